@@ -1,0 +1,19 @@
+#pragma once
+// The text dictionary as the lower layers see it. The localization manager of the front end
+// implements it; rules and model code ask it for every text a player reads.
+
+#include <string>
+#include <string_view>
+
+namespace hexfront {
+
+inline constexpr std::string_view kLocalizedTextNotFound = "Localized text not found";
+
+class TextLookup {
+public:
+    virtual ~TextLookup() = default;
+    // The text of key in the current language, or "Localized text not found".
+    virtual std::string GetLocalizedValue(std::string_view key) const = 0;
+};
+
+}  // namespace hexfront
