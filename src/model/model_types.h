@@ -31,6 +31,13 @@ enum class LocationType : std::int32_t {
     strategicPoint = 5,
 };
 
+// What the play scene runs (`currentTypeOfGame`).
+enum class TypeOfGame : std::int32_t {
+    mapEditor = 0,
+    scenario = 1,
+    campaign = 2,
+};
+
 // A tint, each channel in [0, 1].
 struct Color {
     float r = 1.0f;
