@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/result.h"
@@ -34,8 +36,19 @@ public:
     // Names of the regular files directly inside a folder, sorted; empty when it does not exist.
     Result<std::vector<std::string>> ListFiles(std::string_view folder) const;
 
+    // Runs after the temporary file is written and flushed, just before it is renamed over the
+    // target; a failure abandons the write. Lets a test make a save fail at its worst moment.
+    using BeforeRenameHook = std::function<Status(const std::filesystem::path& temporary,
+                                                  const std::filesystem::path& target)>;
+    void SetBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
+
+    // Files above this size are refused on reading: no document of ours comes near it, and a
+    // hostile one must not exhaust memory.
+    static constexpr std::uintmax_t kMaxReadBytes = 64u * 1024u * 1024u;
+
 private:
     std::filesystem::path root_;
+    BeforeRenameHook beforeRename_;
 };
 
 }  // namespace hexfront

@@ -1,0 +1,286 @@
+#include "platform/data_folder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace hexfront {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Our temporary files are hidden and carry this ending, so folder listings never show them.
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+bool IsTemporaryName(const std::string& name) {
+    return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' &&
+           name.ends_with(kTemporarySuffix);
+}
+
+fs::path TemporaryPathFor(const fs::path& target) {
+    return target.parent_path() / ("." + target.filename().string() + "." +
+                                   std::to_string(::getpid()) + std::string(kTemporarySuffix));
+}
+
+bool IsInside(const fs::path& candidate, const fs::path& root) {
+    auto c = candidate.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++c) {
+        if (r->empty()) {
+            continue;  // a trailing separator on the root
+        }
+        if (c == candidate.end() || *c != *r) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Status WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Status::Failure(ErrnoText());
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return Status::Ok();
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir) {
+        return entry->pw_dir;
+    }
+    std::error_code ec;
+    return fs::current_path(ec);
+}
+
+}  // namespace
+
+DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {}
+
+fs::path DataFolder::DefaultRoot(const std::optional<fs::path>& override) {
+    if (override.has_value()) {
+        return *override;
+    }
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return fs::path(xdg) / "hexfront";
+    }
+    return HomeFolder() / ".local" / "share" / "hexfront";
+}
+
+Result<fs::path> DataFolder::Resolve(std::string_view relative) const {
+    using R = Result<fs::path>;
+    if (relative.empty()) {
+        return R::Failure("An empty name is not a valid file name in the data folder");
+    }
+    if (relative.find('\0') != std::string_view::npos) {
+        return R::Failure("The name " + Quoted(relative.substr(0, relative.find('\0'))) +
+                          " holds a NUL character and is refused");
+    }
+    const fs::path asked(relative);
+    if (asked.is_absolute() || relative.front() == '/') {
+        return R::Failure("The name " + Quoted(relative) +
+                          " is an absolute path; only names inside the data folder are allowed");
+    }
+    for (const fs::path& part : asked) {
+        if (part == "..") {
+            return R::Failure("The name " + Quoted(relative) +
+                              " would leave the data folder and is refused");
+        }
+    }
+    const fs::path full = (root_ / asked).lexically_normal();
+
+    // Symbolic links inside the folder must not lead out of it either.
+    std::error_code ec;
+    const fs::path realRoot = fs::weakly_canonical(root_, ec);
+    if (ec) {
+        return R::Failure("Cannot resolve the data folder " + root_.string() + ": " + ec.message());
+    }
+    const fs::path realFull = fs::weakly_canonical(full, ec);
+    if (ec) {
+        return R::Failure("Cannot resolve " + Quoted(relative) +
+                          " in the data folder: " + ec.message());
+    }
+    if (!IsInside(realFull, realRoot)) {
+        return R::Failure("The name " + Quoted(relative) +
+                          " leads out of the data folder through a link and is refused");
+    }
+    return full;
+}
+
+Status DataFolder::CreateFolder(std::string_view relative) const {
+    const auto path = Resolve(relative);
+    if (!path) {
+        return path.status();
+    }
+    std::error_code ec;
+    fs::create_directories(*path, ec);
+    if (ec || !fs::is_directory(*path, ec)) {
+        return Status::Failure("Cannot create the folder " + Quoted(relative) +
+                               " in the data folder" + (ec ? ": " + ec.message() : ""));
+    }
+    return Status::Ok();
+}
+
+bool DataFolder::FileExists(std::string_view relative) const {
+    const auto path = Resolve(relative);
+    std::error_code ec;
+    return path && fs::is_regular_file(*path, ec);
+}
+
+Result<std::string> DataFolder::ReadText(std::string_view relative) const {
+    using R = Result<std::string>;
+    const auto path = Resolve(relative);
+    if (!path) {
+        return R::Failure(path.error());
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(*path, ec)) {
+        return R::Failure("The file " + Quoted(relative) + " does not exist in the data folder");
+    }
+    const std::uintmax_t size = fs::file_size(*path, ec);
+    if (ec) {
+        return R::Failure("Cannot read " + Quoted(relative) + ": " + ec.message());
+    }
+    if (size > kMaxReadBytes) {
+        return R::Failure("The file " + Quoted(relative) + " is too large to be read (" +
+                          std::to_string(size) + " bytes)");
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        return R::Failure("Cannot open " + Quoted(relative) + " for reading");
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        return R::Failure("Cannot read " + Quoted(relative));
+    }
+    return text;
+}
+
+Status DataFolder::WriteBytes(std::string_view relative, std::string_view bytes) const {
+    const auto path = Resolve(relative);
+    if (!path) {
+        return path.status();
+    }
+    const fs::path& target = *path;
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (fs::is_directory(target, ec)) {
+        return Status::Failure("Cannot write " + Quoted(relative) + ": it is a folder");
+    }
+
+    const fs::path temporary = TemporaryPathFor(target);
+    const auto fail = [&](const std::string& why) {
+        fs::remove(temporary, ec);
+        return Status::Failure("Cannot write " + Quoted(relative) + ": " + why);
+    };
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Status::Failure("Cannot write " + Quoted(relative) + ": " + ErrnoText());
+    }
+    Status written = WriteAll(fd, bytes);
+    if (written && ::fsync(fd) != 0) {
+        written = Status::Failure(ErrnoText());
+    }
+    if (::close(fd) != 0 && written) {
+        written = Status::Failure(ErrnoText());
+    }
+    if (!written) {
+        return fail(written.error());
+    }
+    if (beforeRename_) {
+        if (Status hook = beforeRename_(temporary, target); !hook) {
+            return fail(hook.error());
+        }
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return fail(ErrnoText());
+    }
+    SyncFolder(target.parent_path());
+    return Status::Ok();
+}
+
+Status DataFolder::DeleteFile(std::string_view relative) const {
+    const auto path = Resolve(relative);
+    if (!path) {
+        return path.status();
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(*path, ec);
+    if (!fs::exists(status)) {
+        return Status::Failure("There is no file " + Quoted(relative) + " to delete");
+    }
+    if (fs::is_directory(status)) {
+        return Status::Failure("Cannot delete " + Quoted(relative) + ": it is a folder");
+    }
+    if (!fs::remove(*path, ec)) {
+        return Status::Failure("Cannot delete " + Quoted(relative) +
+                               (ec ? ": " + ec.message() : ""));
+    }
+    return Status::Ok();
+}
+
+Result<std::vector<std::string>> DataFolder::ListFiles(std::string_view folder) const {
+    using R = Result<std::vector<std::string>>;
+    const auto path = Resolve(folder);
+    if (!path) {
+        return R::Failure(path.error());
+    }
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::is_directory(*path, ec)) {
+        return names;
+    }
+    fs::directory_iterator it(*path, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            continue;
+        }
+        std::string name = it->path().filename().string();
+        if (!IsTemporaryName(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    if (ec) {
+        return R::Failure("Cannot list the folder " + Quoted(folder) + ": " + ec.message());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace hexfront

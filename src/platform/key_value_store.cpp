@@ -1,0 +1,365 @@
+#include "platform/key_value_store.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+namespace hexfront {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// The shortest decimal that reads back as this float, as a double: the file then shows 0.67
+// rather than 0.6700000166893005, and reading it as a float gives back the same value.
+double ShortestDecimal(float value) {
+    if (!std::isfinite(value)) {
+        return static_cast<double>(value);
+    }
+    char buffer[64];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double decimal = static_cast<double>(value);
+    std::from_chars(buffer, printed.ptr, decimal);
+    return decimal;
+}
+
+// Reads the top-level members of a document and stops at the first syntax error, so that what
+// came before a damage can still be recovered.
+class MemberCollector : public nlohmann::json_sax<Json> {
+  public:
+    KeyValueMap values;
+    std::string damage;
+
+    bool null() override { return Unsupported("null"); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override {
+        return Put(static_cast<std::int64_t>(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        if (value <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+            return Put(static_cast<std::int64_t>(value));
+        }
+        return Put(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t& /*text*/) override {
+        return Put(static_cast<double>(value));
+    }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& /*value*/) override { return Unsupported("binary data"); }
+
+    bool start_object(std::size_t /*elements*/) override {
+        if (depth_ == 0) {
+            topIsObject_ = true;
+        } else if (depth_ == 1) {
+            Unsupported("an object");
+        }
+        ++depth_;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth_ == 1) {
+            key_ = name;
+        }
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t /*elements*/) override {
+        if (depth_ == 0) {
+            NoteDamage("it holds a list where an object of keys belongs");
+        } else {
+            Unsupported("a list");
+        }
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
+        std::string what = error.what();
+        // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.
+        if (const auto tagEnd = what.find("] "); what.starts_with("[") && tagEnd != what.npos) {
+            what.erase(0, tagEnd + 2);
+        }
+        NoteDamage(what);
+        return false;
+    }
+
+  private:
+    bool Put(KeyValue value) {
+        if (depth_ == 0) {
+            NoteDamage("it holds a single value where an object of keys belongs");
+        } else if (depth_ == 1 && topIsObject_) {
+            values.insert_or_assign(key_, std::move(value));
+        }
+        return true;
+    }
+    bool Unsupported(std::string_view what) {
+        if (depth_ == 0) {
+            NoteDamage("it holds a single value where an object of keys belongs");
+        } else if (depth_ == 1 && topIsObject_) {
+            NoteDamage("the key " + Quoted(key_) + " holds " + std::string(what) +
+                       ", which a document cannot store");
+        }
+        return true;
+    }
+    void NoteDamage(const std::string& what) {
+        if (damage.empty()) {
+            damage = what;
+        }
+    }
+
+    int depth_ = 0;
+    bool topIsObject_ = false;
+    std::string key_;
+};
+
+MemberCollector ParseDocument(const std::string& text) {
+    MemberCollector collector;
+    Json::sax_parse(text, &collector);
+    return collector;
+}
+
+std::string DamagedMessage(std::string_view name, const std::string& damage) {
+    return "The document " + Quoted(name) + " is damaged: " + damage;
+}
+
+Result<std::string> Serialize(std::string_view name, const KeyValueMap& values) {
+    Json object = Json::object();
+    for (const auto& [key, value] : values) {
+        if (const double* number = std::get_if<double>(&value); number && !std::isfinite(*number)) {
+            return Result<std::string>::Failure("Cannot write " + Quoted(name) + ": the key " +
+                                                Quoted(key) + " is not a finite number");
+        }
+        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
+    }
+    // Invalid UTF-8 in a text is replaced rather than thrown about.
+    return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+template <typename T>
+constexpr std::string_view TypeName() {
+    if constexpr (std::is_same_v<T, int>) {
+        return "an integer";
+    } else if constexpr (std::is_same_v<T, float>) {
+        return "a floating-point number";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return "true or false";
+    } else {
+        return "a text";
+    }
+}
+
+std::string_view HeldTypeName(const KeyValue& value) {
+    switch (value.index()) {
+        case 0:
+            return "an integer";
+        case 1:
+            return "a floating-point number";
+        case 2:
+            return "true or false";
+        default:
+            return "a text";
+    }
+}
+
+}  // namespace
+
+void KeyValueBatch::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), static_cast<std::int64_t>(value));
+}
+
+void KeyValueBatch::SetFloat(std::string_view key, float value) {
+    values_.insert_or_assign(std::string(key), ShortestDecimal(value));
+}
+
+void KeyValueBatch::SetBool(std::string_view key, bool value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void KeyValueBatch::SetText(std::string_view key, std::string value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+KeyValueDocument::KeyValueDocument(const DataFolder& folder, std::string name, KeyValueMap values,
+                                   bool exists)
+    : folder_(&folder), name_(std::move(name)), values_(std::move(values)), exists_(exists) {}
+
+bool KeyValueDocument::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+std::vector<std::string> KeyValueDocument::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+template <typename T>
+Result<T> KeyValueDocument::Get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return Result<T>::Failure("The document " + Quoted(name_) + " has no key " + Quoted(key));
+    }
+    const KeyValue& value = found->second;
+    const auto wrongType = [&] {
+        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name_) + " holds " +
+                                  std::string(HeldTypeName(value)) + ", not " +
+                                  std::string(TypeName<T>()));
+    };
+    const auto outOfRange = [&] {
+        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name_) +
+                                  " holds a number too large for " + std::string(TypeName<T>()));
+    };
+    if constexpr (std::is_same_v<T, int>) {
+        const auto* number = std::get_if<std::int64_t>(&value);
+        if (number == nullptr) {
+            return wrongType();
+        }
+        if (*number < std::numeric_limits<int>::min() ||
+            *number > std::numeric_limits<int>::max()) {
+            return outOfRange();
+        }
+        return static_cast<int>(*number);
+    } else if constexpr (std::is_same_v<T, float>) {
+        double number = 0;
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            number = static_cast<double>(*whole);  // "1" is a fine way to write 1.0
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            number = *real;
+        } else {
+            return wrongType();
+        }
+        if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+            return outOfRange();
+        }
+        return static_cast<float>(number);
+    } else {
+        const auto* held = std::get_if<T>(&value);
+        if (held == nullptr) {
+            return wrongType();
+        }
+        return *held;
+    }
+}
+
+Result<int> KeyValueDocument::GetInt(std::string_view key) const {
+    return Get<int>(key);
+}
+Result<float> KeyValueDocument::GetFloat(std::string_view key) const {
+    return Get<float>(key);
+}
+Result<bool> KeyValueDocument::GetBool(std::string_view key) const {
+    return Get<bool>(key);
+}
+Result<std::string> KeyValueDocument::GetText(std::string_view key) const {
+    return Get<std::string>(key);
+}
+
+Status KeyValueDocument::SetInt(std::string_view key, int value) {
+    KeyValueBatch batch;
+    batch.SetInt(key, value);
+    return Commit(batch);
+}
+
+Status KeyValueDocument::SetFloat(std::string_view key, float value) {
+    KeyValueBatch batch;
+    batch.SetFloat(key, value);
+    return Commit(batch);
+}
+
+Status KeyValueDocument::SetBool(std::string_view key, bool value) {
+    KeyValueBatch batch;
+    batch.SetBool(key, value);
+    return Commit(batch);
+}
+
+Status KeyValueDocument::SetText(std::string_view key, std::string value) {
+    KeyValueBatch batch;
+    batch.SetText(key, std::move(value));
+    return Commit(batch);
+}
+
+Status KeyValueDocument::Commit(const KeyValueBatch& batch) {
+    KeyValueMap merged = values_;
+    for (const auto& [key, value] : batch.Values()) {
+        merged.insert_or_assign(key, value);
+    }
+    const auto text = Serialize(name_, merged);
+    if (!text) {
+        return text.status();
+    }
+    if (Status written = folder_->WriteBytes(name_, *text); !written) {
+        return written;
+    }
+    values_ = std::move(merged);
+    exists_ = true;
+    return Status::Ok();
+}
+
+Result<KeyValueDocument> KeyValueStore::Open(std::string_view name) const {
+    auto recovered = OpenRecovering(name);
+    if (!recovered) {
+        return Result<KeyValueDocument>::Failure(recovered.error());
+    }
+    if (!recovered->damage.empty()) {
+        return Result<KeyValueDocument>::Failure(recovered->damage);
+    }
+    return std::move(recovered.value().document);
+}
+
+Result<RecoveredDocument> KeyValueStore::OpenRecovering(std::string_view name) const {
+    using R = Result<RecoveredDocument>;
+    const auto path = folder_->Resolve(name);
+    if (!path) {
+        return R::Failure(path.error());
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(*path, ec)) {
+        return RecoveredDocument{KeyValueDocument(*folder_, std::string(name), {}, false), {}};
+    }
+    const auto text = folder_->ReadText(name);
+    if (!text) {
+        return RecoveredDocument{KeyValueDocument(*folder_, std::string(name), {}, true),
+                                 text.error()};
+    }
+    MemberCollector parsed = ParseDocument(*text);
+    std::string damage = parsed.damage.empty() ? "" : DamagedMessage(name, parsed.damage);
+    return RecoveredDocument{
+        KeyValueDocument(*folder_, std::string(name), std::move(parsed.values), true),
+        std::move(damage)};
+}
+
+Status KeyValueStore::Write(std::string_view name, const KeyValueBatch& batch) const {
+    const auto text = Serialize(name, batch.Values());
+    if (!text) {
+        return text.status();
+    }
+    return folder_->WriteBytes(name, *text);
+}
+
+Status KeyValueStore::CopyDocument(std::string_view from, std::string_view to) const {
+    const auto bytes = folder_->ReadText(from);
+    if (!bytes) {
+        return bytes.status();
+    }
+    return folder_->WriteBytes(to, *bytes);
+}
+
+}  // namespace hexfront

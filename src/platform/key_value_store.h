@@ -1,0 +1,117 @@
+#pragma once
+// Key-value documents in the per-user data folder: maps, missions and the settings are each one
+// file of typed values (integer, floating point, boolean, text) under text keys. A file holds one
+// JSON object whose members are the keys. Documents are read whole into a memory cache; every
+// write rewrites the whole file through the data folder's atomic write, so a failed save leaves the
+// previous document as it was.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/data_folder.h"
+#include "platform/result.h"
+
+namespace hexfront {
+
+// What a key holds, as JSON keeps it: integers as 64-bit, floating-point values as double.
+using KeyValue = std::variant<std::int64_t, double, bool, std::string>;
+using KeyValueMap = std::map<std::string, KeyValue, std::less<>>;
+
+// A set of keys to be written together: in one file write, all or nothing.
+class KeyValueBatch {
+public:
+    void SetInt(std::string_view key, int value);
+    // Kept as the shortest decimal that reads back as the same float, so 0.67f is stored as 0.67.
+    void SetFloat(std::string_view key, float value);
+    void SetBool(std::string_view key, bool value);
+    void SetText(std::string_view key, std::string value);
+
+    bool empty() const { return values_.empty(); }
+    std::size_t size() const { return values_.size(); }
+    const KeyValueMap& Values() const { return values_; }
+
+private:
+    KeyValueMap values_;
+};
+
+class KeyValueDocument {
+public:
+    // The name inside the data folder, as it was opened ("Maps/Island.txt").
+    const std::string& Name() const { return name_; }
+    // Whether the file was there when the document was read, or has been written since.
+    bool Exists() const { return exists_; }
+
+    bool HasKey(std::string_view key) const;
+    std::vector<std::string> Keys() const;
+
+    // A missing key, or a key holding another type, is a failure naming the document and the key.
+    Result<int> GetInt(std::string_view key) const;
+    Result<float> GetFloat(std::string_view key) const;
+    Result<bool> GetBool(std::string_view key) const;
+    Result<std::string> GetText(std::string_view key) const;
+
+    // One key, written to the file at once.
+    Status SetInt(std::string_view key, int value);
+    Status SetFloat(std::string_view key, float value);
+    Status SetBool(std::string_view key, bool value);
+    Status SetText(std::string_view key, std::string value);
+
+    // The batch merged into the document in one file write. On failure neither the file nor the
+    // cache changes.
+    Status Commit(const KeyValueBatch& batch);
+
+private:
+    friend class KeyValueStore;
+    KeyValueDocument(const DataFolder& folder, std::string name, KeyValueMap values, bool exists);
+
+    template <typename T>
+    Result<T> Get(std::string_view key) const;
+
+    const DataFolder* folder_;
+    std::string name_;
+    KeyValueMap values_;
+    bool exists_;
+};
+
+// A document read as far as it could be. `damage` tells what was wrong; empty when it was sound.
+struct RecoveredDocument {
+    KeyValueDocument document;
+    std::string damage;
+};
+
+class KeyValueStore {
+public:
+    explicit KeyValueStore(const DataFolder& folder) : folder_(&folder) {}
+
+    const DataFolder& Folder() const { return *folder_; }
+
+    // Reads the whole document into the cache. A missing file gives an empty document; a name
+    // outside the folder, an unreadable file or a damaged document (bad JSON, not an object, a
+    // member of a type a document cannot hold) is a failure naming the file.
+    Result<KeyValueDocument> Open(std::string_view name) const;
+    // As Open, but a damaged or unreadable document still gives a document holding every key
+    // that could be read before the damage, with the damage described. Only a refused name fails.
+    Result<RecoveredDocument> OpenRecovering(std::string_view name) const;
+
+    // Replaces the whole document by the batch, in one file write.
+    Status Write(std::string_view name, const KeyValueBatch& batch) const;
+
+    bool DocumentExists(std::string_view name) const { return folder_->FileExists(name); }
+    // Names of the documents directly inside a folder, sorted.
+    Result<std::vector<std::string>> ListDocuments(std::string_view folder) const {
+        return folder_->ListFiles(folder);
+    }
+    Status DeleteDocument(std::string_view name) const { return folder_->DeleteFile(name); }
+    // The file's bytes as they are, damaged or not, under another name.
+    Status CopyDocument(std::string_view from, std::string_view to) const;
+
+private:
+    const DataFolder* folder_;
+};
+
+}  // namespace hexfront
