@@ -1,6 +1,9 @@
 #include "model/tile_info.h"
 
+#include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/text_lookup.h"

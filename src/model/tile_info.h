@@ -3,6 +3,7 @@
 // the picture slots. The panel itself reads this.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
