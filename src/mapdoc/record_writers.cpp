@@ -1,0 +1,70 @@
+#include "mapdoc/record_writers.h"
+
+#include "mapdoc/record_fields.h"
+#include "model/unit_character.h"
+#include "model/walkable_cell.h"
+
+namespace hexfront {
+
+std::string GetObjectInSaveFormat(const WalkableCell& cell) {
+    return RecordBuilder()
+        .Bool(cell.IsPartOfMap)
+        .Bool(cell.hasRiver)
+        .Bool(cell.IsRiverEnd)
+        .Bool(cell.hasHill)
+        .Bool(cell.hasForest)
+        .Bool(cell.hasBridge)
+        .Bool(cell.hasRoad)
+        .Bool(cell.IsRoadEnd)
+        .Bool(cell.isMountain)
+        .Bool(cell.hasMud)
+        .Int(cell.terrainType)
+        .Int(cell.usefullValue)
+        .Int(cell.typeOfGroundTerrain)
+        .Take();
+}
+
+std::string GetObjectInSaveFormat(const UnitCharacter& unit) {
+    return RecordBuilder()
+        .Int(unit.numberInGrid)
+        .Int(unit.UNIT_ID)
+        .Int(unit.belongToPlayer)
+        .Int(unit.LineOfSight)
+        .Int(unit.NumberOfAttacks)
+        .Int(unit.NumberOfMoves)
+        .Int(unit.MaxNumberOfMoves)
+        .Int(unit.MaxAttackRange)
+        .Int(unit.currentFuel)
+        .Int(unit.maxFuel)
+        .Int(unit.currentHealth)
+        .Int(unit.maxHealth)
+        .Int(unit.currentAmmo)
+        .Int(unit.maxAmmo)
+        .Bool(unit.isTransportOfInfantry)
+        .Bool(unit.isRadar)
+        .Int(unit.currentTroopsTransporting)
+        .Int(unit.maxTroopsTransport)
+        .Int(unit.radarRange)
+        .Int(unit.veterancyLevel)
+        .Int(unit.currentxp)
+        .Int(unit.promotionsLeft)
+        .Int(unit.attackVsInfantry)
+        .Int(unit.attackVsLightArmor)
+        .Int(unit.attackVsHeavyArmor)
+        .Int(unit.attackVsAircraft)
+        .Int(unit.attackVsNaval)
+        .Int(unit.GetTypeOfUnitInIntFormat())
+        .Int(unit.MaxNumberOfAttacks)
+        .Bool(unit.isBeingTransported)
+        .Text(unit.myTransport_ID_INTERNAL)
+        .Int(unit.MinAttackRange)
+        .Int(unit.currentDefense)
+        .Bool(unit.isTransportOfGroundUnits)
+        .Bool(unit.isTransportOfAirUnits)
+        .Int(unit.facingSide)
+        .Int(unit.facingDirection)
+        .Text(unit.UNIT_ID_INTERNAL)
+        .Take();
+}
+
+}  // namespace hexfront

@@ -1,0 +1,21 @@
+#pragma once
+// The record of each object as a map document stores it (fields in the order of the record
+// tables in record_fields.cpp).
+
+#include <string>
+
+namespace hexfront {
+
+class WalkableCell;
+class UnitCharacter;
+class Location;
+class PlayerStartPos;
+class SpawnerPoint;
+
+std::string GetObjectInSaveFormat(const WalkableCell& cell);
+std::string GetObjectInSaveFormat(const UnitCharacter& unit);
+std::string GetObjectInSaveFormat(const Location& location);
+std::string GetObjectInSaveFormat(const PlayerStartPos& startPos);
+std::string GetObjectInSaveFormat(const SpawnerPoint& spawner);
+
+}  // namespace hexfront

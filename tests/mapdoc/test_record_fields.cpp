@@ -1,0 +1,65 @@
+#include "mapdoc/record_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hexfront {
+namespace {
+
+TEST(RecordFields, IntegersParseOnlyWhenWholeFieldIsA32BitNumber) {
+    struct Case {
+        std::string field;
+        std::optional<std::int32_t> value;
+    };
+    const std::vector<Case> cases = {
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {" 12 ", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"+-3", std::nullopt},
+        {"12a", std::nullopt},
+        {"1.5", std::nullopt},
+        {"True", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseIntField(c.field), c.value) << '"' << c.field << '"';
+    }
+}
+
+TEST(RecordFields, UnparsableIntegerKeepsTheValueHeld) {
+    std::int32_t value = 5;
+    ReadIntField("abc", value);
+    EXPECT_EQ(value, 5);
+    ReadIntField("-3", value);
+    EXPECT_EQ(value, -3);
+}
+
+TEST(RecordFields, OnlyExactTrueIsTrue) {
+    EXPECT_TRUE(ReadBoolField("True"));
+    for (const char* text : {"true", "TRUE", "1", " True", "False", ""}) {
+        EXPECT_FALSE(ReadBoolField(text)) << text;
+    }
+}
+
+TEST(RecordFields, SplitKeepsEmptyFieldsAndBuilderJoinsWithoutTrailingSeparator) {
+    EXPECT_EQ(SplitRecord(""), (std::vector<std::string_view>{""}));
+    EXPECT_EQ(SplitRecord("a;;b;"), (std::vector<std::string_view>{"a", "", "b", ""}));
+    EXPECT_EQ(RecordBuilder().Int(-4).Bool(true).Bool(false).Text("").Text("x").Take(),
+              "-4;True;False;;x");
+    EXPECT_EQ(RecordKey("tile", 12), "tile12");
+    EXPECT_EQ(RecordKey("units", 0), "units0");
+}
+
+}  // namespace
+}  // namespace hexfront
