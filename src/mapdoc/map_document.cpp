@@ -9,6 +9,10 @@
 namespace hexfront {
 namespace {
 
+std::string Count(std::size_t n, const std::string& thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 class DocumentReader {
 public:
     DocumentReader(const KeyValueDocument& source, MapDocumentReading& out)
@@ -59,7 +63,7 @@ private:
     void CheckRecord(const RecordFamily& family, const std::string& key, std::string_view record) {
         const std::vector<std::string_view> fields = SplitRecord(record);
         if (fields.size() < family.minimumFields) {
-            Problem(key + ": " + std::to_string(fields.size()) + " fields, at least " +
+            Problem(key + ": " + Count(fields.size(), "field") + ", at least " +
                     std::to_string(family.minimumFields) + " needed");
             return;
         }
@@ -134,7 +138,7 @@ Result<MapDocument> ReadMapDocument(const KeyValueDocument& source) {
     }
     std::string message = source.Name() + ": " + reading.problems.front();
     if (reading.problems.size() > 1) {
-        message += " (and " + std::to_string(reading.problems.size() - 1) + " more problems)";
+        message += " (and " + Count(reading.problems.size() - 1, "more problem") + ")";
     }
     return Result<MapDocument>::Failure(std::move(message));
 }
