@@ -34,7 +34,7 @@ double ShortestDecimal(float value) {
 // Reads the top-level members of a document and stops at the first syntax error, so that what
 // came before a damage can still be recovered.
 class MemberCollector : public nlohmann::json_sax<Json> {
-  public:
+public:
     KeyValueMap values;
     std::string damage;
 
@@ -98,7 +98,7 @@ class MemberCollector : public nlohmann::json_sax<Json> {
         return false;
     }
 
-  private:
+private:
     bool Put(KeyValue value) {
         if (depth_ == 0) {
             NoteDamage("it holds a single value where an object of keys belongs");
@@ -352,14 +352,6 @@ Status KeyValueStore::Write(std::string_view name, const KeyValueBatch& batch) c
         return text.status();
     }
     return folder_->WriteBytes(name, *text);
-}
-
-Status KeyValueStore::CopyDocument(std::string_view from, std::string_view to) const {
-    const auto bytes = folder_->ReadText(from);
-    if (!bytes) {
-        return bytes.status();
-    }
-    return folder_->WriteBytes(to, *bytes);
 }
 
 }  // namespace hexfront

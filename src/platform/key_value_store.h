@@ -107,8 +107,6 @@ public:
         return folder_->ListFiles(folder);
     }
     Status DeleteDocument(std::string_view name) const { return folder_->DeleteFile(name); }
-    // The file's bytes as they are, damaged or not, under another name.
-    Status CopyDocument(std::string_view from, std::string_view to) const;
 
 private:
     const DataFolder* folder_;

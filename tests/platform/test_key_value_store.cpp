@@ -219,7 +219,7 @@ TEST_F(KeyValueStoreTest, RefusedNamesWriteNothing) {
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
-TEST_F(KeyValueStoreTest, ExistsListDeleteAndCopy) {
+TEST_F(KeyValueStoreTest, ExistsListAndDelete) {
     KeyValueBatch batch;
     batch.SetInt("mapWidth", 2);
     ASSERT_TRUE(store.Write("Maps/b.txt", batch).ok());
@@ -227,10 +227,6 @@ TEST_F(KeyValueStoreTest, ExistsListDeleteAndCopy) {
     EXPECT_TRUE(store.DocumentExists("Maps/a.txt"));
     EXPECT_EQ(store.ListDocuments("Maps").value_or({}),
               (std::vector<std::string>{"a.txt", "b.txt"}));
-
-    WriteWholeFile(dir.path() / "settings.txt", "{broken");
-    ASSERT_TRUE(store.CopyDocument("settings.txt", "settings.txt.damaged").ok());
-    EXPECT_EQ(ReadWholeFile(dir.path() / "settings.txt.damaged"), "{broken");
 
     ASSERT_TRUE(store.DeleteDocument("Maps/a.txt").ok());
     EXPECT_FALSE(store.DocumentExists("Maps/a.txt"));

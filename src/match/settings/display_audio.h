@@ -1,0 +1,24 @@
+#pragma once
+// What the settings change outside the game logic: the window, the interface scale, the screen
+// filter and the sound volumes. The app implements it over SDL; tests record the calls.
+
+namespace hexfront {
+
+// Every sound belongs to one volume group, set by one slider of the audio page.
+enum class VolumeGroup { Effects, Ambient, Music };
+
+class DisplayAudio {
+public:
+    virtual ~DisplayAudio() = default;
+    virtual int ScreenWidth() const = 0;
+    virtual void SetVSync(bool on) = 0;
+    virtual void SetFullScreen(bool on) = 0;
+    virtual void SetScreenSize(int width, int height, bool fullScreen) = 0;
+    virtual void SetInterfaceScale(float scale) = 0;
+    // 0 shows the board in colour; larger values drain it towards grey.
+    virtual void SetGrayScaleStrength(float strength) = 0;
+    virtual void SetGroupVolume(VolumeGroup group, float volume) = 0;
+    virtual void PlayClick() = 0;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,72 @@
+#pragma once
+// "settings.txt" in the per-user data folder. Every change is written at once; each scene reads
+// the document when it starts, and a key it finds missing is written with the scene's value
+// (the load rule), so the first scene to run creates the document.
+//
+// A damaged settings file never stops the game: a copy is kept beside it as
+// "settings.txt.damaged", every setting that could still be read is kept, the others start from
+// their defaults, and the log says what happened.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "match/settings/settings_keys.h"
+#include "platform/key_value_store.h"
+#include "platform/result.h"
+
+namespace hexfront {
+
+class SettingsStore {
+public:
+    static constexpr std::string_view kFileName = "settings.txt";
+    static constexpr std::string_view kDamagedCopyName = "settings.txt.damaged";
+
+    explicit SettingsStore(const KeyValueStore& store);
+
+    // The load rule: a readable stored value goes into the field; otherwise the field's current
+    // value is written under the key.
+    void Load(const Setting<bool>& setting, bool& field);
+    void Load(const Setting<int>& setting, int& field);
+    void Load(const Setting<float>& setting, float& field);
+
+    // The stored value, or the setting's fallback when it is missing or unreadable.
+    bool Read(const Setting<bool>& setting) const;
+    int Read(const Setting<int>& setting) const;
+    float Read(const Setting<float>& setting) const;
+    // Whether a readable value of the setting's type is stored.
+    bool Has(const Setting<bool>& setting) const;
+    bool Has(const Setting<int>& setting) const;
+    bool Has(const Setting<float>& setting) const;
+
+    // Written to the file at once; a failure is logged and returned.
+    Status Store(const Setting<bool>& setting, bool value);
+    Status Store(const Setting<int>& setting, int value);
+    Status Store(const Setting<float>& setting, float value);
+
+    // The campaign progress text, when one is stored.
+    std::optional<std::string> ReadMissionsCompleted();
+    Status StoreMissionsCompleted(const std::string& text);
+
+    // Whether this session found the file damaged (and kept its copy).
+    bool FoundDamage() const { return foundDamage_; }
+
+private:
+    template <typename T>
+    Result<T> Fetch(std::string_view key) const;
+    template <typename T>
+    void LoadValue(const Setting<T>& setting, T& field);
+    template <typename T>
+    Status StoreValue(const Setting<T>& setting, T value);
+    void KeepDamagedCopy(const std::string& reason);
+
+    const KeyValueStore* store_;
+    // Absent only when the data folder itself cannot be reached; the game then runs on defaults.
+    std::optional<KeyValueDocument> document_;
+    // The file as this session found it: what the damaged copy keeps.
+    std::string originalText_;
+    bool foundDamage_ = false;
+    bool copyKept_ = false;
+};
+
+}  // namespace hexfront
