@@ -1,0 +1,214 @@
+#include "match/settings/options_panel.h"
+
+#include <cstddef>
+
+#include "match/settings/volume_groups.h"
+
+namespace hexfront {
+
+namespace {
+
+float KnobFor(bool on) {
+    return on ? kSwitchKnobOn : kSwitchKnobOff;
+}
+
+bool IsTab(int tab) {
+    return tab >= OptionsPanel::General && tab <= OptionsPanel::Audio;
+}
+
+}  // namespace
+
+OptionsPanel::OptionsPanel(OptionsScene scene, SettingsStore& settings, SettingsFields& fields,
+                           DisplayAudio& platform, OptionsSceneHooks& hooks)
+    : scene_(scene), settings_(&settings), fields_(&fields), platform_(&platform), hooks_(&hooks) {}
+
+void OptionsPanel::PressOptions() {
+    platform_->PlayClick();
+    view.isOpen = true;
+    if (scene_ == OptionsScene::MainMenu) {
+        view.mainMenuButtonsShown = false;
+    } else {
+        view.extraMatchActionsShown = hooks_->IsCampaignMatchRunning();
+    }
+    ShowTab(pressedOption);
+}
+
+void OptionsPanel::PressOptions(int tab) {
+    platform_->PlayClick();
+    if (IsTab(tab)) {
+        ShowTab(tab);
+    }
+}
+
+void OptionsPanel::ShowTab(int tab) {
+    pressedOption = tab;
+    for (int page = General; page <= Audio; ++page) {
+        view.tabMarked[static_cast<std::size_t>(page)] = page == tab;
+        view.pageShown[static_cast<std::size_t>(page)] = page == tab;
+    }
+    switch (tab) {
+        case General:
+            RefreshGeneralPage();
+            break;
+        case Video:
+            RefreshVideoPage();
+            break;
+        default:
+            RefreshAudioPage();
+            break;
+    }
+}
+
+void OptionsPanel::PressCloseOptions() {
+    platform_->PlayClick();
+    view.isOpen = false;
+    if (scene_ == OptionsScene::MainMenu) {
+        view.mainMenuButtonsShown = true;
+    } else {
+        view.exitQuestionShown = false;
+    }
+}
+
+void OptionsPanel::PressShowGrids() {
+    platform_->PlayClick();
+    fields_->showGrids = !fields_->showGrids;
+    (void)settings_->Store(kShowGrids, fields_->showGrids);  // failures are logged by the store
+    RefreshGeneralPage();
+    if (scene_ == OptionsScene::PlayScene) {
+        hooks_->ShowBoardOutlines(fields_->showGrids);
+        view.outlineShortcutChecked = fields_->showGrids;
+    }
+}
+
+void OptionsPanel::PressShowGroundInfo() {
+    if (scene_ != OptionsScene::PlayScene) {
+        return;  // the menu has no board to point at
+    }
+    platform_->PlayClick();
+    fields_->willDisplayGroundInfo = !fields_->willDisplayGroundInfo;
+    if (!fields_->willDisplayGroundInfo) {
+        hooks_->HideCellInfoPanel();
+    }
+    (void)settings_->Store(kWillDisplayGroundInfo, fields_->willDisplayGroundInfo);
+    RefreshGeneralPage();
+}
+
+void OptionsPanel::PressGrayscaleChangeValue(float value) {
+    fields_->grayScale = value;
+    (void)settings_->Store(kGrayScale, value);
+    if (scene_ == OptionsScene::PlayScene) {
+        platform_->SetGrayScaleStrength(value);
+    }
+}
+
+void OptionsPanel::PressUnitScale(int value) {
+    fields_->unitScale = value;
+    (void)settings_->Store(kUnitScale, value);
+    if (scene_ == OptionsScene::PlayScene) {
+        hooks_->RescaleUnits(value);
+    }
+    RefreshGeneralPage();
+}
+
+void OptionsPanel::PressLanguage(int value) {
+    platform_->PlayClick();
+    fields_->language = value;
+    (void)settings_->Store(kLanguage, value);
+    hooks_->ReloadLanguage(value);
+}
+
+void OptionsPanel::PressVSync() {
+    platform_->PlayClick();
+    fields_->isVSync = !fields_->isVSync;
+    platform_->SetVSync(fields_->isVSync);
+    (void)settings_->Store(kIsVSync, fields_->isVSync);
+    RefreshVideoPage();
+}
+
+void OptionsPanel::PressFullScreen() {
+    platform_->PlayClick();
+    fields_->isFullScreen = !fields_->isFullScreen;
+    platform_->SetFullScreen(fields_->isFullScreen);
+    (void)settings_->Store(kIsFullScreen, fields_->isFullScreen);
+    RefreshVideoPage();
+}
+
+void OptionsPanel::SetResolution(int entry) {
+    platform_->PlayClick();
+    fields_->currentResolution = entry;
+    if (const auto size = ResolutionOfEntry(entry)) {
+        platform_->SetScreenSize(size->width, size->height, fields_->isFullScreen);
+    }
+    (void)settings_->Store(kCurrentResolution, entry);
+    RefreshVideoPage();
+}
+
+void OptionsPanel::PressUIScaleChangeValue(float value) {
+    fields_->uiScale = value;
+    (void)settings_->Store(kUiScale, value);
+    platform_->SetInterfaceScale(value);
+}
+
+void OptionsPanel::PressSoundChangeValue(float value) {
+    ChangeVolume(VolumeGroup::Effects, kSoundFxVolume, fields_->soundFxVolume, value);
+}
+
+void OptionsPanel::PressAmbientChangeValue(float value) {
+    ChangeVolume(VolumeGroup::Ambient, kAmbientFxVolume, fields_->ambientFxVolume, value);
+}
+
+void OptionsPanel::PressMusicChangeValue(float value) {
+    ChangeVolume(VolumeGroup::Music, kMusicFxVolume, fields_->musicFxVolume, value);
+}
+
+void OptionsPanel::ChangeVolume(VolumeGroup group, const Setting<float>& setting, float& field,
+                                float value) {
+    view.volumeLabels[static_cast<std::size_t>(group)] = VolumeLabel(value);
+    field = value;
+    (void)settings_->Store(setting, value);
+    ApplyVolumes();
+}
+
+void OptionsPanel::ApplyVolumes() {
+    platform_->SetGroupVolume(VolumeGroup::Effects, fields_->soundFxVolume);
+    // The menu plays no ambient sound: its slider is only stored there.
+    if (scene_ == OptionsScene::PlayScene) {
+        platform_->SetGroupVolume(VolumeGroup::Ambient, fields_->ambientFxVolume);
+    }
+    platform_->SetGroupVolume(VolumeGroup::Music, fields_->musicFxVolume);
+}
+
+void OptionsPanel::RefreshGeneralPage() {
+    view.gridsKnobX = KnobFor(fields_->showGrids);
+    if (scene_ == OptionsScene::PlayScene) {
+        view.groundInfoKnobX = KnobFor(fields_->willDisplayGroundInfo);
+    }
+    view.grayScaleSlider = fields_->grayScale;
+    // A scale outside the three choices leaves the marks as they were.
+    if (fields_->unitScale >= 0 &&
+        fields_->unitScale < static_cast<int>(view.unitScaleMarks.size())) {
+        view.unitScaleMarks = {};
+        view.unitScaleMarks[static_cast<std::size_t>(fields_->unitScale)] = true;
+    }
+}
+
+void OptionsPanel::RefreshVideoPage() {
+    view.vSyncKnobX = KnobFor(fields_->isVSync);
+    view.fullScreenKnobX = KnobFor(fields_->isFullScreen);
+    view.resolutionMarks = {};
+    if (ResolutionOfEntry(fields_->currentResolution)) {
+        view.resolutionMarks[static_cast<std::size_t>(fields_->currentResolution)] = true;
+    }
+    view.uiScaleSlider = fields_->uiScale;
+}
+
+void OptionsPanel::RefreshAudioPage() {
+    const float volumes[] = {fields_->soundFxVolume, fields_->ambientFxVolume,
+                             fields_->musicFxVolume};
+    for (std::size_t i = 0; i < view.volumeSliders.size(); ++i) {
+        view.volumeSliders[i] = volumes[i];
+        view.volumeLabels[i] = VolumeLabel(volumes[i]);
+    }
+}
+
+}  // namespace hexfront

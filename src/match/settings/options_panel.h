@@ -1,0 +1,100 @@
+#pragma once
+// The options panel as the player sees it: which tab and page show, where each switch's knob
+// sits, the marks and slider labels. The same operations serve the main menu and the play
+// scene; the panel drawing reads this state, and the animation of opening and closing belongs
+// to the presentation.
+
+#include <array>
+
+#include "match/settings/display_audio.h"
+#include "match/settings/settings_keys.h"
+#include "match/settings/settings_store.h"
+
+namespace hexfront {
+
+enum class OptionsScene { MainMenu, PlayScene };
+
+// The scene's own reactions to an option, beyond the window and the sound.
+class OptionsSceneHooks {
+public:
+    virtual ~OptionsSceneHooks() = default;
+    virtual void ShowBoardOutlines(bool /*shown*/) {}
+    virtual void HideCellInfoPanel() {}
+    virtual void RescaleUnits(int /*unitScale*/) {}
+    // Load the texts of the language and refresh every translated text.
+    virtual void ReloadLanguage(int /*language*/) {}
+    // The two extra match actions are offered only in a running campaign match.
+    virtual bool IsCampaignMatchRunning() const { return false; }
+};
+
+// A switch knob sits left when on and right when off.
+inline constexpr float kSwitchKnobOn = -30.0f;
+inline constexpr float kSwitchKnobOff = 30.0f;
+
+struct OptionsPanelView {
+    bool isOpen = false;
+    std::array<bool, 3> tabMarked{};
+    std::array<bool, 3> pageShown{};
+    // General page.
+    float gridsKnobX = kSwitchKnobOff;
+    float groundInfoKnobX = kSwitchKnobOff;
+    float grayScaleSlider = 0;
+    std::array<bool, 3> unitScaleMarks{};
+    // Video page.
+    float vSyncKnobX = kSwitchKnobOff;
+    float fullScreenKnobX = kSwitchKnobOff;
+    std::array<bool, kResolutions.size()> resolutionMarks{};
+    float uiScaleSlider = 0;
+    // Audio page: the three sliders and their labels.
+    std::array<float, 3> volumeSliders{};
+    std::array<int, 3> volumeLabels{};
+    // Around the panel.
+    bool mainMenuButtonsShown = true;
+    bool exitQuestionShown = false;
+    bool extraMatchActionsShown = false;
+    bool outlineShortcutChecked = false;
+};
+
+class OptionsPanel {
+public:
+    enum Tab { General = 0, Video = 1, Audio = 2 };
+
+    OptionsPanel(OptionsScene scene, SettingsStore& settings, SettingsFields& fields,
+                 DisplayAudio& platform, OptionsSceneHooks& hooks);
+
+    OptionsPanelView view;
+    int pressedOption = General;  // the last chosen tab
+
+    void PressOptions();
+    void PressOptions(int tab);
+    void PressCloseOptions();
+    void PressShowGrids();
+    void PressShowGroundInfo();
+    void PressGrayscaleChangeValue(float value);
+    void PressUnitScale(int value);
+    void PressLanguage(int value);
+    void PressVSync();
+    void PressFullScreen();
+    void SetResolution(int entry);
+    void PressUIScaleChangeValue(float value);
+    void PressSoundChangeValue(float value);
+    void PressAmbientChangeValue(float value);
+    void PressMusicChangeValue(float value);
+
+    void RefreshGeneralPage();
+    void RefreshVideoPage();
+    void RefreshAudioPage();
+
+private:
+    void ShowTab(int tab);
+    void ChangeVolume(VolumeGroup group, const Setting<float>& setting, float& field, float value);
+    void ApplyVolumes();
+
+    OptionsScene scene_;
+    SettingsStore* settings_;
+    SettingsFields* fields_;
+    DisplayAudio* platform_;
+    OptionsSceneHooks* hooks_;
+};
+
+}  // namespace hexfront
