@@ -230,7 +230,7 @@ void Scheduler::StopAll() {
     StopWhere([](const detail::TaskRecord&) { return true; });
 }
 
-bool Scheduler::IsDue(detail::TaskRecord& record) const {
+bool Scheduler::IsDue(detail::TaskRecord& record) {
     if (!record.root || record.running || record.waitFrame >= frame_) {
         return false;
     }
@@ -241,8 +241,17 @@ bool Scheduler::IsDue(detail::TaskRecord& record) const {
             return true;
         case detail::WaitKind::Seconds:
             return instantWaits_ || now_ >= record.deadline - kTimeTolerance;
-        case detail::WaitKind::Condition:
-            return record.wait.condition();
+        case detail::WaitKind::Condition: {
+            // The condition may stop its own task; the stop waits until the test is over.
+            record.running = true;
+            const bool met = record.wait.condition();
+            record.running = false;
+            if (record.stopRequested) {
+                Retire(record);
+                return false;
+            }
+            return met;
+        }
         case detail::WaitKind::Task:
             // Ends of tasks on this scheduler wake their waiters at once; this catches a task
             // that runs on another one.

@@ -210,7 +210,7 @@ class Scheduler {
     void Resume(detail::TaskRecord& record);
     void Retire(detail::TaskRecord& record);
     void StopWhere(const std::function<bool(const detail::TaskRecord&)>& which);
-    bool IsDue(detail::TaskRecord& record) const;
+    bool IsDue(detail::TaskRecord& record);
     detail::TaskRecord* Find(TaskId id);
     void Compact();
 

@@ -327,6 +327,23 @@ TEST(TaskStopping, AStopFromInsideTakesEffectAtTheNextWait) {
     EXPECT_TRUE(victim.IsDone());
 }
 
+TEST(TaskStopping, AConditionMayStopItsOwnTask) {
+    Scheduler scheduler;
+    int live = 0;
+    TaskHandle task;
+    task = scheduler.Start([](const TaskHandle* self, int& counter) -> Task {
+        FrameCounter frame(counter);
+        co_await WaitUntil([self] {
+            self->Stop();
+            return true;
+        });
+        ADD_FAILURE() << "resumed after stopping itself";
+    }(&task, live));
+    scheduler.Tick(Scheduler::kFixedStep);
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_EQ(live, 0);
+}
+
 Task StartsOnTheWayOut(Scheduler& scheduler, int& live, int& ticks) {
     // When the scheduler goes, this frame's destructor tries to start another task.
     struct OnDestroy {
