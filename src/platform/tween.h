@@ -14,7 +14,6 @@
 // ever writes into a destroyed object. A new tween of a value replaces the one still running on
 // that value; tweens of different values of one object run side by side.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
