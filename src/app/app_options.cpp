@@ -1,0 +1,119 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+namespace hexfront {
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    out += text;
+    out += '"';
+    return out;
+}
+
+Result<int> ParseInt(std::string_view option, std::string_view text, int minValue, int maxValue) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || value < minValue || value > maxValue) {
+        return Result<int>::Failure(std::string(option) + " needs a whole number from " +
+                                    std::to_string(minValue) + " to " + std::to_string(maxValue) +
+                                    ", not " + Quoted(text));
+    }
+    return value;
+}
+
+Result<float> ParseStrength(std::string_view option, std::string_view text) {
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0f ||
+        value > 1.0f) {
+        return Result<float>::Failure(std::string(option) + " needs a number from 0 to 1, not " +
+                                      Quoted(text));
+    }
+    return value;
+}
+
+}  // namespace
+
+Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        const bool takesValue = option == "--data-dir" || option == "--assets" ||
+                                option == "--width" || option == "--height" ||
+                                option == "--screenshot" || option == "--frames" ||
+                                option == "--grayscale";
+        if (!takesValue) {
+            return Result<AppOptions>::Failure("unknown option " + Quoted(option));
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            return Result<AppOptions>::Failure(option + " needs a value");
+        }
+        const std::string& value = args[++i];
+        if (option == "--data-dir") {
+            options.dataDir = std::filesystem::path(value);
+        } else if (option == "--assets") {
+            options.assetsDir = std::filesystem::path(value);
+        } else if (option == "--screenshot") {
+            options.screenshot = std::filesystem::path(value);
+        } else if (option == "--grayscale") {
+            const Result<float> strength = ParseStrength(option, value);
+            if (!strength) {
+                return Result<AppOptions>::Failure(strength.error());
+            }
+            options.grayscale = *strength;
+        } else {
+            const bool isFrames = option == "--frames";
+            const Result<int> number =
+                isFrames ? ParseInt(option, value, 1, kMaxFrames)
+                         : ParseInt(option, value, kMinWindowSide, kMaxWindowSide);
+            if (!number) {
+                return Result<AppOptions>::Failure(number.error());
+            }
+            if (isFrames) {
+                options.frames = *number;
+            } else if (option == "--width") {
+                options.width = *number;
+            } else {
+                options.height = *number;
+            }
+        }
+    }
+    // A screenshot alone means: draw one frame, save it, quit.
+    if (options.screenshot && !options.frames) {
+        options.frames = 1;
+    }
+    return options;
+}
+
+std::string AppUsage(const std::string& programName) {
+    return "Usage: " + programName +
+           " [options]\n"
+           "  --data-dir DIR       per-user folder for maps, missions and settings\n"
+           "  --assets DIR         folder of the pictures, sounds, texts and built-in maps\n"
+           "  --width W            window width in pixels (" +
+           std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
+           ")\n"
+           "  --height H           window height in pixels\n"
+           "  --grayscale S        strength of the grey-scale screen filter, 0 (colour) to 1\n"
+           "  --frames N           draw N frames, then quit\n"
+           "  --screenshot FILE    after the last frame, save the screen as a PNG and quit\n"
+           "  --verbose            log more detail\n"
+           "  --help               show this text\n";
+}
+
+}  // namespace hexfront

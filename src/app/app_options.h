@@ -1,0 +1,37 @@
+#pragma once
+// What the command line asks of the program: where things are, the window's size, and the
+// screenshot run that CI uses to see that the game opens and draws.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace hexfront {
+
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    int width = 1280;
+    int height = 800;
+    // Strength of the grey-scale screen filter: 0 = full colour, 1 = grey.
+    float grayscale = 0.0f;
+    std::optional<std::filesystem::path> screenshot;
+    // Frames to draw before quitting (and taking the screenshot); none = run until closed.
+    std::optional<int> frames;
+    bool verbose = false;
+    bool help = false;
+};
+
+inline constexpr int kMinWindowSide = 320;
+inline constexpr int kMaxWindowSide = 16384;
+inline constexpr int kMaxFrames = 1000000;
+
+// Reads the arguments after the program name. A failure carries the message to show the player.
+Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args);
+
+std::string AppUsage(const std::string& programName);
+
+}  // namespace hexfront

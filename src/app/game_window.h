@@ -1,0 +1,46 @@
+#pragma once
+// The SDL window with its OpenGL 3.3 core context. Owning SDL's video subsystem, SDL_image and
+// SDL_ttf here means one object starts them and, when it goes, shuts every one of them down.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/result.h"
+
+namespace hexfront {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+class GameWindow {
+  public:
+    // Opens a resizable, HiDPI-aware window of width x height window units.
+    static Result<std::unique_ptr<GameWindow>> Open(const std::string& title, int width, int height,
+                                                    bool vsync);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Window units, what layout uses.
+    PixelSize WindowSize() const;
+    // Real pixels of the drawable; larger than the window size on a HiDPI screen.
+    PixelSize DrawableSize() const;
+    void Present();
+    SDL_Window* Handle() const { return window_; }
+
+  private:
+    GameWindow() = default;
+
+    bool videoStarted_ = false;
+    bool imageStarted_ = false;
+    bool ttfStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace hexfront

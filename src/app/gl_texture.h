@@ -1,0 +1,40 @@
+#pragma once
+// One OpenGL texture made from an SDL surface. Pixels are stored with premultiplied alpha, which
+// keeps the edges of scaled pictures and text free of dark fringes.
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/result.h"
+
+namespace hexfront {
+
+class GlTexture {
+  public:
+    GlTexture() = default;
+    ~GlTexture();
+    GlTexture(GlTexture&& other) noexcept;
+    GlTexture& operator=(GlTexture&& other) noexcept;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    // Any surface format; the surface is left as it was.
+    static Result<GlTexture> FromSurface(SDL_Surface& surface);
+    // A 1x1 opaque white texture: solid shapes are drawn with it so they share the batch.
+    static GlTexture White();
+
+    GLuint Id() const { return id_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+  private:
+    GlTexture(GLuint id, int width, int height) : id_(id), width_(width), height_(height) {}
+    static GLuint Upload(int width, int height, const void* rgbaPixels);
+    void Release();
+
+    GLuint id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace hexfront

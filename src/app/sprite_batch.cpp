@@ -1,0 +1,225 @@
+#include "app/sprite_batch.h"
+
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace hexfront {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uViewSize;
+out vec2 vTexCoord;
+out vec4 vColour;
+void main() {
+    vec2 ndc = vec2(aPosition.x / uViewSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewSize.y * 2.0);
+    gl_Position = vec4(ndc, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    // Textures hold premultiplied alpha, so the tint is premultiplied too.
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vTexCoord;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    fragColour = texture(uTexture, vTexCoord) * vColour;
+}
+)";
+
+// Beyond this a frame's vertices go out in several calls rather than one huge buffer.
+constexpr std::size_t kMaxVerticesPerCall = 6 * 16384;
+
+Vec2 Add(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vec2 Sub(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Vec2 Scale(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+
+Vec2 Normalised(Vec2 a) {
+    const float length = std::sqrt(a.x * a.x + a.y * a.y);
+    return length > 0.0f ? Scale(a, 1.0f / length) : Vec2{};
+}
+
+}  // namespace
+
+Result<SpriteBatch> SpriteBatch::Create() {
+    Result<GlProgram> program = GlProgram::Build("sprite", kVertexShader, kFragmentShader);
+    if (!program) {
+        return Result<SpriteBatch>::Failure(program.error());
+    }
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return SpriteBatch(std::move(program).value(), vertexArray, vertexBuffer);
+}
+
+SpriteBatch::SpriteBatch(GlProgram program, GLuint vertexArray, GLuint vertexBuffer)
+    : program_(std::move(program)),
+      viewSizeUniform_(program_.Uniform("uViewSize")),
+      vertexArray_(vertexArray),
+      vertexBuffer_(vertexBuffer),
+      white_(GlTexture::White()) {
+    glUseProgram(program_.Id());
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    glUseProgram(0);
+    vertices_.reserve(kMaxVerticesPerCall);
+}
+
+SpriteBatch::SpriteBatch(SpriteBatch&& other) noexcept
+    : program_(std::move(other.program_)),
+      viewSizeUniform_(other.viewSizeUniform_),
+      vertexArray_(std::exchange(other.vertexArray_, 0)),
+      vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
+      white_(std::move(other.white_)),
+      currentTexture_(other.currentTexture_),
+      vertices_(std::move(other.vertices_)) {}
+
+SpriteBatch::~SpriteBatch() {
+    if (vertexBuffer_ != 0) {
+        glDeleteBuffers(1, &vertexBuffer_);
+    }
+    if (vertexArray_ != 0) {
+        glDeleteVertexArrays(1, &vertexArray_);
+    }
+}
+
+void SpriteBatch::Begin(float viewWidth, float viewHeight) {
+    vertices_.clear();
+    currentTexture_ = 0;
+    drawCalls_ = 0;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_.Id());
+    glUniform2f(viewSizeUniform_, viewWidth, viewHeight);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SpriteBatch::Use(const GlTexture& texture) {
+    if (texture.Id() != currentTexture_ || vertices_.size() + 6 > kMaxVerticesPerCall) {
+        Flush();
+        currentTexture_ = texture.Id();
+    }
+}
+
+void SpriteBatch::Push(Vec2 p, float u, float v, SpriteColour colour) {
+    vertices_.push_back({p.x, p.y, u, v, colour.r, colour.g, colour.b, colour.a});
+}
+
+void SpriteBatch::DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour) {
+    Use(texture);
+    const Vec2 topLeft{dst.x, dst.y};
+    const Vec2 topRight{dst.x + dst.w, dst.y};
+    const Vec2 bottomLeft{dst.x, dst.y + dst.h};
+    const Vec2 bottomRight{dst.x + dst.w, dst.y + dst.h};
+    Push(topLeft, 0.0f, 0.0f, colour);
+    Push(topRight, 1.0f, 0.0f, colour);
+    Push(bottomRight, 1.0f, 1.0f, colour);
+    Push(topLeft, 0.0f, 0.0f, colour);
+    Push(bottomRight, 1.0f, 1.0f, colour);
+    Push(bottomLeft, 0.0f, 1.0f, colour);
+}
+
+void SpriteBatch::FillRect(SpriteRect dst, SpriteColour colour) {
+    DrawImage(white_, dst, colour);
+}
+
+void SpriteBatch::FillTriangle(Vec2 a, Vec2 b, Vec2 c, SpriteColour colour) {
+    Use(white_);
+    Push(a, 0.5f, 0.5f, colour);
+    Push(b, 0.5f, 0.5f, colour);
+    Push(c, 0.5f, 0.5f, colour);
+}
+
+void SpriteBatch::FillConvex(const Vec2* corners, int count, SpriteColour colour) {
+    for (int i = 1; i + 1 < count; ++i) {
+        FillTriangle(corners[0], corners[i], corners[i + 1], colour);
+    }
+}
+
+void SpriteBatch::StrokeConvex(const Vec2* corners, int count, float width, SpriteColour colour) {
+    if (count < 3) {
+        return;
+    }
+    // Each corner is pushed in and out along its bisector so that neighbouring edges meet
+    // without gaps or overlaps.
+    const float half = width * 0.5f;
+    auto offsets = [&](int i, Vec2& inner, Vec2& outer) {
+        const Vec2 here = corners[i];
+        const Vec2 previous = corners[(i + count - 1) % count];
+        const Vec2 next = corners[(i + 1) % count];
+        const Vec2 bisector =
+            Normalised(Add(Normalised(Sub(previous, here)), Normalised(Sub(next, here))));
+        const Vec2 edge = Normalised(Sub(next, here));
+        const float sine = std::fabs(edge.x * bisector.y - edge.y * bisector.x);
+        const float reach = sine > 0.1f ? half / sine : half;
+        inner = Add(here, Scale(bisector, reach));
+        outer = Sub(here, Scale(bisector, reach));
+    };
+    Vec2 firstInner;
+    Vec2 firstOuter;
+    offsets(0, firstInner, firstOuter);
+    Vec2 inner = firstInner;
+    Vec2 outer = firstOuter;
+    for (int i = 0; i < count; ++i) {
+        Vec2 nextInner = firstInner;
+        Vec2 nextOuter = firstOuter;
+        if (i + 1 < count) {
+            offsets(i + 1, nextInner, nextOuter);
+        }
+        FillTriangle(inner, outer, nextOuter, colour);
+        FillTriangle(inner, nextOuter, nextInner, colour);
+        inner = nextInner;
+        outer = nextOuter;
+    }
+}
+
+void SpriteBatch::Flush() {
+    if (vertices_.empty()) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, currentTexture_);
+    // Orphaning the buffer each call lets the driver hand us fresh memory instead of waiting.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void SpriteBatch::End() {
+    Flush();
+    drawCallsLastFrame_ = drawCalls_;
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+}
+
+}  // namespace hexfront

@@ -1,0 +1,58 @@
+#include "app/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "platform/log.h"
+
+namespace hexfront {
+namespace {
+
+bool IsSvg(std::string_view name) {
+    return name.size() >= 4 && SDL_strcasecmp(name.data() + name.size() - 4, ".svg") == 0;
+}
+
+}  // namespace
+
+const GlTexture* TextureCache::Picture(std::string_view name, int pixelWidth, int pixelHeight) {
+    Key key{std::string(name), {pixelWidth, pixelHeight}};
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        Result<GlTexture> loaded = Load(name, pixelWidth, pixelHeight);
+        std::optional<GlTexture> entry;
+        if (loaded) {
+            entry = std::move(loaded).value();
+        } else {
+            Log::Error("Picture \"" + std::string(name) + "\" is not shown: " + loaded.error());
+        }
+        found = entries_.emplace(std::move(key), std::move(entry)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+Result<GlTexture> TextureCache::Load(std::string_view name, int pixelWidth, int pixelHeight) const {
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        return Result<GlTexture>::Failure("it has no size to be drawn at");
+    }
+    const Result<std::vector<std::uint8_t>> bytes = resources_.ReadBytes(name);
+    if (!bytes) {
+        return Result<GlTexture>::Failure(bytes.error());
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (stream == nullptr) {
+        return Result<GlTexture>::Failure(SDL_GetError());
+    }
+    SDL_Surface* surface =
+        IsSvg(name) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight) : IMG_Load_RW(stream, 0);
+    SDL_RWclose(stream);
+    if (surface == nullptr) {
+        return Result<GlTexture>::Failure(std::string("the file is not a picture we can read (") +
+                                          IMG_GetError() + ")");
+    }
+    Result<GlTexture> texture = GlTexture::FromSurface(*surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+}  // namespace hexfront

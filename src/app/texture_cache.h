@@ -1,0 +1,36 @@
+#pragma once
+// Pictures from the assets folder, made into textures once and kept. SVG pictures are rasterised
+// at the pixel size they are drawn at, so they stay sharp at any window size or screen density;
+// each size is its own entry.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/gl_texture.h"
+#include "platform/resources.h"
+
+namespace hexfront {
+
+class TextureCache {
+  public:
+    explicit TextureCache(const Resources& resources) : resources_(resources) {}
+
+    // The picture at pixelWidth x pixelHeight (SVG), or at its own size (other formats, where the
+    // size only keys the entry); nothing when it cannot be loaded, which is logged once.
+    const GlTexture* Picture(std::string_view name, int pixelWidth, int pixelHeight);
+
+    // Drops every texture; call while the GL context is still current.
+    void Clear() { entries_.clear(); }
+
+  private:
+    using Key = std::pair<std::string, std::pair<int, int>>;
+    Result<GlTexture> Load(std::string_view name, int pixelWidth, int pixelHeight) const;
+
+    const Resources& resources_;
+    std::map<Key, std::optional<GlTexture>> entries_;
+};
+
+}  // namespace hexfront

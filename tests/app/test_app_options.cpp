@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+
+namespace hexfront {
+namespace {
+
+TEST(AppOptions, NoArgumentsOpensTheDefaultWindowUntilClosed) {
+    const Result<AppOptions> options = ParseAppOptions({});
+    ASSERT_TRUE(options.ok());
+    EXPECT_EQ(options->width, 1280);
+    EXPECT_EQ(options->height, 800);
+    EXPECT_FALSE(options->frames.has_value());
+    EXPECT_FALSE(options->screenshot.has_value());
+    EXPECT_FALSE(options->dataDir.has_value());
+    EXPECT_FALSE(options->assetsDir.has_value());
+    EXPECT_FLOAT_EQ(options->grayscale, 0.0f);
+}
+
+TEST(AppOptions, ReadsEveryOptionWithItsValue) {
+    const Result<AppOptions> options = ParseAppOptions(
+        {"--data-dir", "/tmp/hf data", "--assets", "assets", "--width", "1024", "--height", "640",
+         "--screenshot", "out.png", "--frames", "5", "--grayscale", "0.25", "--verbose"});
+    ASSERT_TRUE(options.ok()) << options.error();
+    EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/hf data"));
+    EXPECT_EQ(options->assetsDir, std::filesystem::path("assets"));
+    EXPECT_EQ(options->width, 1024);
+    EXPECT_EQ(options->height, 640);
+    EXPECT_EQ(options->screenshot, std::filesystem::path("out.png"));
+    EXPECT_EQ(options->frames, 5);
+    EXPECT_FLOAT_EQ(options->grayscale, 0.25f);
+    EXPECT_TRUE(options->verbose);
+}
+
+TEST(AppOptions, AScreenshotAloneDrawsOneFrame) {
+    const Result<AppOptions> options = ParseAppOptions({"--screenshot", "a.png"});
+    ASSERT_TRUE(options.ok());
+    EXPECT_EQ(options->frames, 1);
+}
+
+TEST(AppOptions, HelpIsRecognisedAmongOtherOptions) {
+    const Result<AppOptions> options = ParseAppOptions({"--width", "800", "--help"});
+    ASSERT_TRUE(options.ok());
+    EXPECT_TRUE(options->help);
+    EXPECT_NE(AppUsage("hexfront").find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(AppOptions, RefusesBadArgumentsWithAMessageNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;  // part of the message
+    };
+    const std::vector<Case> cases = {
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"game.map"}, "unknown option \"game.map\""},
+        {{"--width"}, "--width needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--width", "wide"}, "--width needs a whole number"},
+        {{"--width", "1024px"}, "not \"1024px\""},
+        {{"--height", "100"}, "from 320 to 16384"},
+        {{"--height", "99999999999"}, "--height needs a whole number"},
+        {{"--frames", "0"}, "--frames needs a whole number from 1"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--grayscale", "1.5"}, "--grayscale needs a number from 0 to 1"},
+        {{"--grayscale", "-0.1"}, "--grayscale"},
+        {{"--grayscale", "nan"}, "--grayscale"},
+    };
+    for (const Case& c : cases) {
+        const Result<AppOptions> options = ParseAppOptions(c.args);
+        ASSERT_FALSE(options.ok()) << c.args.front();
+        EXPECT_NE(options.error().find(c.expected), std::string::npos)
+            << "message was: " << options.error();
+    }
+}
+
+TEST(AppOptions, AcceptsTheLimitsOfEachRange) {
+    const Result<AppOptions> smallest =
+        ParseAppOptions({"--width", "320", "--height", "320", "--grayscale", "0", "--frames", "1"});
+    ASSERT_TRUE(smallest.ok()) << smallest.error();
+    const Result<AppOptions> largest = ParseAppOptions(
+        {"--width", "16384", "--height", "16384", "--grayscale", "1", "--frames", "1000000"});
+    ASSERT_TRUE(largest.ok()) << largest.error();
+    EXPECT_FLOAT_EQ(largest->grayscale, 1.0f);
+}
+
+}  // namespace
+}  // namespace hexfront
