@@ -121,6 +121,7 @@ inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>
     "options",
     "exit",
     "exitQuestion",
+    "exitMatchQuestion",
     "yes",
     "no",
     "back",
@@ -247,7 +248,6 @@ inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>
     "errorMapName",
     "errorDamagedSettings",
     "errorSaveSettings",
-    "errorMissingTexts",
 });
 
 }  // namespace hexfront
