@@ -1,7 +1,5 @@
 #include "mapdoc/board_borders.h"
 
-#include <algorithm>
-
 namespace hexfront {
 
 void BorderGroups::Clear() { *this = BorderGroups{}; }
@@ -11,6 +9,9 @@ BorderGroups ComputeBorderGroups(const HexBoardShape& shape) {
     const int s = shape.Side();
     const int bottom = 1 - s;
     const int top = s - 1;
+    if (s < 2) {
+        return groups;
+    }
     for (int y = bottom; y <= top; ++y) {
         const int first = shape.RowStart(y);
         const int last = first + shape.RowLength(y) - 1;
@@ -36,25 +37,8 @@ BorderGroups ComputeBorderGroups(const HexBoardShape& shape) {
         if (y >= 2) {
             groups.allEndPointsLocationNumbersPart6.push_back(first);
         }
-        // The whole bottom and top rows, the ends of the others; a side-1 board is all border.
-        if (y == bottom || y == top) {
-            for (int n = first; n <= last; ++n) {
-                groups.allEndPointsLocationNumbers.push_back(n);
-            }
-        } else {
-            groups.allEndPointsLocationNumbers.push_back(first);
-            groups.allEndPointsLocationNumbers.push_back(last);
-        }
     }
-    auto& all = groups.allEndPointsLocationNumbers;
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
     return groups;
-}
-
-int RowDrawingOrder(int side, int y) {
-    const int rowFromBottom = y - (1 - side);
-    return 20 * side - 50 * rowFromBottom;
 }
 
 }  // namespace hexfront

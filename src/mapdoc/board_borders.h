@@ -1,6 +1,6 @@
 #pragma once
-// The border ring of a board, with the six side groups the road-end pictures use, and the
-// drawing order of each row (lower rows draw over the rows above them).
+// The six side groups of a board's border ring, which the road-end pictures use. The ring itself
+// (every cell at the greatest distance from the centre) is the shape's BorderIndices.
 
 #include <vector>
 
@@ -9,9 +9,6 @@
 namespace hexfront {
 
 struct BorderGroups {
-    // Every border cell, ascending: the bottom row, the top row, and the first and the last cell
-    // of every other row.
-    std::vector<int> allEndPointsLocationNumbers;
     std::vector<int> allEndPointsLocationNumbersPart1;  // bottom row
     std::vector<int> allEndPointsLocationNumbersPart2;  // top row without its first cell
     std::vector<int> allEndPointsLocationNumbersPart3;  // last cells, above the bottom to the middle
@@ -22,9 +19,7 @@ struct BorderGroups {
     void Clear();
 };
 
+// A board of side 1 has no ring, so no groups.
 BorderGroups ComputeBorderGroups(const HexBoardShape& shape);
-
-// Drawing order of the cells of row y: 20 x side for the bottom row, 50 less for each row above.
-int RowDrawingOrder(int side, int y);
 
 }  // namespace hexfront

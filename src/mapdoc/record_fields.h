@@ -49,6 +49,23 @@ std::optional<std::int32_t> ParseIntField(std::string_view field);
 // Stores the field into target when it parses; otherwise target keeps what it held.
 void ReadIntField(std::string_view field, std::int32_t& target);
 
+// The fields of one record, with fields beyond its end reading as empty (so as absent: false,
+// or the value the object held).
+class RecordFieldList {
+public:
+    explicit RecordFieldList(std::string_view record) : fields_(SplitRecord(record)) {}
+    std::size_t size() const { return fields_.size(); }
+    std::string_view operator[](std::size_t i) const {
+        return i < fields_.size() ? fields_[i] : std::string_view();
+    }
+    bool Bool(std::size_t i) const { return ReadBoolField((*this)[i]); }
+    std::optional<std::int32_t> ParsedInt(std::size_t i) const { return ParseIntField((*this)[i]); }
+    void Int(std::size_t i, std::int32_t& target) const { ReadIntField((*this)[i], target); }
+
+private:
+    std::vector<std::string_view> fields_;
+};
+
 // Builds a record field by field.
 class RecordBuilder {
 public:

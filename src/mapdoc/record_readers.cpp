@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 
 #include "mapdoc/record_fields.h"
 #include "model/unit_character.h"
@@ -10,21 +9,6 @@
 
 namespace hexfront {
 namespace {
-
-// The fields of a record, with absent fields reading as empty.
-class Fields {
-public:
-    explicit Fields(std::string_view text) : fields_(SplitRecord(text)) {}
-    std::size_t size() const { return fields_.size(); }
-    std::string_view operator[](std::size_t i) const {
-        return i < fields_.size() ? fields_[i] : std::string_view();
-    }
-    bool Bool(std::size_t i) const { return ReadBoolField((*this)[i]); }
-    void Int(std::size_t i, std::int32_t& target) const { ReadIntField((*this)[i], target); }
-
-private:
-    std::vector<std::string_view> fields_;
-};
 
 // Experience that a saved veterancy level 1-5 stands for.
 constexpr std::array<std::int32_t, 5> kExperienceOfVeterancy = {1, 3, 6, 9, 12};
@@ -42,7 +26,7 @@ void ShowCellOutline(WalkableCell& cell, bool showGrids, bool isMapEditor) {
 }
 
 void SetTileFromTheString(WalkableCell& cell, std::string_view text, CellPaintContext& context) {
-    const Fields f(text);
+    const RecordFieldList f(text);
     // The ground type goes first so the painters pick pictures of the right ground.
     if (f.size() > kOldTileFields) {
         f.Int(12, cell.typeOfGroundTerrain);
@@ -84,8 +68,8 @@ void SetTileFromTheString(WalkableCell& cell, std::string_view text, CellPaintCo
 }
 
 void ApplyUnitRecord(UnitCharacter& unit, std::string_view text, GameRandom& random) {
-    const Fields f(text);
-    if (const std::optional<std::int32_t> kind = ParseIntField(f[1])) {
+    const RecordFieldList f(text);
+    if (const std::optional<std::int32_t> kind = f.ParsedInt(1)) {
         unit.SetNewUnit(*kind, random);
     }
     f.Int(2, unit.belongToPlayer);
@@ -117,7 +101,7 @@ void ApplyUnitRecord(UnitCharacter& unit, std::string_view text, GameRandom& ran
     f.Int(24, unit.attackVsHeavyArmor);
     f.Int(25, unit.attackVsAircraft);
     f.Int(26, unit.attackVsNaval);
-    const std::optional<std::int32_t> type = ParseIntField(f[27]);
+    const std::optional<std::int32_t> type = f.ParsedInt(27);
     if (type && *type >= 0 && *type <= 4) {
         unit.typeOfUnit = static_cast<TypeOfUnit>(*type);
     }

@@ -1,6 +1,9 @@
 #include "mapdoc/record_writers.h"
 
 #include "mapdoc/record_fields.h"
+#include "model/location.h"
+#include "model/player_start_pos.h"
+#include "model/spawner_point.h"
 #include "model/unit_character.h"
 #include "model/walkable_cell.h"
 
@@ -64,6 +67,37 @@ std::string GetObjectInSaveFormat(const UnitCharacter& unit) {
         .Int(unit.facingSide)
         .Int(unit.facingDirection)
         .Text(unit.UNIT_ID_INTERNAL)
+        .Take();
+}
+
+std::string GetObjectInSaveFormat(const Location& location) {
+    return RecordBuilder()
+        .Int(location.numberInGrid)
+        .Int(location.locationType)
+        .Int(location.belongToPlayer)
+        .Int(location.usefullValue)
+        .Take();
+}
+
+std::string GetObjectInSaveFormat(const PlayerStartPos& startPos) {
+    return RecordBuilder()
+        .Int(startPos.numberInGrid)
+        .Int(startPos.playerPositionNumber)
+        .Int(startPos.faction)
+        .Take();
+}
+
+std::string GetObjectInSaveFormat(const SpawnerPoint& spawner) {
+    return RecordBuilder()
+        .Int(spawner.numberInGrid)
+        .Int(spawner.unit_spawn_ID)
+        .Int(spawner.start_after_x_turns)
+        .Int(spawner.spawn_every_x_turn)
+        .Int(spawner.spawn_limit)
+        .Int(spawner.belongToPlayer)
+        .Int(spawner.currentSpawnerCounter)
+        .Int(spawner.currentSpawnTimer)
+        .Bool(spawner.spawnerIsOver)
         .Take();
 }
 

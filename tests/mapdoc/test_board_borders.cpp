@@ -10,13 +10,11 @@ namespace {
 
 using Numbers = std::vector<int>;
 
-TEST(BoardBorders, SmallBoardsAreAllBorderButTheCentre) {
+TEST(BoardBorders, SmallBoardsSideGroups) {
     const BorderGroups one = ComputeBorderGroups(HexBoardShape(1));
-    EXPECT_EQ(one.allEndPointsLocationNumbers, Numbers{0});
-    EXPECT_EQ(one.allEndPointsLocationNumbersPart1, Numbers{0});
+    EXPECT_TRUE(one.allEndPointsLocationNumbersPart1.empty());
 
     const BorderGroups two = ComputeBorderGroups(HexBoardShape(2));
-    EXPECT_EQ(two.allEndPointsLocationNumbers, (Numbers{0, 1, 2, 4, 5, 6}));
     EXPECT_EQ(two.allEndPointsLocationNumbersPart1, (Numbers{0, 1}));
     EXPECT_EQ(two.allEndPointsLocationNumbersPart2, Numbers{6});
     EXPECT_EQ(two.allEndPointsLocationNumbersPart3, Numbers{4});
@@ -28,7 +26,8 @@ TEST(BoardBorders, SmallBoardsAreAllBorderButTheCentre) {
 TEST(BoardBorders, SideGroupsCoverTheRingOfASide10Board) {
     const HexBoardShape shape(10);
     const BorderGroups groups = ComputeBorderGroups(shape);
-    EXPECT_EQ(groups.allEndPointsLocationNumbers.size(), 54u);
+    const Numbers ring = shape.BorderIndices();
+    EXPECT_EQ(ring.size(), 54u);
     // Bottom row 0-9, top row 261-270.
     Numbers bottom(10);
     for (int i = 0; i < 10; ++i) {
@@ -49,17 +48,10 @@ TEST(BoardBorders, SideGroupsCoverTheRingOfASide10Board) {
         joined.insert(joined.end(), part->begin(), part->end());
     }
     std::sort(joined.begin(), joined.end());
-    EXPECT_EQ(joined, groups.allEndPointsLocationNumbers);
-    for (int n : groups.allEndPointsLocationNumbers) {
+    EXPECT_EQ(joined, ring);
+    for (int n : ring) {
         EXPECT_EQ(HexDistance(shape.PointAt(n), HexPoint{0, 0}), 9) << n;
     }
-}
-
-TEST(BoardBorders, LowerRowsDrawOverUpperRows) {
-    EXPECT_EQ(RowDrawingOrder(10, -9), 200);
-    EXPECT_EQ(RowDrawingOrder(10, -8), 150);
-    EXPECT_EQ(RowDrawingOrder(10, 9), 200 - 50 * 18);
-    EXPECT_EQ(RowDrawingOrder(1, 0), 20);
 }
 
 }  // namespace
