@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/board_registry.h"
 #include "model/unit_catalogue.h"
 #include "model/unit_character.h"
 #include "platform/hex_grid.h"
@@ -116,16 +117,13 @@ int DamageOfStrike(int attackValue, int defendingBonus) {
     return std::max(0, attackValue - defendingBonus);
 }
 
-bool CanTargetThisUnit(const UnitCharacter& attacker, const UnitCharacter& target) {
-    return attacker.attackVsAircraft > 0 || !target.IsAirUnit();
-}
-
 bool ThisUnitMatchesMyAttackRangeAndCallAttack(const UnitCharacter& attacker,
                                                const UnitCharacter& engagedUnit,
                                                bool unlimitedAmmo) {
     return (unlimitedAmmo || engagedUnit.currentAmmo >= 1) &&
            HexDistance(attacker.myPoint, engagedUnit.myPoint) <= 1 &&
-           engagedUnit.MinAttackRange == 0 && CanTargetThisUnit(engagedUnit, attacker) &&
+           engagedUnit.MinAttackRange == 0 &&
+           BoardRegistry::CanTargetThisUnit(engagedUnit, attacker) &&
            !NeverStrikesBack(engagedUnit.UNIT_ID);
 }
 

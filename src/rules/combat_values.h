@@ -24,8 +24,6 @@ int GetDefendingBonus(const UnitCharacter& unit, int cover, GameRandom& random);
 // What a strike takes off: never negative.
 int DamageOfStrike(int attackValue, int defendingBonus);
 
-// An attacker without an anti-aircraft weapon cannot aim at an aircraft.
-bool CanTargetThisUnit(const UnitCharacter& attacker, const UnitCharacter& target);
 // Whether `engagedUnit`, attacked by `attacker`, can strike back: it needs ammunition (unless
 // ammunition is unlimited), to stand on or next to the attacker's cell, a weapon that fires at
 // close range, a weapon against the attacker's class, and not to be a bomber.

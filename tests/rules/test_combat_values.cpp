@@ -43,18 +43,18 @@ TEST_P(AttackValueTest, WoundsAndVeterancyShapeTheValue) {
     EXPECT_EQ(GetAttack(attacker, target), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AttackValueTest,
-    ::testing::Values(AttackCase{"badlyWoundedStillHitsForOne", 1, 0, 2, 1},
-                      AttackCase{"noWeaponStaysZero", 0, 5, 10, 0},
-                      AttackCase{"negativeBaseIsReturnedAsItIs", -2, 0, 10, -2},
-                      AttackCase{"elitesGainThree", 7, 5, 10, 10},
-                      AttackCase{"eliteBadlyWounded", 7, 5, 3, 8},
-                      AttackCase{"veteranGainsTwo", 7, 3, 10, 9},
-                      AttackCase{"lightlyWoundedAtSix", 7, 0, 6, 6},
-                      AttackCase{"lightlyWoundedAtFour", 7, 0, 4, 6},
-                      AttackCase{"unhurtAtSeven", 7, 1, 7, 7}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AttackValueTest,
+                         ::testing::Values(AttackCase{"badlyWoundedStillHitsForOne", 1, 0, 2, 1},
+                                           AttackCase{"noWeaponStaysZero", 0, 5, 10, 0},
+                                           AttackCase{"negativeBaseIsReturnedAsItIs", -2, 0, 10,
+                                                      -2},
+                                           AttackCase{"elitesGainThree", 7, 5, 10, 10},
+                                           AttackCase{"eliteBadlyWounded", 7, 5, 3, 8},
+                                           AttackCase{"veteranGainsTwo", 7, 3, 10, 9},
+                                           AttackCase{"lightlyWoundedAtSix", 7, 0, 6, 6},
+                                           AttackCase{"lightlyWoundedAtFour", 7, 0, 4, 6},
+                                           AttackCase{"unhurtAtSeven", 7, 1, 7, 7}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AttackValue, ReadsTheWeaponForTheTargetsClass) {
     const UnitCharacter tank = MakeUnit(11);  // heavy tank: 3 / 10 / 9 / 0 / 7
@@ -125,18 +125,18 @@ TEST_P(StrikeBackTest, DecidesWhetherTheDefenderAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrikeBackTest,
-    ::testing::Values(
-        StrikeBackCase{"tanksTradeShots", 9, {1, 0}, 29, 5, false, true},
-        StrikeBackCase{"artilleryNeverAnswersUpClose", 9, {1, 0}, 6, 5, false, false},
-        StrikeBackCase{"tankCannotAimAtAFighter", 12, {1, 0}, 9, 5, false, false},
-        StrikeBackCase{"antiAircraftAnswersAFighter", 12, {1, 0}, 8, 5, false, true},
-        StrikeBackCase{"fighterOverTheSameCell", 12, {0, 0}, 8, 5, false, true},
-        StrikeBackCase{"noAmmunitionNoAnswer", 9, {1, 0}, 29, 0, false, false},
-        StrikeBackCase{"unlimitedAmmunitionAnswers", 9, {1, 0}, 29, 0, true, true},
-        StrikeBackCase{"outOfReachAtTwoCells", 6, {2, 0}, 9, 5, false, false},
-        StrikeBackCase{"germanBomberTurnsAway", 12, {1, 0}, 14, 5, false, false},
-        StrikeBackCase{"usaBomberTurnsAway", 12, {1, 0}, 33, 5, false, false},
-        StrikeBackCase{"sovietGroundAttackPlaneTurnsAway", 12, {1, 0}, 59, 5, false, false}),
+    ::testing::Values(StrikeBackCase{"tanksTradeShots", 9, {1, 0}, 29, 5, false, true},
+                      StrikeBackCase{"artilleryNeverAnswersUpClose", 9, {1, 0}, 6, 5, false, false},
+                      StrikeBackCase{"tankCannotAimAtAFighter", 12, {1, 0}, 9, 5, false, false},
+                      StrikeBackCase{"antiAircraftAnswersAFighter", 12, {1, 0}, 8, 5, false, true},
+                      StrikeBackCase{"fighterOverTheSameCell", 12, {0, 0}, 8, 5, false, true},
+                      StrikeBackCase{"noAmmunitionNoAnswer", 9, {1, 0}, 29, 0, false, false},
+                      StrikeBackCase{"unlimitedAmmunitionAnswers", 9, {1, 0}, 29, 0, true, true},
+                      StrikeBackCase{"outOfReachAtTwoCells", 6, {2, 0}, 9, 5, false, false},
+                      StrikeBackCase{"germanBomberTurnsAway", 12, {1, 0}, 14, 5, false, false},
+                      StrikeBackCase{"usaBomberTurnsAway", 12, {1, 0}, 33, 5, false, false},
+                      StrikeBackCase{
+                          "sovietGroundAttackPlaneTurnsAway", 12, {1, 0}, 59, 5, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Columns: heavy armour, light armour, infantry, aircraft, naval.
