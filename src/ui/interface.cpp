@@ -1,0 +1,680 @@
+#include "ui/interface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/log.h"
+#include "ui/scroll_list.h"
+
+namespace hexfront {
+
+// The walks over the tree that need the elements' layout state.
+struct TreeWalker {
+    static void Place(Element& e, const UiRect& parentRect, const UiTransform& parentTransform) {
+        e.PrepareLayout();
+        e.parentRect_ = parentRect;
+        e.parentTransform_ = parentTransform;
+        const float ax0 = parentRect.x + parentRect.w * e.anchorMin.x;
+        const float ax1 = parentRect.x + parentRect.w * e.anchorMax.x;
+        const float ay0 = parentRect.y + parentRect.h * e.anchorMin.y;
+        const float ay1 = parentRect.y + parentRect.h * e.anchorMax.y;
+        const float w = std::max(0.0f, ax1 - ax0 + e.size.x);
+        const float h = std::max(0.0f, ay1 - ay0 + e.size.y);
+        const Vec2 pivotPoint{ax0 + (ax1 - ax0) * e.pivot.x + e.position.x,
+                              ay0 + (ay1 - ay0) * e.pivot.y + e.position.y};
+        e.localRect_ = {pivotPoint.x - w * e.pivot.x, pivotPoint.y - h * e.pivot.y, w, h};
+        // Scale about the pivot.
+        const UiTransform own{{pivotPoint.x * (1.0f - e.scale.x), pivotPoint.y * (1.0f - e.scale.y)},
+                              e.scale};
+        e.transform_ = parentTransform.Then(own);
+        e.screenRect_ = e.transform_.Apply(e.localRect_);
+        e.ArrangeChildren();
+        for (auto& child : e.children_) {
+            Place(*child, e.localRect_, e.transform_);
+        }
+    }
+
+    static Element* Hit(Element& e, Vec2 p, const std::optional<UiRect>& clip) {
+        if (!e.visible_) {
+            return nullptr;
+        }
+        const bool inside = e.screenRect_.Contains(p) && (!clip || clip->Contains(p));
+        std::optional<UiRect> childClip = clip;
+        if (e.clipsChildren) {
+            if (!inside) {
+                return nullptr;
+            }
+            childClip = clip ? Intersect(*clip, e.screenRect_) : e.screenRect_;
+        }
+        const std::vector<Element*> order = e.ChildrenInDrawOrder();
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            if (Element* hit = Hit(**it, p, childClip)) {
+                return hit;
+            }
+        }
+        return inside && e.blocksPointer ? &e : nullptr;
+    }
+
+    static void Emit(const Element& e, DrawList& out, const std::optional<UiRect>& clip) {
+        if (!e.visible_ || e.transform_.scale.x == 0.0f || e.transform_.scale.y == 0.0f ||
+            e.EffectiveAlpha() <= 0.0f) {
+            return;
+        }
+        e.Draw(out);
+        std::optional<UiRect> childClip = clip;
+        if (e.clipsChildren) {
+            childClip = clip ? Intersect(*clip, e.screenRect_) : e.screenRect_;
+            DrawCommand push;
+            push.kind = DrawKind::PushClip;
+            push.rect = *childClip;
+            push.source = &e;
+            out.push_back(push);
+        }
+        for (const Element* child : e.ChildrenInDrawOrder()) {
+            Emit(*child, out, childClip);
+        }
+        e.DrawOverChildren(out);
+        if (e.clipsChildren) {
+            DrawCommand pop;
+            pop.kind = DrawKind::PopClip;
+            pop.source = &e;
+            out.push_back(pop);
+        }
+    }
+
+    static void CollectFocusable(Element& e, std::vector<Element*>& out) {
+        if (!e.visible_) {
+            return;
+        }
+        if (e.IsFocusable() && e.IsEnabled() && !e.screenRect_.IsEmpty()) {
+            out.push_back(&e);
+        }
+        for (auto& child : e.children_) {
+            CollectFocusable(*child, out);
+        }
+    }
+};
+
+namespace {
+
+// The nearest element at or above `from` that satisfies `want` and is enabled.
+template <typename Pred>
+Element* NearestAbove(Element* from, Pred want) {
+    for (Element* e = from; e != nullptr; e = e->Parent()) {
+        if (want(*e)) {
+            return e->IsEnabled() ? e : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+Vec2 DirectionOf(NavAction action) {
+    switch (action) {
+        case NavAction::Up:
+            return {0.0f, -1.0f};
+        case NavAction::Down:
+            return {0.0f, 1.0f};
+        case NavAction::Left:
+            return {-1.0f, 0.0f};
+        case NavAction::Right:
+            return {1.0f, 0.0f};
+        case NavAction::Submit:
+        case NavAction::Cancel:
+            break;
+    }
+    return {};
+}
+
+UiKey KeyOf(NavAction action) {
+    switch (action) {
+        case NavAction::Up:
+            return UiKey::Up;
+        case NavAction::Down:
+            return UiKey::Down;
+        case NavAction::Left:
+            return UiKey::Left;
+        case NavAction::Right:
+            return UiKey::Right;
+        case NavAction::Submit:
+            return UiKey::Enter;
+        case NavAction::Cancel:
+            break;
+    }
+    return UiKey::Escape;
+}
+
+}  // namespace
+
+Interface::Interface(Scheduler& scheduler, const TextMeasurer& measurer, Theme theme)
+    : scheduler_(scheduler), measurer_(measurer), theme_(std::move(theme)) {
+    root_ = std::make_unique<Element>("");
+    overlay_ = std::make_unique<Element>("overlay");
+    for (Element* layer : {root_.get(), overlay_.get()}) {
+        layer->anchorMin = {0.0f, 0.0f};
+        layer->anchorMax = {1.0f, 1.0f};
+        layer->blocksPointer = false;
+        layer->AttachTo(this);
+    }
+}
+
+Interface::~Interface() {
+    // The game's tree first: its drop-downs take their lists out of the overlay.
+    shuttingDown_ = true;
+    root_.reset();
+    overlay_.reset();
+}
+
+void Interface::SetScreenSize(float width, float height) {
+    screen_ = {std::max(1.0f, width), std::max(1.0f, height)};
+}
+
+Vec2 Interface::AreaSize() const { return {screen_.x / scale_, screen_.y / scale_}; }
+
+Status Interface::SetScale(float uiScale) {
+    if (!std::isfinite(uiScale) || uiScale < kMinScale || uiScale > kMaxScale) {
+        const std::string message = "interface scale " + std::to_string(uiScale) +
+                                    " is outside " + std::to_string(kMinScale) + " to " +
+                                    std::to_string(kMaxScale) + "; keeping " +
+                                    std::to_string(scale_);
+        Log::Warning(message);
+        return Status::Failure(message);
+    }
+    scale_ = uiScale;
+    return Status::Ok();
+}
+
+void Interface::SetSortingLayers(std::vector<std::string> layers) {
+    sortingLayers_ = std::move(layers);
+}
+
+int Interface::SortingLayerRank(std::string_view layer) const {
+    const auto it = std::find(sortingLayers_.begin(), sortingLayers_.end(), layer);
+    return it == sortingLayers_.end() ? 0 : static_cast<int>(it - sortingLayers_.begin());
+}
+
+bool Interface::HasSortingLayer(std::string_view layer) const {
+    return std::find(sortingLayers_.begin(), sortingLayers_.end(), layer) != sortingLayers_.end();
+}
+
+Element* Interface::Find(std::string_view path) {
+    std::vector<std::string_view> segments;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+        segments.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    if (segments.empty() || segments.front().empty()) {
+        return nullptr;
+    }
+    Element* e = root_->FindDescendant(segments.front());
+    if (e == nullptr) {
+        e = overlay_->FindDescendant(segments.front());
+    }
+    for (std::size_t i = 1; e != nullptr && i < segments.size(); ++i) {
+        e = e->Child(segments[i]);
+    }
+    return e;
+}
+
+Status Interface::Press(std::string_view path) {
+    Element* e = Find(path);
+    const std::string quoted = "\"" + std::string(path) + "\"";
+    if (e == nullptr) {
+        return Status::Failure("no interface element " + quoted);
+    }
+    Layout();
+    if (!e->IsShown()) {
+        return Status::Failure(quoted + " is hidden");
+    }
+    if (!e->IsEnabled()) {
+        return Status::Failure(quoted + " is disabled");
+    }
+    if (e->ScreenRect().IsEmpty()) {
+        return Status::Failure(quoted + " has no size on screen");
+    }
+    const Vec2 centre = e->ScreenRect().Centre();
+    Element* hit = HitTest(centre);
+    if (hit == nullptr) {
+        return Status::Failure(quoted + " is outside every visible area");
+    }
+    if (!hit->IsDescendantOf(*e) && !e->IsDescendantOf(*hit)) {
+        return Status::Failure(quoted + " is covered by \"" + hit->Path() + "\"");
+    }
+    PointerDown(kDriverPointer, centre);
+    PointerUp(kDriverPointer, centre);
+    return Status::Ok();
+}
+
+void Interface::Layout() {
+    const Vec2 area = AreaSize();
+    const UiRect whole{0.0f, 0.0f, area.x, area.y};
+    const UiTransform toScreen{{0.0f, 0.0f}, {scale_, scale_}};
+    TreeWalker::Place(*root_, whole, toScreen);
+    TreeWalker::Place(*overlay_, whole, toScreen);
+}
+
+Element* Interface::HitTest(Vec2 screen) {
+    if (Element* hit = TreeWalker::Hit(*overlay_, screen, std::nullopt)) {
+        return hit;
+    }
+    return TreeWalker::Hit(*root_, screen, std::nullopt);
+}
+
+bool Interface::IsPointerOverInterface(int pointer) {
+    const auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) {
+        return false;
+    }
+    Layout();
+    return HitTest(it->second.position) != nullptr;
+}
+
+std::optional<Vec2> Interface::PointerPosition(int pointer) const {
+    const auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) {
+        return std::nullopt;
+    }
+    return it->second.position;
+}
+
+Vec2 Interface::PointerInInterface() const {
+    return {lastPointer_.x / scale_, lastPointer_.y / scale_};
+}
+
+bool Interface::Handle(const UiEvent& event) {
+    struct Visitor {
+        Interface& ui;
+        bool operator()(const PointerMoveEvent& e) { return ui.PointerMove(e.pointer, e.position); }
+        bool operator()(const PointerDownEvent& e) {
+            return ui.PointerDown(e.pointer, e.position, e.button);
+        }
+        bool operator()(const PointerUpEvent& e) {
+            return ui.PointerUp(e.pointer, e.position, e.button);
+        }
+        bool operator()(const WheelEvent& e) { return ui.Wheel(e.position, e.amount); }
+        bool operator()(const KeyEvent& e) { return ui.Key(e); }
+        bool operator()(const TextInputEvent& e) { return ui.TextInput(e.text); }
+        bool operator()(const TextEditingEvent& e) { return ui.TextEditing(e); }
+        bool operator()(const NavigateEvent& e) { return ui.Navigate(e.action); }
+    };
+    return std::visit(Visitor{*this}, event);
+}
+
+void Interface::UpdateHover(PointerState& pointer, Element* hit) {
+    std::vector<Element*> chain;
+    for (Element* e = hit; e != nullptr; e = e->Parent()) {
+        chain.push_back(e);
+    }
+    const std::vector<Element*> old = std::move(pointer.hoverChain);
+    pointer.hoverChain = chain;
+    for (Element* e : old) {
+        if (std::find(chain.begin(), chain.end(), e) == chain.end()) {
+            --e->hoverCount_;
+            e->NotifyPointerExit();
+        }
+    }
+    for (Element* e : chain) {
+        if (std::find(old.begin(), old.end(), e) == old.end()) {
+            ++e->hoverCount_;
+            e->NotifyPointerEnter();
+        }
+    }
+}
+
+void Interface::ReleasePress(PointerState& pointer) {
+    Element* target = pointer.pressTarget;
+    pointer.pressTarget = nullptr;
+    if (target != nullptr) {
+        --target->pressCount_;
+        target->NotifyPointerUp();
+    }
+}
+
+bool Interface::PointerMove(int pointer, Vec2 position) {
+    Layout();
+    if (pointer != kDriverPointer) {
+        lastPointer_ = position;
+    }
+    PointerState& ps = pointers_[pointer];
+    ps.position = position;
+    Element* hit = HitTest(position);
+    UpdateHover(ps, hit);
+    if (ps.down && ps.dragTarget != nullptr) {
+        if (!ps.dragging) {
+            // A press on the draggable itself drags at once; a press on a button inside it
+            // becomes a drag only after a clear move, so a shaky finger still clicks.
+            const bool ownPress = ps.pressTarget == nullptr || ps.pressTarget == ps.dragTarget;
+            const float threshold = ownPress ? 0.0f : kDragThreshold;
+            const float moved = std::hypot(position.x - ps.downPosition.x,
+                                           position.y - ps.downPosition.y);
+            if (moved > threshold) {
+                ps.dragging = true;
+                ps.dragTarget->NotifyBeginDrag(ps.downPosition);
+            }
+        }
+        if (ps.dragging && ps.dragTarget != nullptr) {
+            ps.dragTarget->NotifyDrag(position);
+            return true;
+        }
+    }
+    return hit != nullptr;
+}
+
+bool Interface::PointerDown(int pointer, Vec2 position, PointerButton button) {
+    Layout();
+    if (pointer != kDriverPointer) {
+        lastPointer_ = position;
+    }
+    PointerState& ps = pointers_[pointer];
+    ps.position = position;
+    Element* hit = HitTest(position);
+    UpdateHover(ps, hit);
+    if (button != PointerButton::Primary) {
+        return hit != nullptr;
+    }
+    if (popup_ != nullptr && (hit == nullptr || !hit->IsDescendantOf(*popup_))) {
+        // A press outside an open list only closes it.
+        ClosePopup();
+        return true;
+    }
+    ReleasePress(ps);
+    ps.down = true;
+    ps.dragging = false;
+    ps.downPosition = position;
+    Element* target = NearestAbove(hit, [](const Element& e) { return e.AcceptsPointer(); });
+    ps.dragTarget = NearestAbove(hit, [](const Element& e) { return e.TakesDrag(); });
+    SetFocus(NearestAbove(hit, [](const Element& e) { return e.IsFocusable(); }));
+    if (target != nullptr) {
+        ps.pressTarget = target;
+        ++target->pressCount_;
+        target->NotifyPointerDown(position);
+    }
+    return hit != nullptr;
+}
+
+bool Interface::PointerUp(int pointer, Vec2 position, PointerButton button) {
+    Layout();
+    if (pointer != kDriverPointer) {
+        lastPointer_ = position;
+    }
+    PointerState& ps = pointers_[pointer];
+    ps.position = position;
+    Element* hit = HitTest(position);
+    if (button != PointerButton::Primary) {
+        return hit != nullptr;
+    }
+    Element* target = ps.pressTarget;
+    const bool clicked = target != nullptr && !ps.dragging && hit != nullptr &&
+                         hit->IsDescendantOf(*target) && target->IsEnabled();
+    if (ps.dragging && ps.dragTarget != nullptr) {
+        ps.dragTarget->NotifyEndDrag();
+    }
+    ReleasePress(ps);
+    ps.down = false;
+    ps.dragging = false;
+    ps.dragTarget = nullptr;
+    if (pointer == kMousePointer) {
+        UpdateHover(ps, hit);
+    } else {
+        // A finger that lifts points at nothing any more.
+        UpdateHover(ps, nullptr);
+        pointers_.erase(pointer);
+    }
+    // Last: a click may open or close panels and move focus.
+    if (clicked) {
+        target->OnClick();
+    }
+    return hit != nullptr || clicked;
+}
+
+bool Interface::Wheel(Vec2 position, float amount) {
+    Layout();
+    Element* hit = HitTest(position);
+    for (Element* e = hit; e != nullptr; e = e->Parent()) {
+        if (e->IsEnabled() && e->OnWheel(amount)) {
+            return true;
+        }
+    }
+    return hit != nullptr;
+}
+
+bool Interface::Key(const KeyEvent& event) {
+    Layout();
+    if (focused_ != nullptr && focused_->IsEnabled() && focused_->OnKey(event)) {
+        return true;
+    }
+    switch (event.key) {
+        case UiKey::Up:
+        case UiKey::Down:
+        case UiKey::Left:
+        case UiKey::Right: {
+            const NavAction move = event.key == UiKey::Up     ? NavAction::Up
+                                   : event.key == UiKey::Down   ? NavAction::Down
+                                   : event.key == UiKey::Left   ? NavAction::Left
+                                                                : NavAction::Right;
+            Element* next = NearestInDirection(move);
+            if (next != nullptr) {
+                SetFocus(next);
+            }
+            return next != nullptr;
+        }
+        case UiKey::Enter:
+            if (focused_ != nullptr && focused_->IsEnabled()) {
+                focused_->OnSubmit();
+                return true;
+            }
+            return false;
+        case UiKey::Escape:
+            return Cancel();
+        case UiKey::Tab: {
+            const std::vector<Element*> all = Focusables();
+            if (all.empty()) {
+                return false;
+            }
+            auto it = std::find(all.begin(), all.end(), focused_);
+            std::ptrdiff_t i = it == all.end() ? (event.shift ? 0 : -1) : it - all.begin();
+            const auto n = static_cast<std::ptrdiff_t>(all.size());
+            i = ((event.shift ? i - 1 : i + 1) % n + n) % n;
+            SetFocus(all[static_cast<std::size_t>(i)]);
+            return true;
+        }
+        case UiKey::Backspace:
+        case UiKey::Delete:
+        case UiKey::Home:
+        case UiKey::End:
+            break;
+    }
+    return false;
+}
+
+bool Interface::TextInput(const std::string& text) {
+    return focused_ != nullptr && focused_->IsEnabled() && focused_->OnTextInput(text);
+}
+
+bool Interface::TextEditing(const TextEditingEvent& event) {
+    return focused_ != nullptr && focused_->IsEnabled() && focused_->OnTextEditing(event);
+}
+
+bool Interface::Navigate(NavAction action) {
+    Layout();
+    if (action == NavAction::Cancel) {
+        return Cancel();
+    }
+    if (action == NavAction::Submit) {
+        if (focused_ == nullptr || !focused_->IsEnabled()) {
+            return false;
+        }
+        focused_->OnSubmit();
+        return true;
+    }
+    if (focused_ != nullptr && focused_->IsEnabled() &&
+        focused_->OnKey(KeyEvent{KeyOf(action), false})) {
+        return true;
+    }
+    Element* next = NearestInDirection(action);
+    if (next != nullptr) {
+        SetFocus(next);
+    }
+    return next != nullptr;
+}
+
+bool Interface::Cancel() {
+    if (popup_ != nullptr) {
+        ClosePopup();
+        return true;
+    }
+    return false;
+}
+
+std::vector<Element*> Interface::Focusables() {
+    std::vector<Element*> out;
+    if (popup_ != nullptr) {
+        TreeWalker::CollectFocusable(*popup_, out);
+        return out;
+    }
+    TreeWalker::CollectFocusable(*root_, out);
+    TreeWalker::CollectFocusable(*overlay_, out);
+    return out;
+}
+
+Element* Interface::NearestInDirection(NavAction action) {
+    const std::vector<Element*> all = Focusables();
+    if (all.empty()) {
+        return nullptr;
+    }
+    if (focused_ == nullptr || std::find(all.begin(), all.end(), focused_) == all.end()) {
+        return all.front();
+    }
+    const Vec2 dir = DirectionOf(action);
+    const Vec2 from = focused_->ScreenRect().Centre();
+    Element* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Element* e : all) {
+        if (e == focused_) {
+            continue;
+        }
+        const Vec2 c = e->ScreenRect().Centre();
+        const Vec2 d{c.x - from.x, c.y - from.y};
+        const float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 0.5f) {
+            continue;
+        }
+        // Straight ahead beats diagonal: sideways distance counts double.
+        const float across = std::abs(d.x * dir.y - d.y * dir.x);
+        const float score = along + 2.0f * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = e;
+        }
+    }
+    return best;
+}
+
+void Interface::SetFocus(Element* element) {
+    if (element == focused_) {
+        return;
+    }
+    Element* old = focused_;
+    focused_ = element;
+    if (old != nullptr) {
+        old->NotifyFocusChanged(false);
+    }
+    if (element != nullptr && focused_ == element) {
+        element->NotifyFocusChanged(true);
+        // A list brings the entry the focus moved to into view.
+        for (Element* child = element; child->Parent() != nullptr; child = child->Parent()) {
+            if (auto* list = dynamic_cast<ScrollList*>(child->Parent())) {
+                list->ScrollIntoView(*child);
+            }
+        }
+    }
+}
+
+bool Interface::WantsTextInput() const {
+    return focused_ != nullptr && focused_->WantsTextInput();
+}
+
+std::optional<UiRect> Interface::TextInputRect() const {
+    if (!WantsTextInput()) {
+        return std::nullopt;
+    }
+    return focused_->ScreenRect();
+}
+
+void Interface::OpenPopup(Element& owner, Element& popup) {
+    ClosePopup();
+    popup_ = &popup;
+    popupOwner_ = &owner;
+    popup.SetVisible(true);
+}
+
+void Interface::ClosePopup() {
+    Element* popup = popup_;
+    popup_ = nullptr;
+    popupOwner_ = nullptr;
+    if (popup != nullptr) {
+        popup->SetVisible(false);
+    }
+}
+
+void Interface::LateUpdate() {
+    Layout();
+    root_->NotifyLateUpdate();
+    overlay_->NotifyLateUpdate();
+    Layout();
+    // Panels opened, closed and moved this frame: what is under each pointer may have changed.
+    for (auto& [id, ps] : pointers_) {
+        UpdateHover(ps, HitTest(ps.position));
+    }
+}
+
+DrawList Interface::BuildDrawList() {
+    Layout();
+    DrawList out;
+    TreeWalker::Emit(*root_, out, std::nullopt);
+    TreeWalker::Emit(*overlay_, out, std::nullopt);
+    return out;
+}
+
+void Interface::Forget(Element& element, bool destroyed) {
+    if (shuttingDown_) {
+        return;
+    }
+    for (auto& [id, ps] : pointers_) {
+        auto& chain = ps.hoverChain;
+        for (auto it = chain.begin(); it != chain.end();) {
+            if ((*it)->IsDescendantOf(element)) {
+                --(*it)->hoverCount_;
+                it = chain.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (ps.pressTarget != nullptr && ps.pressTarget->IsDescendantOf(element)) {
+            --ps.pressTarget->pressCount_;
+            ps.pressTarget = nullptr;
+        }
+        if (ps.dragTarget != nullptr && ps.dragTarget->IsDescendantOf(element)) {
+            ps.dragTarget = nullptr;
+            ps.dragging = false;
+        }
+    }
+    if (focused_ != nullptr && focused_->IsDescendantOf(element)) {
+        Element* old = focused_;
+        focused_ = nullptr;
+        if (!destroyed) {
+            old->NotifyFocusChanged(false);
+        }
+    }
+    if (popup_ != nullptr && popup_->IsDescendantOf(element)) {
+        popup_ = nullptr;
+        popupOwner_ = nullptr;
+    } else if (popupOwner_ != nullptr && popupOwner_->IsDescendantOf(element)) {
+        ClosePopup();
+    }
+}
+
+}  // namespace hexfront

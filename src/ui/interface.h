@@ -1,0 +1,159 @@
+#pragma once
+// The interface as a whole: the element tree and an overlay above it (drop-down lists and
+// tooltips), the screen size and the interface scale, layout, hit testing, pointer, key, text
+// and game-pad input, focus, and the draw list the app paints each frame.
+//
+// Each frame the app feeds the frame's events, ticks the scheduler, calls LateUpdate and then
+// draws BuildDrawList(). Tests and end-to-end drivers find elements by name and Press them.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+#include "platform/task.h"
+#include "ui/element.h"
+#include "ui/text_layout.h"
+#include "ui/theme.h"
+#include "ui/ui_types.h"
+
+namespace hexfront {
+
+class Interface {
+public:
+    // The lowest and highest interface scale the layout accepts.
+    static constexpr float kMinScale = 0.25f;
+    static constexpr float kMaxScale = 4.0f;
+    // Pixels a finger may travel on a button inside a draggable before the press becomes a drag.
+    static constexpr float kDragThreshold = 10.0f;
+    // The pointer id Press uses, so a driver never disturbs the mouse's hover.
+    static constexpr int kDriverPointer = 1000;
+
+    Interface(Scheduler& scheduler, const TextMeasurer& measurer, Theme theme = Theme{});
+    ~Interface();
+    Interface(const Interface&) = delete;
+    Interface& operator=(const Interface&) = delete;
+
+    Scheduler& scheduler() const { return scheduler_; }
+    const TextMeasurer& measurer() const { return measurer_; }
+    const Theme& theme() const { return theme_; }
+
+    // The game's panels live under the root; the overlay draws in front of everything.
+    Element& root() { return *root_; }
+    Element& overlay() { return *overlay_; }
+
+    void SetScreenSize(float width, float height);
+    Vec2 ScreenSize() const { return screen_; }
+    // The size of the interface area in interface units.
+    Vec2 AreaSize() const;
+    // A scale outside [kMinScale, kMaxScale] (or not a number) is refused with a warning and the
+    // scale stays as it was.
+    Status SetScale(float uiScale);
+    float Scale() const { return scale_; }
+
+    // Sorting layers in drawing order; an element's unknown layer sorts as the first.
+    void SetSortingLayers(std::vector<std::string> layers);
+    int SortingLayerRank(std::string_view layer) const;
+    bool HasSortingLayer(std::string_view layer) const;
+
+    // Finds an element by path: the first segment names an element anywhere (the root's tree
+    // first, then the overlay, depth first), each further segment a direct child of the one
+    // before. "options", "optionsPanel/video/vsync".
+    Element* Find(std::string_view path);
+    template <typename T>
+    T* FindAs(std::string_view path) {
+        return dynamic_cast<T*>(Find(path));
+    }
+
+    // Presses and releases the element at its centre with a pointer of its own, the way a finger
+    // would: it fails when the element is missing, hidden, disabled or covered by another.
+    Status Press(std::string_view path);
+
+    // Layout: every element's screen rectangle from its placement and the scales.
+    void Layout();
+
+    // The frontmost shown element under a screen point that takes pointer input, honouring
+    // visibility, "blocks pointer" and clipping; null for none.
+    Element* HitTest(Vec2 screen);
+    // Whether a pointer is over a part of the interface that blocks it (the board then ignores
+    // it).
+    bool IsPointerOverInterface(int pointer = kMousePointer);
+    std::optional<Vec2> PointerPosition(int pointer = kMousePointer) const;
+    // Where the pointer (the mouse or the last finger) was last seen, in pixels and in the
+    // root's interface units.
+    Vec2 LastPointerPosition() const { return lastPointer_; }
+    Vec2 PointerInInterface() const;
+
+    // Input; each returns whether the interface used the event.
+    bool Handle(const UiEvent& event);
+    bool PointerMove(int pointer, Vec2 position);
+    bool PointerDown(int pointer, Vec2 position, PointerButton button = PointerButton::Primary);
+    bool PointerUp(int pointer, Vec2 position, PointerButton button = PointerButton::Primary);
+    bool Wheel(Vec2 position, float amount);
+    bool Key(const KeyEvent& event);
+    bool TextInput(const std::string& text);
+    bool TextEditing(const TextEditingEvent& event);
+    bool Navigate(NavAction action);
+
+    // Focus: the element that receives keys, text and Submit.
+    Element* Focused() const { return focused_; }
+    void SetFocus(Element* element);
+    // Whether the app should have text input (and the input method) switched on, and where the
+    // input method's candidate window belongs.
+    bool WantsTextInput() const;
+    std::optional<UiRect> TextInputRect() const;
+
+    // The one open pop-up (a drop-down's list); pressing outside it closes it.
+    void OpenPopup(Element& owner, Element& popup);
+    void ClosePopup();
+    Element* Popup() const { return popup_; }
+
+    // After the frame's other work: followers move to the pointer, tooltips stay on screen.
+    void LateUpdate();
+
+    // What to draw, back to front.
+    DrawList BuildDrawList();
+
+private:
+    friend class Element;
+
+    struct PointerState {
+        Vec2 position;
+        bool down = false;
+        Vec2 downPosition;
+        std::vector<Element*> hoverChain;  // the element under the pointer and its ancestors
+        Element* pressTarget = nullptr;
+        Element* dragTarget = nullptr;
+        bool dragging = false;
+    };
+
+    void UpdateHover(PointerState& pointer, Element* hit);
+    void ReleasePress(PointerState& pointer);
+    // The element and every visible descendant were hidden, or the element is being destroyed.
+    void Forget(Element& element, bool destroyed);
+    std::vector<Element*> Focusables();
+    Element* NearestInDirection(NavAction action);
+    bool Cancel();
+
+    Scheduler& scheduler_;
+    const TextMeasurer& measurer_;
+    Theme theme_;
+    Vec2 screen_{1920.0f, 1080.0f};
+    float scale_ = 1.0f;
+    std::vector<std::string> sortingLayers_;
+    std::map<int, PointerState> pointers_;
+    Vec2 lastPointer_;
+    Element* focused_ = nullptr;
+    Element* popup_ = nullptr;
+    Element* popupOwner_ = nullptr;
+    bool shuttingDown_ = false;
+    // Last, so the trees go first and their elements can still unregister.
+    std::unique_ptr<Element> root_;
+    std::unique_ptr<Element> overlay_;
+};
+
+}  // namespace hexfront
