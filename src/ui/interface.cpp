@@ -333,14 +333,20 @@ void Interface::ReleasePress(PointerState& pointer) {
     }
 }
 
-bool Interface::PointerMove(int pointer, Vec2 position) {
+Interface::PointerState& Interface::Track(int pointer, Vec2 position, Element*& hit) {
     Layout();
     if (pointer != kDriverPointer) {
         lastPointer_ = position;
     }
     PointerState& ps = pointers_[pointer];
     ps.position = position;
-    Element* hit = HitTest(position);
+    hit = HitTest(position);
+    return ps;
+}
+
+bool Interface::PointerMove(int pointer, Vec2 position) {
+    Element* hit = nullptr;
+    PointerState& ps = Track(pointer, position, hit);
     UpdateHover(ps, hit);
     if (ps.down && ps.dragTarget != nullptr) {
         if (!ps.dragging) {
@@ -364,13 +370,8 @@ bool Interface::PointerMove(int pointer, Vec2 position) {
 }
 
 bool Interface::PointerDown(int pointer, Vec2 position, PointerButton button) {
-    Layout();
-    if (pointer != kDriverPointer) {
-        lastPointer_ = position;
-    }
-    PointerState& ps = pointers_[pointer];
-    ps.position = position;
-    Element* hit = HitTest(position);
+    Element* hit = nullptr;
+    PointerState& ps = Track(pointer, position, hit);
     UpdateHover(ps, hit);
     if (button != PointerButton::Primary) {
         return hit != nullptr;
@@ -396,13 +397,8 @@ bool Interface::PointerDown(int pointer, Vec2 position, PointerButton button) {
 }
 
 bool Interface::PointerUp(int pointer, Vec2 position, PointerButton button) {
-    Layout();
-    if (pointer != kDriverPointer) {
-        lastPointer_ = position;
-    }
-    PointerState& ps = pointers_[pointer];
-    ps.position = position;
-    Element* hit = HitTest(position);
+    Element* hit = nullptr;
+    PointerState& ps = Track(pointer, position, hit);
     if (button != PointerButton::Primary) {
         return hit != nullptr;
     }

@@ -131,6 +131,8 @@ private:
         bool dragging = false;
     };
 
+    // Lays out, records where the pointer is and finds what it is over.
+    PointerState& Track(int pointer, Vec2 position, Element*& hit);
     void UpdateHover(PointerState& pointer, Element* hit);
     void ReleasePress(PointerState& pointer);
     // The element and every visible descendant were hidden, or the element is being destroyed.
