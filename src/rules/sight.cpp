@@ -1,0 +1,301 @@
+#include "rules/sight.h"
+
+#include <algorithm>
+
+#include "model/board_registry.h"
+#include "rules/match_options.h"
+#include "rules/sight_lines.h"
+
+namespace hexfront {
+
+namespace {
+
+constexpr Color kSeenTint{1.0f, 1.0f, 1.0f, 1.0f};
+
+bool Contains(const std::vector<HexPoint>& points, HexPoint point) {
+    return std::find(points.begin(), points.end(), point) != points.end();
+}
+
+bool IsPresent(const UnitCharacter& unit) {
+    return unit.isUnitGroupActive && !unit.isBeingTransported;
+}
+
+bool HasProducingView(const Location& location) {
+    const auto type = static_cast<LocationType>(location.locationType);
+    return type == LocationType::headquarters || type == LocationType::airstrip ||
+           type == LocationType::harbor;
+}
+
+}  // namespace
+
+void ShowCharacter(UnitCharacter& unit) {
+    unit.view.spriteGroupShown = true;
+}
+
+void HideCharacter(UnitCharacter& unit) {
+    unit.view.spriteGroupShown = false;
+    unit.view.capturingEffectShown = false;
+    unit.willSetOutOfSight = true;
+}
+
+SightPart::SightPart(BoardRegistry& board, const MatchOptions& options)
+    : board_(board), options_(options) {}
+
+const WalkableCell* SightPart::CellAt(HexPoint point) const {
+    return board_.GetCellWithPoint(point);
+}
+
+bool SightPart::CheckIfCellCanBeTargetUsingRaycast(HexPoint fromPoint, HexPoint toPoint) const {
+    return SightLineIsClear(
+        fromPoint, toPoint, [this](HexPoint p) { return CellAt(p); }, BlocksGroundSight);
+}
+
+bool SightPart::CheckIfCellCanBeTargetUsingRaycastForAirUnit(HexPoint fromPoint,
+                                                             HexPoint toPoint) const {
+    return SightLineIsClear(
+        fromPoint, toPoint, [this](HexPoint p) { return CellAt(p); }, BlocksAirSight);
+}
+
+std::vector<HexPoint> SightPart::ViewOfUnit(const UnitCharacter& unit) const {
+    std::vector<HexPoint> view;
+    if (!IsPresent(unit)) {
+        return view;
+    }
+    const bool fromAir = unit.IsAirUnit();
+    const HexPoint from = unit.myPoint;
+    for (const RangeEntry& entry : RangeSearch(
+             board_.shape, from, unit.LineOfSight, [](HexPoint) { return true; },
+             [](HexPoint, HexPoint) { return 1; })) {
+        const HexPoint p = entry.point;
+        if (HexDistance(from, p) <= 1 ||
+            (fromAir ? CheckIfCellCanBeTargetUsingRaycastForAirUnit(from, p)
+                     : CheckIfCellCanBeTargetUsingRaycast(from, p))) {
+            view.push_back(p);
+        }
+    }
+    return view;
+}
+
+std::vector<HexPoint> SightPart::ViewOfLocation(const Location& location) const {
+    std::vector<HexPoint> view;
+    if (!IsOnFriendlySide(location)) {
+        return view;
+    }
+    const HexPoint from = location.myPoint;
+    if (!HasProducingView(location)) {
+        view.push_back(from);
+        return view;
+    }
+    for (const RangeEntry& entry : RangeSearch(
+             board_.shape, from, kBaseSightRange, [](HexPoint) { return true; },
+             [](HexPoint, HexPoint) { return 1; })) {
+        if (HexDistance(from, entry.point) <= 1 ||
+            CheckIfCellCanBeTargetUsingRaycast(from, entry.point)) {
+            view.push_back(entry.point);
+        }
+    }
+    return view;
+}
+
+bool SightPart::IsOnFriendlySide(const UnitCharacter& unit) const {
+    return unit.belongToPlayer == board_.currentHumanPlayerIndexTurn ||
+           board_.UnitCharacterAlliedToCurrentPlayerPlaying(unit);
+}
+
+bool SightPart::IsOnFriendlySide(const Location& location) const {
+    return location.belongToPlayer == board_.currentHumanPlayerIndexTurn ||
+           board_.LocationAlliedToCurrentPlayerPlaying(location);
+}
+
+bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeThisChar,
+                                                      HexPoint thisPoint) const {
+    for (const auto& unit : board_.listOfUnitsCharacters) {
+        if (unit.get() != excludeThisChar && IsPresent(*unit) && IsOnFriendlySide(*unit) &&
+            Contains(unit->pointsWithVisibility, thisPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(HexPoint thisPoint) const {
+    return OtherPlayerOrAlliedCharsHaveThisPoint(nullptr, thisPoint);
+}
+
+bool SightPart::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) const {
+    for (const auto& location : board_.listOfLocations) {
+        if (IsOnFriendlySide(*location) && Contains(location->pointsWithVisibility, thisPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<HexPoint> SightPart::ListWithAllPlayerPointsWithVisibility() const {
+    std::vector<HexPoint> points;
+    for (const auto& unit : board_.listOfUnitsCharacters) {
+        if (!IsPresent(*unit) || !IsOnFriendlySide(*unit)) {
+            continue;
+        }
+        for (const HexPoint p : unit->pointsWithVisibility) {
+            if (!Contains(points, p)) {
+                points.push_back(p);
+            }
+        }
+    }
+    return points;
+}
+
+bool SightPart::FriendlyRevealsPoint(const UnitCharacter* excludeThisChar, HexPoint point) const {
+    return OtherPlayerOrAlliedCharsHaveThisPoint(excludeThisChar, point) ||
+           OtherPlayerOrAlliedLocationsHaveThisPoint(point);
+}
+
+Color SightPart::CellTint(HexPoint point) const {
+    const int index = board_.shape.IndexOf(point);
+    if (index < 0 || static_cast<std::size_t>(index) >= cellTint_.size()) {
+        return kSeenTint;
+    }
+    return cellTint_[static_cast<std::size_t>(index)];
+}
+
+void SightPart::SetCellTint(HexPoint point, Color tint) {
+    const int index = board_.shape.IndexOf(point);
+    if (index < 0) {
+        return;
+    }
+    const auto cells = static_cast<std::size_t>(board_.shape.CellCount());
+    if (cellTint_.size() != cells) {
+        cellTint_.assign(cells, kSeenTint);
+    }
+    cellTint_[static_cast<std::size_t>(index)] = tint;
+}
+
+// Which units and bases of the other side no friendly eye holds any more, before the updated
+// observer adds its new view.
+void SightPart::MarkOutOfSight(const UnitCharacter* excludeThisChar) {
+    for (const auto& unit : board_.listOfUnitsCharacters) {
+        if (IsOnFriendlySide(*unit) || !IsPresent(*unit)) {
+            unit->willSetOutOfSight = true;
+        } else {
+            unit->willSetOutOfSight = !FriendlyRevealsPoint(excludeThisChar, unit->myPoint);
+        }
+        if (options_.seeAllUnits) {
+            unit->willSetOutOfSight = false;
+        }
+    }
+    for (const auto& location : board_.listOfLocations) {
+        location->willSetOutOfSight = !(IsOnFriendlySide(*location) || options_.seeAllUnits ||
+                                        FriendlyRevealsPoint(excludeThisChar, location->myPoint));
+    }
+}
+
+void SightPart::RevealView(const std::vector<HexPoint>& view) {
+    for (const HexPoint p : view) {
+        SetCellTint(p, kSeenTint);
+        for (UnitCharacter* unit :
+             {board_.GetUnitGroundWithPoint(p), board_.GetUnitAirWithPoint(p)}) {
+            if (unit != nullptr && !IsOnFriendlySide(*unit)) {
+                ShowCharacter(*unit);
+                unit->willSetOutOfSight = false;
+            }
+        }
+        if (Location* location = board_.GetLocationWithPoint(p)) {
+            location->SetSeen();
+            location->willSetOutOfSight = false;
+        }
+    }
+}
+
+void SightPart::ApplyOutOfSight() {
+    for (const auto& unit : board_.listOfUnitsCharacters) {
+        if (!IsOnFriendlySide(*unit) && unit->willSetOutOfSight) {
+            HideCharacter(*unit);
+        }
+    }
+    for (const auto& location : board_.listOfLocations) {
+        if (!IsOnFriendlySide(*location) && location->willSetOutOfSight) {
+            location->NotSeen(outOfSightValue);
+        }
+    }
+}
+
+void SightPart::SetLineOfSightForThisCharacter(UnitCharacter& thisUnit) {
+    for (const HexPoint p : thisUnit.pointsWithVisibility) {
+        if (!FriendlyRevealsPoint(&thisUnit, p)) {
+            SetCellTint(p, outOfSightValue);
+        }
+    }
+    MarkOutOfSight(&thisUnit);
+    thisUnit.pointsWithVisibility = ViewOfUnit(thisUnit);
+    RevealView(thisUnit.pointsWithVisibility);
+    ApplyOutOfSight();
+}
+
+void SightPart::SetLineOfSightForThisLocation(Location& thisLocation) {
+    for (const HexPoint p : thisLocation.pointsWithVisibility) {
+        if (!FriendlyRevealsPoint(nullptr, p)) {
+            SetCellTint(p, outOfSightValue);
+        }
+    }
+    MarkOutOfSight(nullptr);
+    thisLocation.pointsWithVisibility = ViewOfLocation(thisLocation);
+    RevealView(thisLocation.pointsWithVisibility);
+    ApplyOutOfSight();
+}
+
+void SightPart::SetLineOfSightForThisCharacterNPC(UnitCharacter& thisUnit) {
+    if (!options_.hasFogOfwar || options_.seeAllUnits ||
+        FriendlyRevealsPoint(nullptr, thisUnit.myPoint)) {
+        ShowCharacter(thisUnit);
+    } else {
+        HideCharacter(thisUnit);
+    }
+}
+
+void SightPart::SetInitialLineOfSightForPlayerGroups() {
+    for (const HexPoint p : board_.shape.Points()) {
+        SetCellTint(p, outOfSightValue);
+    }
+    // Watching with every unit shown: the terrain keeps its fog, the pieces do not.
+    for (const auto& location : board_.listOfLocations) {
+        if (options_.seeAllUnits) {
+            location->SetSeen();
+        } else {
+            location->NotSeen(outOfSightValue);
+        }
+    }
+    for (const auto& unit : board_.listOfUnitsCharacters) {
+        if (options_.seeAllUnits && IsPresent(*unit)) {
+            ShowCharacter(*unit);
+        } else {
+            HideCharacter(*unit);
+        }
+    }
+    for (const auto& location : board_.listOfLocations) {
+        if (IsOnFriendlySide(*location)) {
+            location->SetSeen();
+            SetLineOfSightForThisLocation(*location);
+        }
+    }
+    for (const auto& unit : board_.listOfUnitsCharacters) {
+        if (IsPresent(*unit) && IsOnFriendlySide(*unit)) {
+            ShowCharacter(*unit);
+            SetLineOfSightForThisCharacter(*unit);
+        }
+    }
+}
+
+void SightPart::SetLineOfSightForAllLocations() {
+    for (const auto& location : board_.listOfLocations) {
+        SetLineOfSightForThisLocation(*location);
+    }
+}
+
+void SightPart::RebuildFogOfWarFromKey() {
+    if (options_.hasFogOfwar) {
+        SetInitialLineOfSightForPlayerGroups();
+    }
+}
+
+}  // namespace hexfront
