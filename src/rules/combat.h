@@ -6,6 +6,7 @@
 // goes the same two ways without an answer. Deaths (and the passengers dying with their
 // transport), the damage smoke and the lifetime kill counters belong here too.
 
+#include "model/model_types.h"
 #include "platform/task.h"
 #include "rules/match_hooks.h"
 
@@ -27,8 +28,9 @@ inline constexpr int kCruiseMissileAmmo = 15;
 inline constexpr Color kHitNumberColour{0.74f, 0.0f, 0.08f, 1.0f};
 inline constexpr int kFloatingNumberFontSize = 25;
 
-// Everything a fight touches, owned by the board controller.
-struct BattleParts {
+// Everything the unit actions (fights, supply, transport, recruitment) touch, owned by the board
+// controller.
+struct ActionParts {
     BoardRegistry& board;
     const MatchOptions& options;
     SightPart& sight;
@@ -51,10 +53,12 @@ struct BattleOutcome {
 
 // The vehicle and aircraft smoke that shows how hurt a unit is.
 void SetEffectsOfDamage(UnitCharacter& unit);
+// A unit whose turn is over shows no move cells: hides and forgets them when it is selected.
+void HidePossibleMovesOfSelected(const ActionParts& parts, const UnitCharacter& unit);
 
 class CombatPart {
   public:
-    explicit CombatPart(const BattleParts& parts);
+    explicit CombatPart(const ActionParts& parts);
 
     // The human's attack order: starts the attack task on the attacker.
     TaskHandle AttackEnemyUnit(UnitCharacter& unit, UnitCharacter& engagedUnit);
@@ -80,7 +84,6 @@ class CombatPart {
 
   private:
     void SpendAttack(UnitCharacter& unit);
-    void HideMoveMarkersOf(const UnitCharacter& unit);
     void ShowOverOtherCell(UnitCharacter& unit, const UnitCharacter& engagedUnit);
     bool HumanSideSees(const UnitCharacter& attacker, const UnitCharacter& shown) const;
     void StartAttackAnimations(UnitCharacter& unit, UnitCharacter& engagedUnit);
@@ -91,7 +94,7 @@ class CombatPart {
     void CountKill(const UnitCharacter& killer, const UnitCharacter& killed);
     void RaiseCounter(LifetimeKillCounter counter, int& value);
 
-    BattleParts parts_;
+    ActionParts parts_;
     BattleOutcome lastOutcome_;
 };
 

@@ -16,7 +16,7 @@
 
 namespace hexfront {
 
-CombatPart::CombatPart(const BattleParts& parts) : parts_(parts) {}
+CombatPart::CombatPart(const ActionParts& parts) : parts_(parts) {}
 
 TaskHandle CombatPart::AttackEnemyUnit(UnitCharacter& unit, UnitCharacter& engagedUnit) {
     return parts_.scheduler.Start(AttackUnit(unit, engagedUnit), &unit);
@@ -39,10 +39,10 @@ int CombatPart::GetDefendingBonus(const UnitCharacter& unit) {
     return hexfront::GetDefendingBonus(unit, cover, parts_.random);
 }
 
-void CombatPart::HideMoveMarkersOf(const UnitCharacter& unit) {
-    if (parts_.commands.SelectedUnit() == &unit) {
-        parts_.movement.HidePossiblePointsOfMove();
-        parts_.movement.pointsOfPossibleMove.clear();
+void HidePossibleMovesOfSelected(const ActionParts& parts, const UnitCharacter& unit) {
+    if (parts.commands.SelectedUnit() == &unit) {
+        parts.movement.HidePossiblePointsOfMove();
+        parts.movement.pointsOfPossibleMove.clear();
     }
 }
 
@@ -59,7 +59,7 @@ void CombatPart::SpendAttack(UnitCharacter& unit) {
     if (turnOver) {
         unit.NumberOfAttacks = 0;
         unit.NumberOfMoves = 0;
-        HideMoveMarkersOf(unit);
+        HidePossibleMovesOfSelected(parts_, unit);
     }
 }
 
@@ -149,7 +149,7 @@ Task CombatPart::AttackUnitWithCruiseMissile(UnitCharacter& unit, UnitCharacter&
     if (!parts_.options.unlimitedAmmo) {
         unit.currentAmmo = std::max(0, unit.currentAmmo - kCruiseMissileAmmo);
     }
-    HideMoveMarkersOf(unit);
+    HidePossibleMovesOfSelected(parts_, unit);
     parts_.presentation.RefreshActionPointsDisplay(unit);
 
     BattleOutcome outcome;

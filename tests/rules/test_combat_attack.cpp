@@ -30,7 +30,7 @@ struct CombatTest : ::testing::Test {
     explicit CombatTest(std::string units =
                             "unit 0,0 kind=9 owner=1 label=a\n"
                             "unit 1,0 kind=29 owner=2 label=d\n")
-        : rig(std::string(kOpenField) + units), combat(rig.Battle()) {
+        : rig(std::string(kOpenField) + units), combat(rig.Parts()) {
         for (const auto& [label, unit] : rig.fixture.units) {
             NoArmour(*unit);
         }

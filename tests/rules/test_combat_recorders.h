@@ -15,6 +15,7 @@
 #include "rules/match_options.h"
 #include "rules/movement.h"
 #include "rules/sight.h"
+#include "rules/walk.h"
 #include "test_movement_support.h"
 
 namespace hexfront::testing {
@@ -148,8 +149,8 @@ struct RulesRig {
 
     UnitCharacter& Unit(std::string_view label) { return fixture.Unit(label); }
     BoardRegistry& board() { return fixture.board; }
-    BattleParts Battle() {
-        return BattleParts{fixture.board, options,        sight,           movement,
+    ActionParts Parts() {
+        return ActionParts{fixture.board, options,        sight,           movement,
                            commands,      presentation,   battle,          match.Hooks(),
                            scheduler,     fixture.random, fixture.cosmetic};
     }
@@ -163,6 +164,9 @@ struct RulesRig {
     RecordingMatch match;
     SightPart sight{fixture.board, options};
     MovementPart movement{fixture.board, commands};
+    RecordingComputer computer;
+    UnitWalker walker{WalkParts{fixture.board, options, movement, sight, commands, presentation,
+                                computer, scheduler, fixture.random}};
 };
 
 }  // namespace hexfront::testing
