@@ -11,6 +11,9 @@
 #include "frontend/localization/localization_manager.h"
 #include "frontend/localization/system_language.h"
 #include "frontend/localization/translate_object.h"
+#include "match/settings/settings_store.h"
+#include "platform/data_folder.h"
+#include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/task.h"
 #include "support/temp_dir.h"
@@ -45,19 +48,11 @@ class LogCapture {
     Log::Sink previous_;
 };
 
-// The settings document's "language" key, in memory.
-class MemoryLanguageSetting : public LanguageSetting {
-  public:
-    std::optional<int> ReadLanguage() const override { return stored; }
-    Status StoreLanguage(int language) override {
-        if (failWrites) {
-            return Status::Failure("disk full");
-        }
-        stored = language;
-        return Status::Ok();
-    }
-    std::optional<int> stored;
-    bool failWrites = false;
+// A player's data folder, where each start opens "settings.txt" anew.
+struct PlayerData {
+    TempDir dir;
+    DataFolder folder{dir.path()};
+    KeyValueStore store{folder};
 };
 
 EnvironmentLookup FakeEnvironment(std::map<std::string, std::string> variables) {
@@ -191,37 +186,41 @@ TEST_F(LocalizationTest, CheckLanguageReplacesTheTextsAndFallsBackToEnglish) {
 }
 
 TEST_F(LocalizationTest, FirstStartStoresTheSystemLanguageAndLaterStartsKeepThePlayersChoice) {
-    MemoryLanguageSetting settings;
+    PlayerData data;
     const EnvironmentLookup french = FakeEnvironment({{"LANG", "fr_FR.UTF-8"}});
+    {
+        SettingsStore firstStart(data.store);
+        const int language = manager_.FirstLanguageCheck(firstStart, {}, french);
+        EXPECT_EQ(language, 6);
+        EXPECT_EQ(SettingsStore(data.store).Read(kLanguage), 6) << "written to the file at once";
+        manager_.CheckLanguage(language);
+        RecordingText label;
+        const TranslateObject translated("easy", label, manager_);
+        EXPECT_EQ(label.shown, "Facile");
 
-    EXPECT_EQ(manager_.FirstLanguageCheck(settings, {}, french), 6);
-    EXPECT_EQ(settings.stored, 6);
-    manager_.CheckLanguage(6);
-    EXPECT_EQ(manager_.GetLocalizedValue("easy"), "Facile");
-
-    RecordingText label;
-    const TranslateObject translated("easy", label, manager_);
-    EXPECT_EQ(label.shown, "Facile");
-    ASSERT_TRUE(manager_.ChangeLanguage(0, settings).ok());
-    EXPECT_EQ(settings.stored, 0);
-    EXPECT_EQ(label.shown, "Easy");
-
+        // The player picks English in the options, which store it; the texts follow at once.
+        ASSERT_TRUE(firstStart.Store(kLanguage, 0).ok());
+        manager_.ReloadLanguage(0);
+        EXPECT_EQ(label.shown, "Easy");
+    }
     // The next start, still on a French system, stays English.
+    SettingsStore nextStart(data.store);
     LocalizationManager nextRun(resources_);
-    EXPECT_EQ(nextRun.FirstLanguageCheck(settings, {}, french), 0);
-    EXPECT_EQ(settings.stored, 0);
+    EXPECT_EQ(nextRun.FirstLanguageCheck(nextStart, {}, french), 0);
+    EXPECT_EQ(SettingsStore(data.store).Read(kLanguage), 0);
 }
 
-TEST_F(LocalizationTest, ALanguageThatCannotBeStoredStillChanges) {
-    MemoryLanguageSetting settings;
-    settings.failWrites = true;
-    RecordingText label;
-    const TranslateObject translated("turn", label, manager_);
-    EXPECT_FALSE(manager_.ChangeLanguage(6, settings).ok());
-    EXPECT_EQ(label.shown, "Tour");
-    // The first start on such a disk still gets its language, and asks again next time.
-    EXPECT_EQ(manager_.FirstLanguageCheck(settings, {}, FakeEnvironment({{"LANG", "fr_CA"}})), 6);
-    EXPECT_FALSE(settings.stored.has_value());
+TEST_F(LocalizationTest, AFirstStartThatCannotStoreTheLanguageStillGetsIt) {
+    PlayerData data;
+    data.folder.SetBeforeRenameHook(
+        [](const fs::path&, const fs::path&) { return Status::Failure("disk full"); });
+    SettingsStore settings(data.store);
+    const EnvironmentLookup chinese = FakeEnvironment({{"LANG", "zh_CN.UTF-8"}});
+    EXPECT_EQ(manager_.FirstLanguageCheck(settings, {}, chinese), 3);
+    EXPECT_FALSE(data.folder.FileExists("settings.txt"));
+    // Nothing was stored, so the next start asks the system again rather than reading a guess.
+    EXPECT_FALSE(settings.Has(kLanguage));
+    EXPECT_EQ(manager_.FirstLanguageCheck(settings, {}, FakeEnvironment({{"LANG", "de_AT"}})), 5);
 }
 
 TEST_F(LocalizationTest, TranslatedTextsFollowTheLanguageUntilTheyAreGone) {

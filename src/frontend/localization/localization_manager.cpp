@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 
 #include "frontend/localization/languages.h"
@@ -139,25 +138,21 @@ void LocalizationManager::CheckLanguage(int language) {
     static_cast<void>(LoadLocalizedText(ResourceNameOfLanguage(language)));
 }
 
-int LocalizationManager::FirstLanguageCheck(LanguageSetting& settings,
+int LocalizationManager::FirstLanguageCheck(SettingsStore& settings,
                                             std::span<const std::string> platformLocales,
                                             const EnvironmentLookup& environment) {
-    if (const std::optional<int> stored = settings.ReadLanguage()) {
-        return *stored;
+    if (settings.Has(kLanguage)) {
+        return settings.Read(kLanguage);
     }
     const int detected = DetectSystemLanguage(platformLocales, environment);
-    if (const Status saved = settings.StoreLanguage(detected); !saved) {
-        Log::Warning("Cannot store the language: " + saved.error());
-    }
+    // A failed write is in the log; this start still gets the system's language.
+    static_cast<void>(settings.Store(kLanguage, detected));
     return detected;
 }
 
-Status LocalizationManager::ChangeLanguage(int language, LanguageSetting& settings) {
-    // The player sees the new language now even if the settings cannot be written.
-    Status saved = settings.StoreLanguage(language);
+void LocalizationManager::ReloadLanguage(int language) {
     CheckLanguage(language);
     RefreshAllTranslatedTexts();
-    return saved;
 }
 
 void LocalizationManager::RefreshAllTranslatedTexts() {

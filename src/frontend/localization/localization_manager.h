@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frontend/localization/language_setting.h"
 #include "frontend/localization/system_language.h"
+#include "match/settings/settings_store.h"
 #include "platform/resources.h"
 #include "platform/result.h"
 #include "platform/text_lookup.h"
@@ -51,11 +51,11 @@ class LocalizationManager final : public TextLookup {
     void CheckLanguage(int language);
     // The language of this start: the stored "language", or on the first start the system's
     // language, which is then stored.
-    int FirstLanguageCheck(LanguageSetting& settings, std::span<const std::string> platformLocales,
+    int FirstLanguageCheck(SettingsStore& settings, std::span<const std::string> platformLocales,
                            const EnvironmentLookup& environment = ProcessEnvironment());
-    // The player picked a language in the options: store it, load it and refresh every
-    // translated text.
-    Status ChangeLanguage(int language, LanguageSetting& settings);
+    // The player picked another language in the options (which store it): load its texts and
+    // refresh every translated text.
+    void ReloadLanguage(int language);
     void RefreshAllTranslatedTexts();
 
     std::size_t EntryCount() const { return localizedText.size(); }
