@@ -6,6 +6,13 @@
 
 namespace hexfront {
 
+template <typename... Params, typename... Args>
+void Element::Tell(void (Behaviour::*hook)(Element&, Params...), Args... args) {
+    for (auto& b : behaviours_) {
+        ((*b).*hook)(*this, args...);
+    }
+}
+
 Element::Element(std::string elementName) : name(std::move(elementName)) {}
 
 Element::~Element() {
@@ -99,9 +106,7 @@ void Element::SetVisible(bool show) {
 
 void Element::NotifyHidden() {
     OnHidden();
-    for (auto& b : behaviours_) {
-        b->OnHidden(*this);
-    }
+    Tell(&Behaviour::OnHidden);
     for (auto& child : children_) {
         if (child->visible_) {
             child->NotifyHidden();
@@ -183,67 +188,45 @@ bool Element::TakesDrag() const {
                        [](const auto& b) { return b->WantsDrag(); });
 }
 
-void Element::NotifyPointerEnter() {
-    for (auto& b : behaviours_) {
-        b->OnPointerEnter(*this);
-    }
-}
+void Element::NotifyPointerEnter() { Tell(&Behaviour::OnPointerEnter); }
 
-void Element::NotifyPointerExit() {
-    for (auto& b : behaviours_) {
-        b->OnPointerExit(*this);
-    }
-}
+void Element::NotifyPointerExit() { Tell(&Behaviour::OnPointerExit); }
 
 void Element::NotifyPointerDown(Vec2 screen) {
     OnPointerDown(screen);
-    for (auto& b : behaviours_) {
-        b->OnPointerDown(*this, screen);
-    }
+    Tell(&Behaviour::OnPointerDown, screen);
 }
 
 void Element::NotifyPointerUp() {
     OnPointerUp();
-    for (auto& b : behaviours_) {
-        b->OnPointerUp(*this);
-    }
+    Tell(&Behaviour::OnPointerUp);
 }
 
 void Element::NotifyBeginDrag(Vec2 screen) {
     OnBeginDrag(screen);
-    for (auto& b : behaviours_) {
-        b->OnBeginDrag(*this, screen);
-    }
+    Tell(&Behaviour::OnBeginDrag, screen);
 }
 
 void Element::NotifyDrag(Vec2 screen) {
     OnDrag(screen);
-    for (auto& b : behaviours_) {
-        b->OnDrag(*this, screen);
-    }
+    Tell(&Behaviour::OnDrag, screen);
 }
 
 void Element::NotifyEndDrag() {
     OnEndDrag();
-    for (auto& b : behaviours_) {
-        b->OnEndDrag(*this);
-    }
+    Tell(&Behaviour::OnEndDrag);
 }
 
 void Element::NotifyFocusChanged(bool focused) {
     OnFocusChanged(focused);
-    for (auto& b : behaviours_) {
-        b->OnFocusChanged(*this, focused);
-    }
+    Tell(&Behaviour::OnFocusChanged, focused);
 }
 
 void Element::NotifyLateUpdate() {
     if (!IsVisible()) {
         return;
     }
-    for (auto& b : behaviours_) {
-        b->OnLateUpdate(*this);
-    }
+    Tell(&Behaviour::OnLateUpdate);
     OnLateUpdate();
     // By index: a late update may add or remove children.
     for (std::size_t i = 0; i < children_.size(); ++i) {

@@ -187,6 +187,9 @@ private:
     void Adopt(std::unique_ptr<Element> child);
     void AttachTo(Interface* ui);
     void NotifyHidden();
+    // Runs one hook of every behaviour.
+    template <typename... Params, typename... Args>
+    void Tell(void (Behaviour::*hook)(Element&, Params...), Args... args);
 
     Interface* ui_ = nullptr;
     Element* parent_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/log.h"
@@ -173,10 +174,10 @@ Vec2 Interface::AreaSize() const { return {screen_.x / scale_, screen_.y / scale
 
 Status Interface::SetScale(float uiScale) {
     if (!std::isfinite(uiScale) || uiScale < kMinScale || uiScale > kMaxScale) {
-        const std::string message = "interface scale " + std::to_string(uiScale) +
-                                    " is outside " + std::to_string(kMinScale) + " to " +
-                                    std::to_string(kMaxScale) + "; keeping " +
-                                    std::to_string(scale_);
+        char message[128];
+        std::snprintf(message, sizeof message,
+                      "interface scale %g is outside %g to %g; keeping %g", uiScale, kMinScale,
+                      kMaxScale, scale_);
         Log::Warning(message);
         return Status::Failure(message);
     }

@@ -148,6 +148,16 @@ TEST_F(Dropdowns, TheListFitsLongOptionsAndTheScreen) {
     EXPECT_EQ(resolution.caption().GetText(), "") << "an entry this build lacks shows nothing";
 }
 
+TEST_F(Dropdowns, RemovingAnOpenDropDownTakesItsListAlong) {
+    resolution.Open();
+    ASSERT_NE(ui.Find("resolutionList"), nullptr);
+    ui.root().Remove(resolution);
+    EXPECT_EQ(ui.Find("resolutionList"), nullptr);
+    EXPECT_EQ(ui.Popup(), nullptr);
+    EXPECT_EQ(ui.Focused(), nullptr);
+    Click({200, 200});
+}
+
 TEST_F(UiTest, ScrollListStacksClipsAndScrolls) {
     ScrollList& maps = AddAt<ScrollList>(ui.root(), "maps", 0, 0, 400, 250);
     maps.spacing = 10;
