@@ -271,6 +271,7 @@ UnitCharacter* BoardRegistry::ReturnNoActivatedCharacterGroups() {
         if (!unit->isUnitGroupActive) {
             unit->isUnitGroupActive = true;
             unit->view.spriteGroupShown = true;
+            unit->view.scale = 1.0f;
             return unit.get();
         }
     }

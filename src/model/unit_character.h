@@ -26,6 +26,7 @@ struct UnitView {
     bool damageEffectShown = false;
     bool heavyDamageEffectShown = false;
     bool capturingEffectShown = false;
+    float scale = 1.0f;  // sprite scale; shrinks to 0 on death, back to 1 when the object is reused
 };
 
 class UnitCharacter {

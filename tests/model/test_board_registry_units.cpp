@@ -343,11 +343,13 @@ TEST(UnitPool, AnInactiveObjectIsReusedBeforeANewOneIsMade) {
     lrv.isUnitGroupActive = false;
     lrv.view.spriteGroupShown = false;
     infantry.isUnitGroupActive = false;
+    infantry.view.scale = 0.0f;  // shrunk away when it died
     EXPECT_TRUE(f.board.NoActivatedCharacterGroups());
 
     EXPECT_EQ(f.board.TakeUnitObjectFromPool(), &infantry);  // first in list order
     EXPECT_TRUE(infantry.isUnitGroupActive);
     EXPECT_TRUE(infantry.view.spriteGroupShown);
+    EXPECT_FLOAT_EQ(infantry.view.scale, 1.0f);
     EXPECT_EQ(f.board.ReturnNoActivatedCharacterGroups(), &lrv);
     EXPECT_TRUE(lrv.view.spriteGroupShown);
 
