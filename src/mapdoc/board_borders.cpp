@@ -2,7 +2,9 @@
 
 namespace hexfront {
 
-void BorderGroups::Clear() { *this = BorderGroups{}; }
+void BorderGroups::Clear() {
+    *this = BorderGroups{};
+}
 
 BorderGroups ComputeBorderGroups(const HexBoardShape& shape) {
     BorderGroups groups;

@@ -11,9 +11,12 @@ namespace hexfront {
 struct BorderGroups {
     std::vector<int> allEndPointsLocationNumbersPart1;  // bottom row
     std::vector<int> allEndPointsLocationNumbersPart2;  // top row without its first cell
-    std::vector<int> allEndPointsLocationNumbersPart3;  // last cells, above the bottom to the middle
-    std::vector<int> allEndPointsLocationNumbersPart4;  // first cells, above the bottom to middle + 1
-    std::vector<int> allEndPointsLocationNumbersPart5;  // last cells, after the middle, below the top
+    std::vector<int>
+        allEndPointsLocationNumbersPart3;  // last cells, above the bottom to the middle
+    std::vector<int>
+        allEndPointsLocationNumbersPart4;  // first cells, above the bottom to middle + 1
+    std::vector<int>
+        allEndPointsLocationNumbersPart5;  // last cells, after the middle, below the top
     std::vector<int> allEndPointsLocationNumbersPart6;  // first cells, middle + 2 to the top
 
     void Clear();

@@ -14,7 +14,7 @@ std::string Count(std::size_t n, const std::string& thing) {
 }
 
 class DocumentReader {
-public:
+  public:
     DocumentReader(const KeyValueDocument& source, MapDocumentReading& out)
         : source_(source), out_(out) {}
 
@@ -28,7 +28,7 @@ public:
         out_.document.spawnerRecords = ReadFamily(SpawnerRecords());
     }
 
-private:
+  private:
     void Problem(std::string text) { out_.problems.push_back(std::move(text)); }
 
     void ReadWidth() {

@@ -91,7 +91,9 @@ constexpr std::array<RecordFieldSpec, 9> kSpawnerFields = {{
     {"spawnerIsOver", K::boolean},
 }};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -140,7 +142,9 @@ std::vector<std::string_view> SplitRecord(std::string_view record) {
     }
 }
 
-bool ReadBoolField(std::string_view field) { return field == "True"; }
+bool ReadBoolField(std::string_view field) {
+    return field == "True";
+}
 
 std::optional<std::int32_t> ParseIntField(std::string_view field) {
     while (!field.empty() && IsBlank(field.front())) {

@@ -52,7 +52,7 @@ void ReadIntField(std::string_view field, std::int32_t& target);
 // The fields of one record, with fields beyond its end reading as empty (so as absent: false,
 // or the value the object held).
 class RecordFieldList {
-public:
+  public:
     explicit RecordFieldList(std::string_view record) : fields_(SplitRecord(record)) {}
     std::size_t size() const { return fields_.size(); }
     std::string_view operator[](std::size_t i) const {
@@ -62,19 +62,19 @@ public:
     std::optional<std::int32_t> ParsedInt(std::size_t i) const { return ParseIntField((*this)[i]); }
     void Int(std::size_t i, std::int32_t& target) const { ReadIntField((*this)[i], target); }
 
-private:
+  private:
     std::vector<std::string_view> fields_;
 };
 
 // Builds a record field by field.
 class RecordBuilder {
-public:
+  public:
     RecordBuilder& Int(std::int64_t value);
     RecordBuilder& Bool(bool value);
     RecordBuilder& Text(std::string_view value);
     std::string Take() { return std::move(text_); }
 
-private:
+  private:
     void Separate();
     std::string text_;
     bool first_ = true;

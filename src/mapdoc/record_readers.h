@@ -16,7 +16,7 @@ struct RoadLists;
 struct CellPaintContext {
     RoadLists& roads;
     GameRandom& cosmetic;
-    bool showGrids = true;    // the hex outline option
+    bool showGrids = true;     // the hex outline option
     bool isMapEditor = false;  // holes keep their outline in the editor
 };
 

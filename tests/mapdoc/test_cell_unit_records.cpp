@@ -14,7 +14,7 @@ namespace hexfront {
 namespace {
 
 class TileRecordTest : public ::testing::Test {
-protected:
+  protected:
     WalkableCell Read(const std::string& record, WalkableCell cell = {}) {
         CellPaintContext context{roads, cosmetic, true, isEditor};
         SetTileFromTheString(cell, record, context);
@@ -37,8 +37,7 @@ TEST_F(TileRecordTest, OldRecordKeepsTheGroundTypeTheCellHad) {
 }
 
 TEST_F(TileRecordTest, HoleLosesEveryFeatureAndOnlyExactTrueIsPlayable) {
-    const WalkableCell hole =
-        Read("False;False;False;True;True;False;True;False;False;False;0;0");
+    const WalkableCell hole = Read("False;False;False;True;True;False;True;False;False;False;0;0");
     EXPECT_FALSE(hole.IsPartOfMap);
     EXPECT_FALSE(hole.hasHill);
     EXPECT_FALSE(hole.hasForest);
@@ -47,11 +46,12 @@ TEST_F(TileRecordTest, HoleLosesEveryFeatureAndOnlyExactTrueIsPlayable) {
     EXPECT_FALSE(hole.view.grid.shown) << "no outline on a hole in play";
 
     EXPECT_TRUE(Read(kPlain12).IsPartOfMap);
-    EXPECT_FALSE(Read("true;False;False;False;False;False;False;False;False;False;0;0").IsPartOfMap);
+    EXPECT_FALSE(
+        Read("true;False;False;False;False;False;False;False;False;False;0;0").IsPartOfMap);
 
     isEditor = true;
-    EXPECT_TRUE(Read("False;False;False;False;False;False;False;False;False;False;0;0")
-                    .view.grid.shown);
+    EXPECT_TRUE(
+        Read("False;False;False;False;False;False;False;False;False;False;0;0").view.grid.shown);
 }
 
 TEST_F(TileRecordTest, PaintersApplyInFieldOrder) {
@@ -96,9 +96,10 @@ TEST_F(TileRecordTest, WrittenCellReadsBackEqual) {
 
 // A unit record of n fields: a German APC (5) with every field set apart from its kind's values.
 std::vector<std::string> UnitFields() {
-    return {"4",  "5", "2", "7", "0", "1", "9", "3", "11", "60", "8", "10", "6", "15",
-            "True", "True", "0", "2", "6", "0", "4", "0", "1", "2", "3", "4", "5", "1",
-            "1", "True", "abc123", "1", "2", "True", "True", "1", "1", "zz9911"};
+    return {"4",      "5",  "2", "7",    "0",    "1",    "9", "3",     "11", "60",
+            "8",      "10", "6", "15",   "True", "True", "0", "2",     "6",  "0",
+            "4",      "0",  "1", "2",    "3",    "4",    "5", "1",     "1",  "True",
+            "abc123", "1",  "2", "True", "True", "1",    "1", "zz9911"};
 }
 
 std::string Join(const std::vector<std::string>& fields, std::size_t count) {
@@ -161,7 +162,7 @@ TEST(UnitRecord, VeterancyDecidesExperienceAndClassOutsideRangeChangesNothing) {
         int expectedXp;
     };
     const std::vector<Case> cases = {
-        {"0", "4", 4}, {"1", "0", 1}, {"2", "0", 3}, {"3", "8", 6},
+        {"0", "4", 4}, {"1", "0", 1},  {"2", "0", 3}, {"3", "8", 6},
         {"4", "0", 9}, {"5", "0", 12}, {"6", "4", 4}, {"-1", "4", 4},
     };
     GameRandom random(9);

@@ -33,7 +33,7 @@ KeyValueBatch SoundMap() {
 }
 
 class MapDocumentTest : public ::testing::Test {
-protected:
+  protected:
     MapDocumentReading ReadBack(const KeyValueBatch& batch) {
         EXPECT_TRUE(store.Write("Maps/test.txt", batch).ok());
         Result<KeyValueDocument> document = store.Open("Maps/test.txt");
@@ -54,8 +54,7 @@ TEST_F(MapDocumentTest, SoundMapGivesItsRecordsInIndexOrder) {
     ASSERT_TRUE(reading.problems.empty()) << reading.problems.front();
     EXPECT_EQ(reading.document.mapWidth, 2);
     EXPECT_EQ(reading.document.tileRecords.size(), 7u);
-    EXPECT_EQ(reading.document.locationRecords,
-              (std::vector<std::string>{"3;0;1;0", "4;2;0;0"}));
+    EXPECT_EQ(reading.document.locationRecords, (std::vector<std::string>{"3;0;1;0", "4;2;0;0"}));
     EXPECT_EQ(reading.document.unitRecords.size(), 1u);
     EXPECT_EQ(reading.document.spawnerRecords.size(), 1u);
 }
@@ -78,8 +77,7 @@ TEST_F(MapDocumentTest, DamagedMapsAreRefusedWithTheirReason) {
          "tile7 missing: the board has 19 cells, the document 7 tile records"},
         {"short tile", [](KeyValueBatch& b) { b.SetText("tile5", "True;False;False"); },
          "tile5: 3 fields, at least 12 needed"},
-        {"tile not text", [](KeyValueBatch& b) { b.SetInt("tile2", 1); },
-         "tile2 is not a text"},
+        {"tile not text", [](KeyValueBatch& b) { b.SetInt("tile2", 1); }, "tile2 is not a text"},
         {"short base", [](KeyValueBatch& b) { b.SetText("location0", "3;0;1"); },
          "location0: 3 fields, at least 4 needed"},
         {"short marker", [](KeyValueBatch& b) { b.SetText("playerStartPos0", "3"); },

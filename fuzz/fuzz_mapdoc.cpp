@@ -1,0 +1,82 @@
+// Feeds arbitrary bytes to the map document reader as a map file, and every document it accepts
+// to the board builder, then saves the board and reads it back: whatever a shared map holds, the
+// game refuses it with a message or builds a board, and never crashes, leaks or misbehaves.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "mapdoc/board_builder.h"
+#include "mapdoc/map_document.h"
+#include "mapdoc/map_saving.h"
+#include "model/board_registry.h"
+#include "platform/data_folder.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/task.h"
+#include "platform/text_lookup.h"
+
+namespace {
+
+class NoTexts : public hexfront::TextLookup {
+  public:
+    std::string GetLocalizedValue(std::string_view) const override {
+        return std::string(hexfront::kLocalizedTextNotFound);
+    }
+};
+
+const hexfront::DataFolder& Folder() {
+    static const hexfront::DataFolder folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "hexfront-fuzz-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        return hexfront::DataFolder(made != nullptr ? made : ".");
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    hexfront::Log::SetLevel(hexfront::LogLevel::Error);
+    hexfront::Log::SetSink([](hexfront::LogLevel, std::string_view) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace hexfront;
+    const DataFolder& folder = Folder();
+    const KeyValueStore store(folder);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (!folder.WriteBytes("Maps/Fuzzed", bytes).ok()) {
+        return 0;
+    }
+
+    BoardRegistry board;
+    Scheduler scheduler;
+    GameRandom random(1);
+    GameRandom cosmetic(2);
+    NoTexts texts;
+    bool canChangeMap = true;
+    BoardBuilder builder(board, scheduler, random, cosmetic, texts, canChangeMap);
+    if (!builder.BuildLoadGame(store, TypeOfGame::scenario, "Fuzzed").ok()) {
+        return 0;
+    }
+    if (!scheduler.RunUntil([&] { return canChangeMap; }, 10)) {
+        std::abort();  // a checked document always finishes building
+    }
+    builder.SetRoadTiles();
+    if (!SaveMapInFile(store, board, "Fuzzed").ok()) {
+        return 0;
+    }
+    canChangeMap = true;
+    if (!builder.BuildLoadGame(store, TypeOfGame::mapEditor, "Fuzzed.txt").ok()) {
+        std::abort();  // what the game saved, it must load
+    }
+    scheduler.RunUntil([&] { return canChangeMap; }, 10);
+    return 0;
+}

@@ -1,0 +1,94 @@
+// hexfront-map check FILE...   prints OK or every problem of each map; exit 0 only if all are good
+// hexfront-map inspect [--seed N] FILE    prints the loaded board as JSON
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inspect.h"
+#include "map_file.h"
+#include "mapdoc/map_document.h"
+
+namespace hexfront::maptool {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: hexfront-map check FILE...\n"
+    "       hexfront-map inspect [--seed N] FILE\n";
+
+constexpr std::uint64_t kDefaultSeed = 1;
+
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return seed;
+}
+
+int Check(const std::vector<std::string>& files) {
+    bool allGood = true;
+    for (const std::string& path : files) {
+        const MapFile file(path);
+        const Result<KeyValueDocument> document = file.Open();
+        if (!document) {
+            std::cout << path << ": " << document.error() << "\n";
+            allGood = false;
+            continue;
+        }
+        const MapDocumentReading reading = ReadMapDocumentRecords(*document);
+        if (reading.problems.empty()) {
+            std::cout << path << ": OK\n";
+            continue;
+        }
+        allGood = false;
+        for (const std::string& problem : reading.problems) {
+            std::cout << path << ": " << problem << "\n";
+        }
+    }
+    return allGood ? 0 : 1;
+}
+
+int Inspect(const std::string& path, std::uint64_t seed) {
+    const MapFile file(path);
+    const Result<KeyValueDocument> document = file.Open();
+    if (!document) {
+        std::cerr << path << ": " << document.error() << "\n";
+        return 1;
+    }
+    const Result<std::string> json = InspectMapDocument(*document, seed);
+    if (!json) {
+        std::cerr << path << ": " << json.error() << "\n";
+        return 1;
+    }
+    std::cout << *json << "\n";
+    return 0;
+}
+
+}  // namespace
+}  // namespace hexfront::maptool
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "check") {
+        return hexfront::maptool::Check(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+    if (!args.empty() && args[0] == "inspect") {
+        if (args.size() == 2) {
+            return hexfront::maptool::Inspect(args[1], hexfront::maptool::kDefaultSeed);
+        }
+        if (args.size() == 4 && args[1] == "--seed") {
+            if (const auto seed = hexfront::maptool::ParseSeed(args[2])) {
+                return hexfront::maptool::Inspect(args[3], *seed);
+            }
+        }
+    }
+    std::cerr << hexfront::maptool::kUsage;
+    return 2;
+}
