@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,12 +136,16 @@ int RunWindow(const AppOptions& options, const Resources& resources,
         const float pixelScale = windowSize.width > 0 ? static_cast<float>(drawable.width) /
                                                             static_cast<float>(windowSize.width)
                                                       : 1.0f;
-        if (Status begun = gl.BeginScene(drawable, kBackground[0], kBackground[1], kBackground[2]);
-            !begun) {
+        if (drawable.width <= 0 || drawable.height <= 0) {
             // A minimised window has nothing to draw into; wait for it to come back.
-            Log::Debug("Frame skipped: " + begun.error());
             SDL_Delay(50);
             continue;
+        }
+        if (Status begun = gl.BeginScene(drawable, kBackground[0], kBackground[1], kBackground[2]);
+            !begun) {
+            Log::Error("The game cannot draw: " + begun.error());
+            status = 1;
+            break;
         }
         EnsureFont(parts, resources, pixelScale);
         DrawScene(parts, board, windowSize, pixelScale);
@@ -168,8 +173,9 @@ int RunWindow(const AppOptions& options, const Resources& resources,
         }
     }
     if (drawn > 1) {
-        Log::Info(std::to_string(drawn) + " frames, " +
-                  std::to_string(MillisecondsSince(loopStarted) / drawn) + " ms per frame");
+        char average[32];
+        std::snprintf(average, sizeof(average), "%.2f", MillisecondsSince(loopStarted) / drawn);
+        Log::Info(std::to_string(drawn) + " frames, " + average + " ms per frame");
     }
     // Textures and fonts go while the context they belong to is still alive.
     parts.pictures.Clear();
