@@ -80,6 +80,8 @@ void Dropdown::Open() {
     if (list_ == nullptr) {
         list_ = &interface.overlay().Add<ScrollList>(name + "List");
         list_->SetVisible(false);
+        list_->drawFrame = true;
+        list_->padding = t.borderWidth;
     }
     list_->RemoveAllChildren();
     for (std::size_t i = 0; i < options_.size(); ++i) {
@@ -93,8 +95,10 @@ void Dropdown::Open() {
     const UiRect own = ScreenRect();
     const float top = own.y / uiScale;
     const float bottom = own.Bottom() / uiScale;
-    const float wanted = std::min(list_->ContentHeight(),
-                                  static_cast<float>(std::max(1, visibleEntries)) * t.listItemHeight);
+    const float wanted =
+        std::min(list_->ContentHeight(),
+                 static_cast<float>(std::max(1, visibleEntries)) * t.listItemHeight +
+                     2.0f * list_->padding);
     const float below = area.y - bottom;
     const bool downward = below >= wanted || below >= top;
     const float height = std::min(wanted, downward ? below : top);

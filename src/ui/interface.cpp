@@ -236,6 +236,10 @@ Status Interface::Press(std::string_view path) {
     if (e->ScreenRect().IsEmpty()) {
         return Status::Failure(quoted + " has no size on screen");
     }
+    if (popup_ != nullptr && !e->IsDescendantOf(*popup_)) {
+        // A finger would only close the list; say so rather than report a press that did nothing.
+        return Status::Failure(quoted + " is behind the open list \"" + popup_->Path() + "\"");
+    }
     const Vec2 centre = e->ScreenRect().Centre();
     Element* hit = HitTest(centre);
     if (hit == nullptr) {
@@ -388,6 +392,7 @@ bool Interface::PointerDown(int pointer, Vec2 position, PointerButton button) {
     ps.downPosition = position;
     Element* target = NearestAbove(hit, [](const Element& e) { return e.AcceptsPointer(); });
     ps.dragTarget = NearestAbove(hit, [](const Element& e) { return e.TakesDrag(); });
+    focusVisible_ = false;
     SetFocus(NearestAbove(hit, [](const Element& e) { return e.IsFocusable(); }));
     if (target != nullptr) {
         ps.pressTarget = target;
@@ -440,6 +445,7 @@ bool Interface::Wheel(Vec2 position, float amount) {
 
 bool Interface::Key(const KeyEvent& event) {
     Layout();
+    focusVisible_ = true;
     if (focused_ != nullptr && focused_->IsEnabled() && focused_->OnKey(event)) {
         return true;
     }
@@ -497,6 +503,7 @@ bool Interface::TextEditing(const TextEditingEvent& event) {
 
 bool Interface::Navigate(NavAction action) {
     Layout();
+    focusVisible_ = true;
     if (action == NavAction::Cancel) {
         return Cancel();
     }

@@ -102,6 +102,9 @@ public:
     // Focus: the element that receives keys, text and Submit.
     Element* Focused() const { return focused_; }
     void SetFocus(Element* element);
+    // Whether the focus outline shows: after the keyboard or game pad moved the focus, not after a
+    // press with the pointer.
+    bool FocusVisible() const { return focusVisible_; }
     // Whether the app should have text input (and the input method) switched on, and where the
     // input method's candidate window belongs.
     bool WantsTextInput() const;
@@ -150,6 +153,7 @@ private:
     std::map<int, PointerState> pointers_;
     Vec2 lastPointer_;
     Element* focused_ = nullptr;
+    bool focusVisible_ = false;
     Element* popup_ = nullptr;
     Element* popupOwner_ = nullptr;
     bool shuttingDown_ = false;

@@ -87,6 +87,14 @@ void ScrollList::ArrangeChildren() {
     }
 }
 
+void ScrollList::Draw(DrawList& out) const {
+    if (drawFrame) {
+        const Theme& t = theme();
+        DrawBox(out, *this, ScreenRect(), Faded(t.list.fill), Faded(t.list.border),
+                t.borderWidth * PixelScale().x);
+    }
+}
+
 void ScrollList::DrawOverChildren(DrawList& out) const {
     const float content = ContentHeight();
     const UiRect r = ScreenRect();

@@ -13,7 +13,8 @@ class ScrollList : public Element {
 public:
     explicit ScrollList(std::string elementName);
 
-    float spacing = 0.0f;  // between entries, interface units
+    bool drawFrame = false;  // a framed background behind the entries (an open drop-down's)
+    float spacing = 0.0f;    // between entries, interface units
     float padding = 0.0f;  // around the entries
 
     float ScrollOffset() const { return offset_; }
@@ -31,6 +32,7 @@ public:
     void OnDrag(Vec2 screen) override;
     bool OnWheel(float amount) override;
     void ArrangeChildren() override;
+    void Draw(DrawList& out) const override;
     void DrawOverChildren(DrawList& out) const override;
 
 private:

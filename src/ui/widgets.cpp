@@ -26,7 +26,7 @@ void DrawBox(DrawList& out, const Element& source, const UiRect& rect, UiColor f
 }
 
 void DrawFocus(DrawList& out, const Element& source, const Theme& theme) {
-    if (!source.IsFocused()) {
+    if (!source.IsFocused() || source.ui() == nullptr || !source.ui()->FocusVisible()) {
         return;
     }
     const float px = theme.focusOutlineWidth * source.PixelScale().x;

@@ -95,7 +95,7 @@ TEST_F(Dropdowns, OpensPicksAndCloses) {
     ui.Layout();
     const UiRect list = ui.Find("resolutionList")->ScreenRect();
     EXPECT_FLOAT_EQ(list.y, 160.0f) << "the list opens right under the drop-down";
-    EXPECT_FLOAT_EQ(list.h, 4 * ui.theme().listItemHeight);
+    EXPECT_FLOAT_EQ(list.h, 4 * ui.theme().listItemHeight + 2 * ui.theme().borderWidth);
     EXPECT_EQ(ui.Focused(), ui.Find("resolutionList/item0")) << "the chosen entry has the focus";
 
     ASSERT_TRUE(ui.Press("resolutionList/item2").ok());
@@ -117,6 +117,11 @@ TEST_F(Dropdowns, APressOutsideOrCancelClosesWithoutPicking) {
     EXPECT_TRUE(ui.Navigate(NavAction::Cancel));
     EXPECT_FALSE(resolution.IsOpen());
     ASSERT_TRUE(ui.Press("resolution").ok());
+    const Status behindList = ui.Press("behind");
+    EXPECT_NE(behindList.error().find("behind the open list \"overlay/resolutionList\""),
+              std::string::npos)
+        << behindList.error();
+    EXPECT_TRUE(resolution.IsOpen()) << "a refused press changes nothing";
     Click({200, 430});  // the button under the open list's reach, outside the list
     EXPECT_EQ(clicks, 0) << "the press that closes the list goes no further";
     EXPECT_FALSE(picked.has_value());

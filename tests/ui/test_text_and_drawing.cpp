@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,17 @@ TEST_F(UiTest, ButtonLooksChangeWithItsState) {
     ui.PointerDown(kMousePointer, {10, 10});
     EXPECT_EQ(fill(), t.buttonPressed.fill);
     ui.PointerUp(kMousePointer, {10, 10});
+    auto outlined = [&] {
+        const DrawList list = ui.BuildDrawList();
+        return std::any_of(list.begin(), list.end(), [&](const DrawCommand& c) {
+            return c.kind == DrawKind::Frame && c.color == t.focusOutline && c.rect.x < 0.0f;
+        });
+    };
+    EXPECT_EQ(ui.Focused(), &b);
+    EXPECT_FALSE(outlined()) << "a pointer press focuses without the outline";
+    ui.PointerMove(kMousePointer, {900, 900});
+    ui.Key({UiKey::Tab});
+    EXPECT_TRUE(outlined()) << "the keyboard shows where the focus is";
     b.interactable = false;
     EXPECT_EQ(fill(), t.buttonDisabled.fill);
     EXPECT_EQ(b.label().color, t.buttonDisabled.text);
