@@ -290,6 +290,43 @@ TEST(WalkEnd, ComputerUnitLooksForATargetAfterItsWalk) {
     EXPECT_TRUE(raider.canPassToTheNextUnit);
 }
 
+TEST(WalkEnd, ComputerRaiderWithNothingInSightBoardsANearbyLander) {
+    PlayBoard play(R"(
+      . . .
+     . . . .
+    . . . w .
+     . . . .
+      . . .
+    player 1 human team=0
+    player 2 cpu team=0
+    base 2,-2 type=2 owner=1
+    unit -1,0 kind=20 owner=2 label=raider
+    unit 1,0 kind=44 owner=2 label=lander
+    unit -2,2 kind=20 owner=1 label=enemy
+)");
+    UnitCharacter& raider = play.Unit("raider");
+    UnitCharacter& lander = play.Unit("lander");
+    play.computer.baseToRaid = play.board.listOfLocations[0].get();
+    raider.currentTask = 0;
+
+    // An enemy in sight keeps it ashore.
+    raider.listOfEnemyUnitsOnSight = {&play.Unit("enemy")};
+    raider.canAction = true;
+    ASSERT_EQ(play.walker.MoveTo(raider, {0, 1}), 1);
+    play.FinishWalks();
+    EXPECT_TRUE(play.computer.boardings.empty());
+
+    raider.listOfEnemyUnitsOnSight.clear();
+    raider.canAction = true;
+    raider.NumberOfMoves = 2;
+    ASSERT_EQ(play.walker.MoveTo(raider, {0, 0}), 1);
+    play.FinishWalks();
+    ASSERT_EQ(play.computer.boardings.size(), 1u);
+    EXPECT_EQ(play.computer.boardings[0].second, lander.myPoint);
+    EXPECT_TRUE(raider.isBeingTransported);
+    EXPECT_EQ(raider.myTransport_ID_INTERNAL, lander.UNIT_ID_INTERNAL);
+}
+
 TEST(WalkEnd, CarrierLaunchesAboutOneTimeInThree) {
     PlayBoard play(kComputerBoard);
     UnitCharacter& carrier = play.Unit("carrier");
