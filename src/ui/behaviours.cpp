@@ -10,7 +10,9 @@ void PressGrow::Press(Element& element) const {
     element.scale = {resting_.x + kGrowth, resting_.y + kGrowth};
 }
 
-void PressGrow::Restore(Element& element) const { element.scale = resting_; }
+void PressGrow::Restore(Element& element) const {
+    element.scale = resting_;
+}
 
 void SelectButton::OnAttach(Element& element) {
     if (selectedObject != nullptr) {
@@ -85,9 +87,13 @@ void MouseOver::ShowHover(bool show) const {
     }
 }
 
-void MouseOver::OnPointerEnter(Element&) { ShowHover(true); }
+void MouseOver::OnPointerEnter(Element&) {
+    ShowHover(true);
+}
 
-void MouseOver::OnPointerExit(Element&) { ShowHover(false); }
+void MouseOver::OnPointerExit(Element&) {
+    ShowHover(false);
+}
 
 void MouseOver::OnPointerDown(Element& element, Vec2) {
     if (isButton_) {

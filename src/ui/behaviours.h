@@ -9,34 +9,34 @@ namespace hexfront {
 
 // Grows an element a little while it is pressed and puts it back afterwards.
 class PressGrow {
-public:
+  public:
     static constexpr float kGrowth = 0.03f;
     void Remember(const Element& element) { resting_ = element.scale; }
     void Press(Element& element) const;
     void Restore(Element& element) const;
     Vec2 RestingScale() const { return resting_; }
 
-private:
+  private:
     Vec2 resting_{1.0f, 1.0f};
 };
 
 // A button that grows by 0.03 on each axis while pressed, from the scale it had when the
 // behaviour was attached, and returns to it on release or when hidden.
 class OnlyButton : public Behaviour {
-public:
+  public:
     void OnAttach(Element& element) override { grow_.Remember(element); }
     void OnPointerDown(Element& element, Vec2) override { grow_.Press(element); }
     void OnPointerUp(Element& element) override { grow_.Restore(element); }
     void OnHidden(Element& element) override { grow_.Restore(element); }
 
-private:
+  private:
     PressGrow grow_;
 };
 
 // Takes the focus for its button when attached; while the button has the focus its
 // `selectedObject` (a mark beside it) shows.
 class SelectButton : public Behaviour {
-public:
+  public:
     explicit SelectButton(Element* mark) : selectedObject(mark) {}
     Element* selectedObject;  // usually a child of the button
     void OnAttach(Element& element) override;
@@ -45,12 +45,12 @@ public:
 
 // A panel the player drags by any free part of it, kept whole inside the interface area.
 class DragHandler : public Behaviour {
-public:
+  public:
     bool WantsDrag() const override { return true; }
     void OnBeginDrag(Element& element, Vec2 screen) override;
     void OnDrag(Element& element, Vec2 screen) override;
 
-private:
+  private:
     Vec2 grip_;  // the pointer's place relative to the panel's pivot, pixels
 };
 
@@ -62,7 +62,7 @@ Vec2 ClampPivotInside(Vec2 pivotPoint, Vec2 panelSize, Vec2 pivot, const UiRect&
 // window (the element itself unless another is named), so the player holds the window by its
 // top edge.
 class DragWindow : public Behaviour {
-public:
+  public:
     explicit DragWindow(Element* dragged = nullptr) : window(dragged) {}
     Element* window;
     bool WantsDrag() const override { return true; }
@@ -71,7 +71,7 @@ public:
 
 // Each frame, after the frame's other work, puts the element at the pointer plus an offset.
 class FollowMouse : public Behaviour {
-public:
+  public:
     // The offset in interface units (x right, y down).
     void SetValues(float x, float y) {
         distanceX = x;
@@ -85,7 +85,7 @@ public:
 // Shows its hover object while the pointer is over the element; on a button it also grows the
 // element by 0.03 while pressed.
 class MouseOver : public Behaviour {
-public:
+  public:
     explicit MouseOver(Element* shownOnHover) : hoverObject(shownOnHover) {}
     Element* hoverObject;  // usually a child of the element
     void OnAttach(Element& element) override;
@@ -95,7 +95,7 @@ public:
     void OnPointerUp(Element& element) override;
     void OnHidden(Element& element) override;
 
-private:
+  private:
     void ShowHover(bool show) const;
     bool isButton_ = false;
     PressGrow grow_;
@@ -103,7 +103,7 @@ private:
 
 // Puts its element in a sorting layer and order when attached, and again on SetLayer.
 class SortingLayerExposed : public Behaviour {
-public:
+  public:
     SortingLayerExposed(std::string layer, int order)
         : MySortingLayer(std::move(layer)), MySortingOrderInLayer(order) {}
     std::string MySortingLayer;
@@ -111,7 +111,7 @@ public:
     void OnAttach(Element& element) override;
     void SetLayer();
 
-private:
+  private:
     Element* element_ = nullptr;
 };
 

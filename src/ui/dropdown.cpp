@@ -64,7 +64,8 @@ float Dropdown::ListWidth() const {
     const float uiScale = ui()->Scale();
     float widest = 0.0f;
     for (const std::string& option : options_) {
-        widest = std::max(widest, ui()->measurer().MeasureWidth(option, caption_->FontSize() * uiScale));
+        widest =
+            std::max(widest, ui()->measurer().MeasureWidth(option, caption_->FontSize() * uiScale));
     }
     // Padding on both sides of the entry's label, and room for the scroll bar.
     return std::max(own, widest / uiScale + 4.0f * t.padding + t.scrollbarWidth);
@@ -85,7 +86,8 @@ void Dropdown::Open() {
     }
     list_->RemoveAllChildren();
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        auto& item = list_->Add<DropdownItem>("item" + std::to_string(i), *this, static_cast<int>(i));
+        auto& item =
+            list_->Add<DropdownItem>("item" + std::to_string(i), *this, static_cast<int>(i));
         item.size.y = t.listItemHeight;
     }
 
@@ -95,10 +97,9 @@ void Dropdown::Open() {
     const UiRect own = ScreenRect();
     const float top = own.y / uiScale;
     const float bottom = own.Bottom() / uiScale;
-    const float wanted =
-        std::min(list_->ContentHeight(),
-                 static_cast<float>(std::max(1, visibleEntries)) * t.listItemHeight +
-                     2.0f * list_->padding);
+    const float wanted = std::min(
+        list_->ContentHeight(),
+        static_cast<float>(std::max(1, visibleEntries)) * t.listItemHeight + 2.0f * list_->padding);
     const float below = area.y - bottom;
     const bool downward = below >= wanted || below >= top;
     const float height = std::min(wanted, downward ? below : top);
@@ -161,8 +162,7 @@ void Dropdown::Draw(DrawList& out) const {
 }
 
 DropdownItem::DropdownItem(std::string elementName, Dropdown& owner, int index)
-    : Button(std::move(elementName),
-             owner.Options()[static_cast<std::size_t>(index)]),
+    : Button(std::move(elementName), owner.Options()[static_cast<std::size_t>(index)]),
       owner_(owner),
       index_(index) {
     label().align = TextAlign::Left;

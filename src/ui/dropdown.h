@@ -16,7 +16,7 @@ namespace hexfront {
 class ScrollList;
 
 class Dropdown : public Element {
-public:
+  public:
     explicit Dropdown(std::string elementName, std::vector<std::string> options = {});
     ~Dropdown() override;
 
@@ -46,7 +46,7 @@ public:
     void OnHidden() override { Close(); }
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     friend class DropdownItem;
     void Pick(int index);
     void RefreshCaption();
@@ -59,13 +59,13 @@ private:
 
 // One entry of an open drop-down list.
 class DropdownItem : public Button {
-public:
+  public:
     DropdownItem(std::string elementName, Dropdown& owner, int index);
     int Index() const { return index_; }
     void OnClick() override { owner_.Pick(index_); }
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     Dropdown& owner_;
     int index_;
 };

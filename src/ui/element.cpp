@@ -132,7 +132,9 @@ bool Element::IsEnabled() const {
     return true;
 }
 
-bool Element::IsFocused() const { return ui_ != nullptr && ui_->Focused() == this; }
+bool Element::IsFocused() const {
+    return ui_ != nullptr && ui_->Focused() == this;
+}
 
 ControlState Element::State() const {
     if (!IsEnabled()) {
@@ -166,8 +168,8 @@ const Theme& Element::theme() const {
 }
 
 Vec2 Element::ScreenPivot() const {
-    return transform_.Apply(Vec2{localRect_.x + localRect_.w * pivot.x,
-                                 localRect_.y + localRect_.h * pivot.y});
+    return transform_.Apply(
+        Vec2{localRect_.x + localRect_.w * pivot.x, localRect_.y + localRect_.h * pivot.y});
 }
 
 void Element::SetScreenPosition(Vec2 screenPoint) {
@@ -188,9 +190,13 @@ bool Element::TakesDrag() const {
                        [](const auto& b) { return b->WantsDrag(); });
 }
 
-void Element::NotifyPointerEnter() { Tell(&Behaviour::OnPointerEnter); }
+void Element::NotifyPointerEnter() {
+    Tell(&Behaviour::OnPointerEnter);
+}
 
-void Element::NotifyPointerExit() { Tell(&Behaviour::OnPointerExit); }
+void Element::NotifyPointerExit() {
+    Tell(&Behaviour::OnPointerExit);
+}
 
 void Element::NotifyPointerDown(Vec2 screen) {
     OnPointerDown(screen);

@@ -28,7 +28,7 @@ class Element;
 
 // A small reaction attached to an element. Every hook has an empty default.
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour() = default;
     // Once, when attached; the element is already in its tree.
     virtual void OnAttach(Element&) {}
@@ -49,7 +49,7 @@ public:
 };
 
 class Element {
-public:
+  public:
     explicit Element(std::string elementName);
     virtual ~Element();
     Element(const Element&) = delete;
@@ -67,7 +67,7 @@ public:
     // View state
     Vec2 scale{1.0f, 1.0f};
     float alpha = 1.0f;  // multiplies down the tree
-    UiColor color;          // the element's own tint (a text's colour, an image's tint)
+    UiColor color;       // the element's own tint (a text's colour, an image's tint)
     bool blocksPointer = true;
     bool interactable = true;
     bool clipsChildren = false;
@@ -174,12 +174,12 @@ public:
     // The children in drawing order (back to front).
     std::vector<Element*> ChildrenInDrawOrder() const;
 
-protected:
+  protected:
     // The colour after the tree's alpha, for drawing.
     UiColor Faded(UiColor c) const;
     const struct Theme& theme() const;
 
-private:
+  private:
     friend class Interface;
     friend struct PanelAnimator;
     friend struct TreeWalker;

@@ -26,8 +26,8 @@ struct TreeWalker {
                               ay0 + (ay1 - ay0) * e.pivot.y + e.position.y};
         e.localRect_ = {pivotPoint.x - w * e.pivot.x, pivotPoint.y - h * e.pivot.y, w, h};
         // Scale about the pivot.
-        const UiTransform own{{pivotPoint.x * (1.0f - e.scale.x), pivotPoint.y * (1.0f - e.scale.y)},
-                              e.scale};
+        const UiTransform own{
+            {pivotPoint.x * (1.0f - e.scale.x), pivotPoint.y * (1.0f - e.scale.y)}, e.scale};
         e.transform_ = parentTransform.Then(own);
         e.screenRect_ = e.transform_.Apply(e.localRect_);
         e.ArrangeChildren();
@@ -170,14 +170,15 @@ void Interface::SetScreenSize(float width, float height) {
     screen_ = {std::max(1.0f, width), std::max(1.0f, height)};
 }
 
-Vec2 Interface::AreaSize() const { return {screen_.x / scale_, screen_.y / scale_}; }
+Vec2 Interface::AreaSize() const {
+    return {screen_.x / scale_, screen_.y / scale_};
+}
 
 Status Interface::SetScale(float uiScale) {
     if (!std::isfinite(uiScale) || uiScale < kMinScale || uiScale > kMaxScale) {
         char message[128];
-        std::snprintf(message, sizeof message,
-                      "interface scale %g is outside %g to %g; keeping %g", uiScale, kMinScale,
-                      kMaxScale, scale_);
+        std::snprintf(message, sizeof message, "interface scale %g is outside %g to %g; keeping %g",
+                      uiScale, kMinScale, kMaxScale, scale_);
         Log::Warning(message);
         return Status::Failure(message);
     }
@@ -359,8 +360,8 @@ bool Interface::PointerMove(int pointer, Vec2 position) {
             // becomes a drag only after a clear move, so a shaky finger still clicks.
             const bool ownPress = ps.pressTarget == nullptr || ps.pressTarget == ps.dragTarget;
             const float threshold = ownPress ? 0.0f : kDragThreshold;
-            const float moved = std::hypot(position.x - ps.downPosition.x,
-                                           position.y - ps.downPosition.y);
+            const float moved =
+                std::hypot(position.x - ps.downPosition.x, position.y - ps.downPosition.y);
             if (moved > threshold) {
                 ps.dragging = true;
                 ps.dragTarget->NotifyBeginDrag(ps.downPosition);
@@ -455,9 +456,9 @@ bool Interface::Key(const KeyEvent& event) {
         case UiKey::Left:
         case UiKey::Right: {
             const NavAction move = event.key == UiKey::Up     ? NavAction::Up
-                                   : event.key == UiKey::Down   ? NavAction::Down
-                                   : event.key == UiKey::Left   ? NavAction::Left
-                                                                : NavAction::Right;
+                                   : event.key == UiKey::Down ? NavAction::Down
+                                   : event.key == UiKey::Left ? NavAction::Left
+                                                              : NavAction::Right;
             Element* next = NearestInDirection(move);
             if (next != nullptr) {
                 SetFocus(next);

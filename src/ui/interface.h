@@ -24,7 +24,7 @@
 namespace hexfront {
 
 class Interface {
-public:
+  public:
     // The lowest and highest interface scale the layout accepts.
     static constexpr float kMinScale = 0.25f;
     static constexpr float kMaxScale = 4.0f;
@@ -121,7 +121,7 @@ public:
     // What to draw, back to front.
     DrawList BuildDrawList();
 
-private:
+  private:
     friend class Element;
 
     struct PointerState {

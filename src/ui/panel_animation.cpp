@@ -53,18 +53,24 @@ struct PanelAnimator {
     }
 };
 
-TaskHandle OpenPanel(Element& panel) { return PanelAnimator::Open(panel, {0.0f, 0.0f}); }
+TaskHandle OpenPanel(Element& panel) {
+    return PanelAnimator::Open(panel, {0.0f, 0.0f});
+}
 
 TaskHandle ClosePanel(Element& panel, std::function<void()> afterClosed) {
     return PanelAnimator::Close(panel, {0.0f, 0.0f}, std::move(afterClosed));
 }
 
-TaskHandle OpenPanelOneSided(Element& panel) { return PanelAnimator::Open(panel, {1.0f, 0.0f}); }
+TaskHandle OpenPanelOneSided(Element& panel) {
+    return PanelAnimator::Open(panel, {1.0f, 0.0f});
+}
 
 TaskHandle ClosePanelOneSided(Element& panel) {
     return PanelAnimator::Close(panel, {1.0f, 0.0f}, {});
 }
 
-bool IsPanelAnimating(const Element& panel) { return PanelAnimator::Animating(panel); }
+bool IsPanelAnimating(const Element& panel) {
+    return PanelAnimator::Animating(panel);
+}
 
 }  // namespace hexfront

@@ -10,12 +10,12 @@
 namespace hexfront {
 
 class ScrollList : public Element {
-public:
+  public:
     explicit ScrollList(std::string elementName);
 
     bool drawFrame = false;  // a framed background behind the entries (an open drop-down's)
     float spacing = 0.0f;    // between entries, interface units
-    float padding = 0.0f;  // around the entries
+    float padding = 0.0f;    // around the entries
 
     float ScrollOffset() const { return offset_; }
     // Clamped so the list never scrolls past its first or last entry.
@@ -35,7 +35,7 @@ public:
     void Draw(DrawList& out) const override;
     void DrawOverChildren(DrawList& out) const override;
 
-private:
+  private:
     float offset_ = 0.0f;
     float dragStartOffset_ = 0.0f;
     float dragStartY_ = 0.0f;

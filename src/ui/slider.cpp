@@ -9,7 +9,9 @@
 namespace hexfront {
 
 Slider::Slider(std::string elementName, float min, float max, float value)
-    : Element(std::move(elementName)), min_(std::min(min, max)), max_(std::max(min, max)),
+    : Element(std::move(elementName)),
+      min_(std::min(min, max)),
+      max_(std::max(min, max)),
       value_(min_) {
     size = {Theme{}.controlHeight * 6.0f, Theme{}.controlHeight * 0.7f};
     SetValue(value, false);

@@ -10,7 +10,7 @@
 namespace hexfront {
 
 class Slider : public Element {
-public:
+  public:
     explicit Slider(std::string elementName, float min = 0.0f, float max = 1.0f,
                     float value = 0.0f);
 
@@ -40,7 +40,7 @@ public:
     void OnSubmit() override {}
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     void SetFromScreen(Vec2 screen);
     // The span the knob's centre travels, in pixels.
     UiRect Track() const;

@@ -20,8 +20,7 @@ std::string CutTo(std::string text, std::size_t limit) {
 
 }  // namespace
 
-TextField::TextField(std::string elementName, std::string text)
-    : Element(std::move(elementName)) {
+TextField::TextField(std::string elementName, std::string text) : Element(std::move(elementName)) {
     size = {Theme{}.controlHeight * 6.0f, Theme{}.controlHeight};
     SetText(text);
 }
@@ -147,8 +146,7 @@ bool TextField::OnTextInput(const std::string& text) {
 
 bool TextField::OnTextEditing(const TextEditingEvent& event) {
     composition_ = SingleLine(event.text);
-    compositionCursor_ =
-        std::clamp(event.cursor, 0, static_cast<int>(Utf8Length(composition_)));
+    compositionCursor_ = std::clamp(event.cursor, 0, static_cast<int>(Utf8Length(composition_)));
     return true;
 }
 
@@ -183,8 +181,8 @@ void TextField::Draw(DrawList& out) const {
     const float px = PixelFont();
     const UiRect inner = Inner();
     const std::string before = text_.substr(0, caret_);
-    const std::string composing =
-        composition_.substr(0, Utf8Offset(composition_, static_cast<std::size_t>(compositionCursor_)));
+    const std::string composing = composition_.substr(
+        0, Utf8Offset(composition_, static_cast<std::size_t>(compositionCursor_)));
     const float caretX = m.MeasureWidth(before + composing, px);
     const float shift = ScrollFor(caretX);
 

@@ -12,7 +12,7 @@
 namespace hexfront {
 
 class TextField : public Element {
-public:
+  public:
     explicit TextField(std::string elementName, std::string text = {});
 
     std::function<void(const std::string&)> onValueChanged;
@@ -42,7 +42,7 @@ public:
     void OnFocusChanged(bool focused) override;
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     float PixelFont() const;
     UiRect Inner() const;
     // How far the text is shifted left so the caret stays in view, in pixels.

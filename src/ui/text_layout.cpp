@@ -22,7 +22,9 @@ std::size_t SequenceLength(unsigned char lead) {
     return 0;
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed sequence at pos, or 1 for a broken one.
 std::size_t CharBytes(std::string_view text, std::size_t pos) {
@@ -69,7 +71,8 @@ std::vector<std::string_view> BreakPieces(std::string_view paragraph) {
         const std::size_t next = Utf8Next(paragraph, pos);
         const char32_t c = Utf8Decode(paragraph, pos);
         const bool endsHere =
-            BreaksAnywhere(c) || (c == U' ' && (next >= paragraph.size() || paragraph[next] != ' ')) ||
+            BreaksAnywhere(c) ||
+            (c == U' ' && (next >= paragraph.size() || paragraph[next] != ' ')) ||
             (next < paragraph.size() && BreaksAnywhere(Utf8Decode(paragraph, next)) && c != U' ');
         if (endsHere) {
             // Keep the spaces after a wide character with it.
@@ -150,7 +153,8 @@ std::size_t Utf8Previous(std::string_view text, std::size_t pos) {
     // Step back over at most three continuation bytes, then check that the sequence found
     // really ends at pos; otherwise the byte before pos stands alone.
     std::size_t start = pos - 1;
-    while (start > 0 && pos - start < 4 && IsContinuation(static_cast<unsigned char>(text[start]))) {
+    while (start > 0 && pos - start < 4 &&
+           IsContinuation(static_cast<unsigned char>(text[start]))) {
         --start;
     }
     return start + CharBytes(text, start) == pos ? start : pos - 1;
@@ -202,9 +206,8 @@ std::vector<std::string> WrapText(const TextMeasurer& measurer, std::string_view
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, end == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : end - start);
+        std::string_view paragraph = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') {
             paragraph.remove_suffix(1);
         }

@@ -10,7 +10,7 @@
 namespace hexfront {
 
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // Width in pixels of one line of UTF-8 text drawn at `pixelSize`.
     virtual float MeasureWidth(std::string_view text, float pixelSize) const = 0;

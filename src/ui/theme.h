@@ -38,8 +38,8 @@ struct Theme {
     BoxLook buttonNormal{{0.20f, 0.25f, 0.21f, 1.0f}, {0.43f, 0.47f, 0.38f, 1.0f}, text};
     BoxLook buttonHover{{0.27f, 0.33f, 0.26f, 1.0f}, {0.72f, 0.64f, 0.40f, 1.0f}, text};
     BoxLook buttonPressed{{0.13f, 0.16f, 0.13f, 1.0f}, {0.91f, 0.68f, 0.22f, 1.0f}, accent};
-    BoxLook buttonDisabled{{0.17f, 0.18f, 0.17f, 0.75f}, {0.28f, 0.29f, 0.27f, 1.0f},
-                           {0.48f, 0.49f, 0.46f, 1.0f}};
+    BoxLook buttonDisabled{
+        {0.17f, 0.18f, 0.17f, 0.75f}, {0.28f, 0.29f, 0.27f, 1.0f}, {0.48f, 0.49f, 0.46f, 1.0f}};
     UiColor focusOutline = accent;
     float focusOutlineWidth = 4.0f;
 

@@ -51,7 +51,8 @@ void Tooltip::PrepareLayout() {
     const float lineHeight = ui()->measurer().LineHeight(px);
     // One unit of slack, so the text inside wraps the same way at the fitted width.
     const float width = WidestLine(ui()->measurer(), lines, px) / uiScale + 1.0f;
-    const float height = lineHeight * static_cast<float>(std::max<std::size_t>(1, lines.size())) / uiScale;
+    const float height =
+        lineHeight * static_cast<float>(std::max<std::size_t>(1, lines.size())) / uiScale;
     text_->size = {-2.0f * t.padding, -2.0f * t.padding};
     size = {width + 2.0f * t.padding, height + 2.0f * t.padding};
 }

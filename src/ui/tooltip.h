@@ -13,7 +13,7 @@
 namespace hexfront {
 
 class Tooltip : public Element {
-public:
+  public:
     explicit Tooltip(std::string elementName);
 
     float maxWidth = 0.0f;  // interface units; 0 for the theme's
@@ -31,7 +31,7 @@ public:
     void OnLateUpdate() override;
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     float FontPixels() const;
     Text* text_;
     FollowMouse* follow_;

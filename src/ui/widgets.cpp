@@ -76,7 +76,9 @@ Text::Text(std::string elementName, std::string text)
     color = Theme{}.text;
 }
 
-float Text::FontSize() const { return fontSize > 0.0f ? fontSize : theme().fontBody; }
+float Text::FontSize() const {
+    return fontSize > 0.0f ? fontSize : theme().fontBody;
+}
 
 std::vector<std::string> Text::Lines() const {
     if (ui() == nullptr) {

@@ -11,7 +11,7 @@ namespace hexfront {
 // A framed background for a group of elements; it blocks the pointer so presses on it never
 // reach the board.
 class Panel : public Element {
-public:
+  public:
     explicit Panel(std::string elementName);
     bool drawFrame = true;
     void Draw(DrawList& out) const override;
@@ -19,7 +19,7 @@ public:
 
 // A picture by resource name, stretched to the element and tinted by its colour.
 class Image : public Element {
-public:
+  public:
     explicit Image(std::string elementName, std::string imageName = {});
     std::string image;
     void Draw(DrawList& out) const override;
@@ -28,7 +28,7 @@ public:
 // Text, laid out in lines inside the element (the app draws each line). It lets the pointer
 // through. The localization of the front end fills it with SetText.
 class Text : public Element {
-public:
+  public:
     explicit Text(std::string elementName, std::string text = {});
 
     void SetText(std::string text) { text_ = std::move(text); }
@@ -43,13 +43,13 @@ public:
     std::vector<std::string> Lines() const;
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     std::string text_;
 };
 
 // A framed, pressable control with a text child named "label".
 class Button : public Element {
-public:
+  public:
     explicit Button(std::string elementName, std::string labelText = {});
 
     std::function<void()> onClick;
@@ -63,13 +63,13 @@ public:
     void OnClick() override;
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     Text* label_;
 };
 
 // An on/off switch. Its knob sits left of centre when on and right of it when off.
 class Toggle : public Element {
-public:
+  public:
     explicit Toggle(std::string elementName, bool on = false);
 
     std::function<void(bool)> onValueChanged;
@@ -85,7 +85,7 @@ public:
     void OnClick() override { SetIsOn(!on_); }
     void Draw(DrawList& out) const override;
 
-private:
+  private:
     bool on_;
 };
 

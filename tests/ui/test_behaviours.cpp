@@ -162,7 +162,7 @@ TEST_F(UiTest, SortingLayerExposedOrdersDrawingAndWarnsOfUnknownLayers) {
 }
 
 class Tooltips : public UiTest {
-protected:
+  protected:
     Tooltips() : tip(ui.overlay().Add<Tooltip>("tooltip")) { tip.SetValues(20, 30); }
     Tooltip& tip;
 };
@@ -173,8 +173,8 @@ TEST_F(Tooltips, FollowsThePointerAndFitsItsText) {
     ui.Layout();
     const Theme& t = ui.theme();
     const float textWidth = 15 * t.fontSmall * 0.5f;
-    EXPECT_EQ(tip.ScreenRect(), (UiRect{420, 330, textWidth + 1 + 2 * t.padding,
-                                        t.fontSmall + 2 * t.padding}));
+    EXPECT_EQ(tip.ScreenRect(),
+              (UiRect{420, 330, textWidth + 1 + 2 * t.padding, t.fontSmall + 2 * t.padding}));
     ui.PointerMove(kMousePointer, {500, 600});
     ui.LateUpdate();
     EXPECT_FLOAT_EQ(tip.ScreenRect().x, 520.0f);

@@ -17,7 +17,7 @@ namespace {
 using testing::UiTest;
 
 class Sliders : public UiTest {
-protected:
+  protected:
     Sliders() : slider(AddAt<Slider>(ui.root(), "music", 100, 100, 440, 40)) {
         slider.onValueChanged = [this](float v) { heard.push_back(v); };
     }
@@ -78,9 +78,8 @@ TEST_F(UiTest, ToggleFlipsOnPressAndMovesItsKnob) {
 }
 
 class Dropdowns : public UiTest {
-protected:
-    Dropdowns()
-        : resolution(AddAt<Dropdown>(ui.root(), "resolution", 100, 100, 300, 60)) {
+  protected:
+    Dropdowns() : resolution(AddAt<Dropdown>(ui.root(), "resolution", 100, 100, 300, 60)) {
         resolution.SetOptions({"1024 x 768", "1280 x 800", "1280 x 1042", "1920 x 1080"});
         resolution.onValueChanged = [this](int v) { picked = v; };
     }
@@ -194,7 +193,7 @@ TEST_F(UiTest, ScrollListStacksClipsAndScrolls) {
 }
 
 class NameField : public UiTest {
-protected:
+  protected:
     NameField() : field(AddAt<TextField>(ui.root(), "playerName", 100, 100, 600, 80)) {
         field.onValueChanged = [this](const std::string& t) { changes.push_back(t); };
         field.onSubmit = [this](const std::string& t) { submitted = t; };

@@ -13,7 +13,7 @@ namespace {
 using testing::UiTest;
 
 class Buttons : public UiTest {
-protected:
+  protected:
     Buttons() {
         Button& b = AddAt<Button>(ui.root(), "start", 100, 100, 200, 80);
         b.onClick = [this] { ++clicks; };
@@ -119,15 +119,43 @@ TEST_F(UiTest, AButtonInsideADraggablePanelClicksUnlessTheFingerTravels) {
     EXPECT_EQ(drags, 1);
 }
 
+TEST_F(Buttons, EventsFromTheAppArriveAsPlainData) {
+    TextField& field = AddAt<TextField>(ui.root(), "name", 100, 300, 400, 80);
+    const std::vector<UiEvent> frame = {PointerMoveEvent{kMousePointer, {150, 120}},
+                                        PointerDownEvent{kMousePointer, {150, 120}},
+                                        PointerUpEvent{kMousePointer, {150, 120}},
+                                        PointerDownEvent{kMousePointer, {150, 320}},
+                                        PointerUpEvent{kMousePointer, {150, 320}},
+                                        TextEditingEvent{"zhang", 5},
+                                        TextInputEvent{"张"},
+                                        KeyEvent{UiKey::Enter}};
+    for (const UiEvent& e : frame) {
+        EXPECT_TRUE(ui.Handle(e)) << e.index();
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(field.GetText(), "张");
+    EXPECT_FALSE(ui.Handle(PointerDownEvent{kMousePointer, {1500, 900}})) << "the board's press";
+    EXPECT_FALSE(ui.Handle(WheelEvent{{1500, 900}, 1.0f}));
+}
+
+TEST_F(Buttons, APanelOpeningUnderAStillPointerIsHoveredByTheNextFrame) {
+    ui.PointerMove(kMousePointer, {600, 600});
+    Button& late = AddAt<Button>(ui.root(), "late", 500, 500, 200, 200);
+    EXPECT_FALSE(late.IsHovered());
+    ui.LateUpdate();
+    EXPECT_TRUE(late.IsHovered());
+}
+
 class Focus : public UiTest {
-protected:
+  protected:
     Focus() {
         // Two rows of two buttons and a name field below.
         for (int row = 0; row < 2; ++row) {
             for (int col = 0; col < 2; ++col) {
                 const std::string name = "b" + std::to_string(row) + std::to_string(col);
-                Button& b = AddAt<Button>(ui.root(), name, 100.0f + 300.0f * static_cast<float>(col),
-                                          100.0f + 200.0f * static_cast<float>(row), 200, 80);
+                Button& b =
+                    AddAt<Button>(ui.root(), name, 100.0f + 300.0f * static_cast<float>(col),
+                                  100.0f + 200.0f * static_cast<float>(row), 200, 80);
                 b.onClick = [this, name] { pressed.push_back(name); };
             }
         }
@@ -144,9 +172,9 @@ TEST_F(Focus, GamePadMovesBetweenNeighboursAndSubmits) {
         NavAction action;
         const char* focused;
     };
-    for (const Step& s : {Step{NavAction::Right, "b01"}, Step{NavAction::Down, "b11"},
-                          Step{NavAction::Left, "b10"}, Step{NavAction::Down, "name"},
-                          Step{NavAction::Up, "b10"}}) {
+    for (const Step& s :
+         {Step{NavAction::Right, "b01"}, Step{NavAction::Down, "b11"}, Step{NavAction::Left, "b10"},
+          Step{NavAction::Down, "name"}, Step{NavAction::Up, "b10"}}) {
         ui.Navigate(s.action);
         EXPECT_EQ(FocusedName(), s.focused);
     }

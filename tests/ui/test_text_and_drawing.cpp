@@ -36,10 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"at spaces, trailing space dropped", "Move to cell", 80, {"Move to", "cell"}},
         WrapCase{"runs of spaces", "aa    bb", 40, {"aa", "bb"}},
         WrapCase{"line breaks kept", "one\ntwo\r\n\nthree", 500, {"one", "two", "", "three"}},
-        WrapCase{"a word wider than the line is cut", "Panzerkampfwagen", 60,
+        WrapCase{"a word wider than the line is cut",
+                 "Panzerkampfwagen",
+                 60,
                  {"Panzer", "kampfw", "agen"}},
-        WrapCase{"Chinese breaks between characters", "移动到这个格子", 60,
-                 {"移动到", "这个格", "子"}},
+        WrapCase{
+            "Chinese breaks between characters", "移动到这个格子", 60, {"移动到", "这个格", "子"}},
         WrapCase{"mixed Japanese and Latin", "HPが10回復", 60, {"HPが10", "回復"}},
         WrapCase{"narrower than one character still moves on", "abc", 1, {"a", "b", "c"}},
         WrapCase{"empty", "", 100, {}}),
@@ -57,7 +59,9 @@ TEST(Utf8, StepsByCharactersAndSurvivesBrokenBytes) {
     EXPECT_EQ(Utf8Decode(name, 2), U'将');
 
     // A cut sequence, a stray continuation byte and a bad lead byte count one each.
-    const std::string broken = "a\xE5\x86" "b\x80\xFF";
+    const std::string broken =
+        "a\xE5\x86"
+        "b\x80\xFF";
     EXPECT_EQ(Utf8Length(broken), 6u);
     EXPECT_EQ(Utf8Decode(broken, 1), U'\uFFFD');
     EXPECT_EQ(Utf8Previous(broken, broken.size()), broken.size() - 1);

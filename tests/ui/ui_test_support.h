@@ -14,7 +14,7 @@ namespace hexfront::testing {
 // Every character is half the pixel size wide, a Chinese or Japanese one the full size; lines
 // are the pixel size apart. Simple enough to work widths out by hand.
 class FixedAdvanceMeasurer : public TextMeasurer {
-public:
+  public:
     float MeasureWidth(std::string_view text, float pixelSize) const override {
         float width = 0.0f;
         for (std::size_t pos = 0; pos < text.size(); pos = Utf8Next(text, pos)) {
@@ -28,7 +28,7 @@ public:
 // A 1920 x 1080 screen at interface scale 1, so units and pixels agree unless a test says
 // otherwise.
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() { ui.SetScreenSize(1920.0f, 1080.0f); }
 
     // A fixed-size element placed by its top-left corner.
