@@ -16,10 +16,6 @@ bool Contains(const std::vector<HexPoint>& points, HexPoint point) {
     return std::find(points.begin(), points.end(), point) != points.end();
 }
 
-bool IsPresent(const UnitCharacter& unit) {
-    return unit.isUnitGroupActive && !unit.isBeingTransported;
-}
-
 bool HasProducingView(const Location& location) {
     const auto type = static_cast<LocationType>(location.locationType);
     return type == LocationType::headquarters || type == LocationType::airstrip ||
@@ -27,6 +23,10 @@ bool HasProducingView(const Location& location) {
 }
 
 }  // namespace
+
+bool StandsOnTheBoard(const UnitCharacter& unit) {
+    return unit.isUnitGroupActive && !unit.isBeingTransported;
+}
 
 void ShowCharacter(UnitCharacter& unit) {
     unit.view.spriteGroupShown = true;
@@ -58,14 +58,12 @@ bool SightPart::CheckIfCellCanBeTargetUsingRaycastForAirUnit(HexPoint fromPoint,
 
 std::vector<HexPoint> SightPart::ViewOfUnit(const UnitCharacter& unit) const {
     std::vector<HexPoint> view;
-    if (!IsPresent(unit)) {
+    if (!StandsOnTheBoard(unit)) {
         return view;
     }
     const bool fromAir = unit.IsAirUnit();
     const HexPoint from = unit.myPoint;
-    for (const RangeEntry& entry : RangeSearch(
-             board_.shape, from, unit.LineOfSight, [](HexPoint) { return true; },
-             [](HexPoint, HexPoint) { return 1; })) {
+    for (const RangeEntry& entry : CellsWithin(board_.shape, from, unit.LineOfSight)) {
         const HexPoint p = entry.point;
         if (HexDistance(from, p) <= 1 ||
             (fromAir ? CheckIfCellCanBeTargetUsingRaycastForAirUnit(from, p)
@@ -86,9 +84,7 @@ std::vector<HexPoint> SightPart::ViewOfLocation(const Location& location) const 
         view.push_back(from);
         return view;
     }
-    for (const RangeEntry& entry : RangeSearch(
-             board_.shape, from, kBaseSightRange, [](HexPoint) { return true; },
-             [](HexPoint, HexPoint) { return 1; })) {
+    for (const RangeEntry& entry : CellsWithin(board_.shape, from, kBaseSightRange)) {
         if (HexDistance(from, entry.point) <= 1 ||
             CheckIfCellCanBeTargetUsingRaycast(from, entry.point)) {
             view.push_back(entry.point);
@@ -110,7 +106,7 @@ bool SightPart::IsOnFriendlySide(const Location& location) const {
 bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeThisChar,
                                                       HexPoint thisPoint) const {
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (unit.get() != excludeThisChar && IsPresent(*unit) && IsOnFriendlySide(*unit) &&
+        if (unit.get() != excludeThisChar && StandsOnTheBoard(*unit) && IsOnFriendlySide(*unit) &&
             Contains(unit->pointsWithVisibility, thisPoint)) {
             return true;
         }
@@ -134,7 +130,7 @@ bool SightPart::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) co
 std::vector<HexPoint> SightPart::ListWithAllPlayerPointsWithVisibility() const {
     std::vector<HexPoint> points;
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (!IsPresent(*unit) || !IsOnFriendlySide(*unit)) {
+        if (!StandsOnTheBoard(*unit) || !IsOnFriendlySide(*unit)) {
             continue;
         }
         for (const HexPoint p : unit->pointsWithVisibility) {
@@ -175,7 +171,7 @@ void SightPart::SetCellTint(HexPoint point, Color tint) {
 // observer adds its new view.
 void SightPart::MarkOutOfSight(const UnitCharacter* excludeThisChar) {
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (IsOnFriendlySide(*unit) || !IsPresent(*unit)) {
+        if (IsOnFriendlySide(*unit) || !StandsOnTheBoard(*unit)) {
             unit->willSetOutOfSight = true;
         } else {
             unit->willSetOutOfSight = !FriendlyRevealsPoint(excludeThisChar, unit->myPoint);
@@ -266,7 +262,7 @@ void SightPart::SetInitialLineOfSightForPlayerGroups() {
         }
     }
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (options_.seeAllUnits && IsPresent(*unit)) {
+        if (options_.seeAllUnits && StandsOnTheBoard(*unit)) {
             ShowCharacter(*unit);
         } else {
             HideCharacter(*unit);
@@ -279,7 +275,7 @@ void SightPart::SetInitialLineOfSightForPlayerGroups() {
         }
     }
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (IsPresent(*unit) && IsOnFriendlySide(*unit)) {
+        if (StandsOnTheBoard(*unit) && IsOnFriendlySide(*unit)) {
             ShowCharacter(*unit);
             SetLineOfSightForThisCharacter(*unit);
         }

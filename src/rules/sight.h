@@ -25,6 +25,9 @@ struct MatchOptions;
 // own cell.
 inline constexpr int kBaseSightRange = 2;
 
+// Active and not carried: only such a unit sees, and is seen.
+bool StandsOnTheBoard(const UnitCharacter& unit);
+
 // Taking a unit off the screen and putting it back, as the fog of war sees it.
 void ShowCharacter(UnitCharacter& unit);
 void HideCharacter(UnitCharacter& unit);

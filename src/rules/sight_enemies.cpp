@@ -4,14 +4,11 @@
 #include "model/board_registry.h"
 #include "rules/match_options.h"
 #include "rules/sight.h"
+#include "rules/sight_lines.h"
 
 namespace hexfront {
 
 namespace {
-
-bool IsPresent(const UnitCharacter& unit) {
-    return unit.isUnitGroupActive && !unit.isBeingTransported;
-}
 
 bool Lists(const std::vector<UnitCharacter*>& list, const UnitCharacter& unit) {
     return std::find(list.begin(), list.end(), &unit) != list.end();
@@ -26,7 +23,7 @@ std::vector<UnitCharacter*> SightPart::ReturnEnemiesOnSight(Location& thisLocati
     thisLocation.listOfEnemyUnitsOnSight.clear();
     std::vector<UnitCharacter*> seen;
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (board_.IsMyEnemy(thisLocation, *unit) && IsPresent(*unit) &&
+        if (board_.IsMyEnemy(thisLocation, *unit) && StandsOnTheBoard(*unit) &&
             HexDistance(thisLocation.myPoint, unit->myPoint) <= kBaseSightRange &&
             CheckIfCellCanBeTargetUsingRaycast(thisLocation.myPoint, unit->myPoint)) {
             seen.push_back(unit.get());
@@ -42,9 +39,7 @@ std::vector<UnitCharacter*> SightPart::ReturnEnemiesOnSight(UnitCharacter& thisU
     thisUnit.listOfEnemyUnitsOnSight.clear();
     std::vector<UnitCharacter*> seen;
     const HexPoint from = thisUnit.myPoint;
-    for (const RangeEntry& entry : RangeSearch(
-             board_.shape, from, thisUnit.LineOfSight, [](HexPoint) { return true; },
-             [](HexPoint, HexPoint) { return 1; })) {
+    for (const RangeEntry& entry : CellsWithin(board_.shape, from, thisUnit.LineOfSight)) {
         const HexPoint p = entry.point;
         for (UnitCharacter* unit :
              {board_.GetUnitAirWithPoint(p), board_.GetUnitGroundWithPoint(p)}) {
@@ -64,9 +59,7 @@ std::vector<UnitCharacter*> SightPart::ReturnPossibleUnitsOnRadarDetection(
     const UnitCharacter& thisUnit) const {
     std::vector<UnitCharacter*> detected;
     const HexPoint from = thisUnit.myPoint;
-    for (const RangeEntry& entry : RangeSearch(
-             board_.shape, from, thisUnit.radarRange, [](HexPoint) { return true; },
-             [](HexPoint, HexPoint) { return 1; })) {
+    for (const RangeEntry& entry : CellsWithin(board_.shape, from, thisUnit.radarRange)) {
         const HexPoint p = entry.point;
         UnitCharacter* aircraft = board_.GetUnitAirWithPoint(p);
         if (aircraft != nullptr && board_.IsMyEnemy(thisUnit, *aircraft) &&

@@ -18,6 +18,13 @@ inline bool BlocksAirSight(const WalkableCell& cell) {
     return cell.isMountain;
 }
 
+// Every cell within `steps` of the centre whatever stands there, nearest first, the centre first:
+// how far sight, radar and weapons reach.
+inline std::vector<RangeEntry> CellsWithin(const HexBoardShape& shape, HexPoint centre, int steps) {
+    return RangeSearch(
+        shape, centre, steps, [](HexPoint) { return true; }, [](HexPoint, HexPoint) { return 1; });
+}
+
 // True when no cell of the line after the first blocks. `cellAt(point)` gives the cell on a point
 // (or null, which never blocks: the line only leaves the board between two board cells when the
 // board has holes, and holes are cells too).

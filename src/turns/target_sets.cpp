@@ -5,15 +5,11 @@
 #include "rules/movement.h"
 #include "rules/presentation_sink.h"
 #include "rules/sight.h"
+#include "rules/sight_lines.h"
 
 namespace hexfront {
 
 namespace {
-
-std::vector<RangeEntry> CellsWithin(const HexBoardShape& shape, HexPoint centre, int steps) {
-    return RangeSearch(
-        shape, centre, steps, [](HexPoint) { return true; }, [](HexPoint, HexPoint) { return 1; });
-}
 
 template <typename Layer>
 void HideLayer(BoardRegistry& board, std::vector<HexPoint>& points, Layer layer) {
