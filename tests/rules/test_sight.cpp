@@ -148,6 +148,43 @@ TEST(Fog, WalkingAwayHidesTheEnemy) {
     EXPECT_FALSE(enemy.view.spriteGroupShown);
 }
 
+TEST(Fog, ACapturedBaseOpensItsViewAndALostOneClosesIt) {
+    PlayBoard play(R"(
+      . . .
+     . . . .
+    . . . . .
+     . . . .
+      . . .
+    player 1 human team=0
+    player 2 cpu team=0
+    base 0,0 type=1 owner=2
+    unit 1,0 kind=20 owner=2 label=guard
+    unit -2,2 kind=20 owner=1 label=scout
+)");
+    Location& airstrip = *play.board.listOfLocations[0];
+    UnitCharacter& guard = play.Unit("guard");
+    play.Unit("scout").LineOfSight = 1;
+    play.sight.SetInitialLineOfSightForPlayerGroups();
+    ASSERT_FALSE(guard.view.spriteGroupShown);
+    ASSERT_EQ(airstrip.view.pictureTint, play.sight.outOfSightValue);
+
+    airstrip.belongToPlayer = 1;
+    play.sight.SetLineOfSightForThisLocation(airstrip);
+    EXPECT_TRUE(guard.view.spriteGroupShown);
+    EXPECT_EQ(airstrip.view.pictureTint, (Color{}));
+    EXPECT_EQ(play.sight.CellTint({2, -2}), (Color{}));
+
+    airstrip.belongToPlayer = 2;
+    play.sight.SetLineOfSightForAllLocations();
+    EXPECT_TRUE(airstrip.pointsWithVisibility.empty());
+    EXPECT_FALSE(guard.view.spriteGroupShown);
+    EXPECT_EQ(airstrip.view.pictureTint, play.sight.outOfSightValue);
+    EXPECT_EQ(play.sight.CellTint({2, -2}), play.sight.outOfSightValue);
+    EXPECT_EQ(play.sight.CellTint({-1, 1}), (Color{})) << "the scout still sees it";
+    EXPECT_EQ(play.sight.ListWithAllPlayerPointsWithVisibility(),
+              play.Unit("scout").pointsWithVisibility);
+}
+
 TEST(Fog, SeeAllUnitsShowsThePiecesButNotTheTerrain) {
     PlayBoard play(kWatchBoard);
     play.options.seeAllUnits = true;
