@@ -1,6 +1,7 @@
 #include "rules/recruit.h"
 
 #include "model/board_registry.h"
+#include "model/unit_prices.h"
 #include "platform/random.h"
 #include "rules/battle_sink.h"
 #include "rules/match_options.h"
@@ -17,6 +18,15 @@ bool MissionShowsReinforcements(int mission) {
 }
 
 }  // namespace
+
+bool PayForRecruit(PlayerInfo& player, const UnitPrices& prices, int unitID) {
+    const int price = prices.GetPrice(unitID);
+    if (player.currentCredits < price) {
+        return false;
+    }
+    player.currentCredits -= price;
+    return true;
+}
 
 RecruitPart::RecruitPart(const ActionParts& parts, const UnitWalker& walker)
     : parts_(parts), walker_(walker) {}

@@ -9,13 +9,19 @@
 
 namespace hexfront {
 
+class PlayerInfo;
 class UnitCharacter;
+class UnitPrices;
 class UnitWalker;
 
 // The radio call that announces reinforcements comes this long after they arrive.
 inline constexpr double kReinforcementsRadioDelay = 1.1;
 // The campaign camera looks this far above a reinforcement.
 inline constexpr float kReinforcementCameraRaise = 20.0f;
+
+// Charges the player the kind's price before a unit is bought; false, with nothing charged,
+// when he cannot afford it.
+bool PayForRecruit(PlayerInfo& player, const UnitPrices& prices, int unitID);
 
 class RecruitPart {
   public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/board_registry.h"
+#include "model/unit_prices.h"
 #include "rules/recruit.h"
 #include "test_combat_recorders.h"
 
@@ -112,6 +113,17 @@ TEST_F(RecruitTest, UnderFogOwnRecruitsLookAroundAndEnemiesStayHidden) {
     EXPECT_FALSE(own->pointsWithVisibility.empty());
     UnitCharacter* enemy = recruit.RecruitUnit(0, {2, 0}, 2);  // four cells off
     EXPECT_FALSE(enemy->view.spriteGroupShown);
+}
+
+TEST(PayForRecruit, ChargesThePriceOnlyWhenItCanBePaid) {
+    const UnitPrices prices;
+    const int price = prices.GetPrice(9);
+    PlayerInfo player;
+    player.currentCredits = price;
+    EXPECT_TRUE(PayForRecruit(player, prices, 9));
+    EXPECT_EQ(player.currentCredits, 0);
+    EXPECT_FALSE(PayForRecruit(player, prices, 9));
+    EXPECT_EQ(player.currentCredits, 0);
 }
 
 }  // namespace
