@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the map document reader as a map file, and every document it accepts
 // to the board builder, then saves the board and reads it back: whatever a shared map holds, the
-// game refuses it with a message or builds a board, and never crashes, leaks or misbehaves.
+// game refuses it with a message or builds a board, and never crashes, leaks or misbehaves. The
+// same bytes also go to every record reader as one record, since the readers must stay calm on
+// any text even where the document check would have refused it.
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoTexts texts;
     bool canChangeMap = true;
     BoardBuilder builder(board, scheduler, random, cosmetic, texts, canChangeMap);
+
+    if (builder.BuildGrid(2).ok() && scheduler.RunUntil([&] { return canChangeMap; }, 10)) {
+        builder.SetTileFromTheString(*board.grid.front(), bytes);
+        builder.SetLocationObjectsFromTheString(bytes, 0);
+        builder.SetPlayerStartPosFromTheString(bytes, 0);
+        builder.SetUnitsFromTheString(bytes, 0);
+        builder.SetSpawnersFromTheString(bytes, 0);
+        builder.SetRoadTiles();
+    }
+
     if (!builder.BuildLoadGame(store, TypeOfGame::scenario, "Fuzzed").ok()) {
         return 0;
     }
