@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/color.h"
+
 namespace hexfront {
 
 // The class of a unit, read by every attack, movement and sight rule. Stored and saved as an int.
@@ -39,12 +41,4 @@ enum class TypeOfGame : std::int32_t {
 };
 
 // A tint, each channel in [0, 1].
-struct Color {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-    constexpr bool operator==(const Color&) const = default;
-};
-
 }  // namespace hexfront

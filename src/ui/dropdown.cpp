@@ -172,12 +172,12 @@ DropdownItem::DropdownItem(std::string elementName, Dropdown& owner, int index)
 void DropdownItem::Draw(DrawList& out) const {
     const Theme& t = theme();
     const bool chosen = owner_.Value() == index_;
-    UiColor fill = chosen ? t.listItemSelected : t.list.fill;
+    Color fill = chosen ? t.listItemSelected : t.list.fill;
     if (State() == ControlState::Hover || State() == ControlState::Pressed || IsFocused()) {
         fill = t.listItemHover;
     }
     label().color = chosen ? t.accent : t.text;
-    DrawBox(out, *this, ScreenRect(), Faded(fill), UiColor{0, 0, 0, 0}, 0.0f);
+    DrawBox(out, *this, ScreenRect(), Faded(fill), Color{0, 0, 0, 0}, 0.0f);
 }
 
 }  // namespace hexfront

@@ -157,7 +157,7 @@ float Element::EffectiveAlpha() const {
     return a;
 }
 
-UiColor Element::Faded(UiColor c) const {
+Color Element::Faded(Color c) const {
     c.a *= EffectiveAlpha();
     return c;
 }

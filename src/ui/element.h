@@ -67,7 +67,7 @@ class Element {
     // View state
     Vec2 scale{1.0f, 1.0f};
     float alpha = 1.0f;  // multiplies down the tree
-    UiColor color;       // the element's own tint (a text's colour, an image's tint)
+    Color color;       // the element's own tint (a text's colour, an image's tint)
     bool blocksPointer = true;
     bool interactable = true;
     bool clipsChildren = false;
@@ -176,7 +176,7 @@ class Element {
 
   protected:
     // The colour after the tree's alpha, for drawing.
-    UiColor Faded(UiColor c) const;
+    Color Faded(Color c) const;
     const struct Theme& theme() const;
 
   private:

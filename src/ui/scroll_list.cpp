@@ -109,7 +109,7 @@ void ScrollList::DrawOverChildren(DrawList& out) const {
     const float max = MaxScrollOffset();
     const float y = r.y + (max > 0.0f ? travel * offset_ / max : 0.0f);
     DrawBox(out, *this, {r.Right() - width, y, width, length}, Faded(t.scrollbar),
-            UiColor{0, 0, 0, 0}, 0.0f);
+            Color{0, 0, 0, 0}, 0.0f);
 }
 
 }  // namespace hexfront

@@ -76,7 +76,7 @@ void Slider::Draw(DrawList& out) const {
     DrawBox(out, *this, {r.x, y, r.w, thick}, Faded(t.trackEmpty), Faded(look.border), border);
     const float knobX = track.x + track.w * NormalizedValue();
     DrawBox(out, *this, {r.x, y, knobX - r.x, thick},
-            Faded(IsEnabled() ? t.trackFilled : look.fill), UiColor{0, 0, 0, 0}, 0.0f);
+            Faded(IsEnabled() ? t.trackFilled : look.fill), Color{0, 0, 0, 0}, 0.0f);
     const float knob = std::min(r.h, t.knobSize * PixelScale().y);
     DrawBox(out, *this, {knobX - knob * 0.5f, r.y + (r.h - knob) * 0.5f, knob, knob},
             Faded(IsEnabled() ? t.knob : look.fill), Faded(look.border), border);

@@ -217,13 +217,13 @@ void TextField::Draw(DrawList& out) const {
         const float width = m.MeasureWidth(composition_, px);
         DrawBox(out, *this,
                 {inner.x - shift + from, baseY, width, t.compositionUnderline * PixelScale().y},
-                Faded(t.caret), UiColor{0, 0, 0, 0}, 0.0f);
+                Faded(t.caret), Color{0, 0, 0, 0}, 0.0f);
     }
     if (IsFocused()) {
         DrawBox(out, *this,
                 {inner.x - shift + caretX, inner.y + (inner.h - lineHeight) * 0.5f,
                  t.caretWidth * scaleX, lineHeight},
-                Faded(t.caret), UiColor{0, 0, 0, 0}, 0.0f);
+                Faded(t.caret), Color{0, 0, 0, 0}, 0.0f);
     }
 
     DrawCommand pop;

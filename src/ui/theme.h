@@ -14,16 +14,16 @@
 namespace hexfront {
 
 struct BoxLook {
-    UiColor fill;
-    UiColor border;
-    UiColor text;
+    Color fill;
+    Color border;
+    Color text;
 };
 
 struct Theme {
     // Text
-    UiColor text{0.93f, 0.91f, 0.84f, 1.0f};
-    UiColor textMuted{0.66f, 0.67f, 0.62f, 1.0f};
-    UiColor accent{0.91f, 0.68f, 0.22f, 1.0f};
+    Color text{0.93f, 0.91f, 0.84f, 1.0f};
+    Color textMuted{0.66f, 0.67f, 0.62f, 1.0f};
+    Color accent{0.91f, 0.68f, 0.22f, 1.0f};
 
     float fontSmall = 28.0f;
     float fontBody = 34.0f;
@@ -40,29 +40,29 @@ struct Theme {
     BoxLook buttonPressed{{0.13f, 0.16f, 0.13f, 1.0f}, {0.91f, 0.68f, 0.22f, 1.0f}, accent};
     BoxLook buttonDisabled{
         {0.17f, 0.18f, 0.17f, 0.75f}, {0.28f, 0.29f, 0.27f, 1.0f}, {0.48f, 0.49f, 0.46f, 1.0f}};
-    UiColor focusOutline = accent;
+    Color focusOutline = accent;
     float focusOutlineWidth = 4.0f;
 
     // Sliders and switches
-    UiColor trackEmpty{0.06f, 0.07f, 0.06f, 1.0f};
-    UiColor trackFilled = accent;
-    UiColor knob{0.86f, 0.84f, 0.76f, 1.0f};
+    Color trackEmpty{0.06f, 0.07f, 0.06f, 1.0f};
+    Color trackFilled = accent;
+    Color knob{0.86f, 0.84f, 0.76f, 1.0f};
     float trackThickness = 12.0f;
     float knobSize = 40.0f;
     float switchKnobTravel = 30.0f;  // the knob sits this far left of centre when on
 
     // Text fields
     BoxLook field{{0.05f, 0.06f, 0.05f, 1.0f}, {0.43f, 0.47f, 0.38f, 1.0f}, text};
-    UiColor placeholder = textMuted;
-    UiColor caret = accent;
+    Color placeholder = textMuted;
+    Color caret = accent;
     float caretWidth = 3.0f;
     float compositionUnderline = 3.0f;
 
     // Lists, drop-downs and tooltips
     BoxLook list{{0.08f, 0.10f, 0.09f, 0.98f}, {0.58f, 0.51f, 0.32f, 1.0f}, text};
-    UiColor listItemHover{0.27f, 0.33f, 0.26f, 1.0f};
-    UiColor listItemSelected{0.36f, 0.31f, 0.16f, 1.0f};
-    UiColor scrollbar{0.58f, 0.51f, 0.32f, 0.8f};
+    Color listItemHover{0.27f, 0.33f, 0.26f, 1.0f};
+    Color listItemSelected{0.36f, 0.31f, 0.16f, 1.0f};
+    Color scrollbar{0.58f, 0.51f, 0.32f, 0.8f};
     float scrollbarWidth = 10.0f;
     BoxLook tooltip{{0.04f, 0.05f, 0.04f, 0.95f}, {0.58f, 0.51f, 0.32f, 1.0f}, text};
     float tooltipMaxWidth = 720.0f;

@@ -5,11 +5,6 @@
 
 namespace hexfront {
 
-UiColor Lerp(UiColor from, UiColor to, float t) {
-    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t),
-            Lerp(from.a, to.a, t)};
-}
-
 UiRect Intersect(const UiRect& a, const UiRect& b) {
     const float left = std::max(a.x, b.x);
     const float top = std::max(a.y, b.y);

@@ -10,23 +10,13 @@
 #include <variant>
 #include <vector>
 
+#include "platform/color.h"
 #include "platform/hex_grid.h"
 #include "platform/tween.h"
 
 namespace hexfront {
 
 class Element;
-
-// A colour with alpha, each channel 0 to 1; tweens fade it through Lerp.
-struct UiColor {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-    constexpr bool operator==(const UiColor&) const = default;
-};
-
-UiColor Lerp(UiColor from, UiColor to, float t);
 
 struct UiRect {
     float x = 0.0f;
@@ -76,7 +66,7 @@ enum class DrawKind {
 struct DrawCommand {
     DrawKind kind = DrawKind::Rect;
     UiRect rect;
-    UiColor color;
+    Color color;
     float thickness = 0.0f;  // Frame
     std::string image;       // Image
     std::string text;        // Text, UTF-8

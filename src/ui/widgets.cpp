@@ -8,7 +8,7 @@
 
 namespace hexfront {
 
-void DrawBox(DrawList& out, const Element& source, const UiRect& rect, UiColor fill, UiColor border,
+void DrawBox(DrawList& out, const Element& source, const UiRect& rect, Color fill, Color border,
              float borderPixels) {
     DrawCommand box;
     box.kind = DrawKind::Rect;
@@ -48,7 +48,7 @@ void Panel::Draw(DrawList& out) const {
         return;
     }
     const Theme& t = theme();
-    UiColor fill = t.panel.fill;
+    Color fill = t.panel.fill;
     fill = {fill.r * color.r, fill.g * color.g, fill.b * color.b, fill.a * color.a};
     DrawBox(out, *this, ScreenRect(), Faded(fill), Faded(t.panel.border),
             t.borderWidth * PixelScale().x);
@@ -171,7 +171,7 @@ float Toggle::KnobOffset() const {
 void Toggle::Draw(DrawList& out) const {
     const Theme& t = theme();
     const BoxLook& look = t.Button(State());
-    const UiColor fill = IsEnabled() && on_ ? t.trackFilled : t.trackEmpty;
+    const Color fill = IsEnabled() && on_ ? t.trackFilled : t.trackEmpty;
     DrawBox(out, *this, ScreenRect(), Faded(fill), Faded(look.border),
             t.borderWidth * PixelScale().x);
     const UiRect r = ScreenRect();

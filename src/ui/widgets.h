@@ -90,7 +90,7 @@ class Toggle : public Element {
 };
 
 // Shared drawing helpers for the controls.
-void DrawBox(DrawList& out, const Element& source, const UiRect& rect, UiColor fill, UiColor border,
+void DrawBox(DrawList& out, const Element& source, const UiRect& rect, Color fill, Color border,
              float borderPixels);
 void DrawFocus(DrawList& out, const Element& source, const Theme& theme);
 

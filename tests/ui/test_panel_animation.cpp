@@ -91,13 +91,13 @@ TEST_F(PanelAnimation, APanelRemovedWhileClosingIsLeftAlone) {
 TEST_F(PanelAnimation, ColoursAndAlphaFadeOnTheSameClock) {
     // The black cover of the menu fades like this when the player leaves for a match.
     panel.color = {0, 0, 0, 0};
-    TweenTo(scheduler, panel.tween, panel.color, UiColor{0, 0, 0, 1}, 2.0);
+    TweenTo(scheduler, panel.tween, panel.color, Color{0, 0, 0, 1}, 2.0);
     TweenTo(scheduler, panel.tween, panel.alpha, 0.25f, 1.0);
     scheduler.RunFrames(60);
     EXPECT_NEAR(panel.color.a, 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(panel.alpha, 0.25f);
     scheduler.RunFrames(60);
-    EXPECT_EQ(panel.color, (UiColor{0, 0, 0, 1}));
+    EXPECT_EQ(panel.color, (Color{0, 0, 0, 1}));
 }
 
 // A small main menu, driven by name the way the end-to-end drivers do.
