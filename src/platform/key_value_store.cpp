@@ -144,7 +144,8 @@ Result<std::string> Serialize(std::string_view name, const KeyValueMap& values) 
             return Result<std::string>::Failure("Cannot write " + Quoted(name) + ": the key " +
                                                 Quoted(key) + " is not a finite number");
         }
-        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
+        Json& member = object[key];
+        std::visit([&member](const auto& held) { member = held; }, value);
     }
     // Invalid UTF-8 in a text is replaced rather than thrown about.
     return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
