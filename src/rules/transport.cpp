@@ -31,17 +31,6 @@ TransportPart::TransportPart(const ActionParts& parts, UnitWalker& walker,
                              ComputerUnitActions& computer)
     : parts_(parts), walker_(walker), computer_(computer) {}
 
-Vec3 TransportPart::StandingPosition(const UnitCharacter& unit, HexPoint point) const {
-    const Vec2 centre = parts_.board.layout.ToWorld(point);
-    const Vec3 offset = walker_.characterVecCompensator;
-    Vec3 position{centre.x + offset.x, centre.y + offset.y, offset.z};
-    const WalkableCell* cell = parts_.board.GetCellWithPoint(point);
-    if (cell != nullptr && cell->hasHill && unit.IsGroundUnit()) {
-        position.y += kHillRaise;
-    }
-    return position;
-}
-
 // The human side's fog follows its own and its allies' units; the computer players keep their
 // own account of what they see.
 void TransportPart::UpdateSight(UnitCharacter& unit, bool evenWithoutFog) {
@@ -96,7 +85,8 @@ Task TransportPart::MoveCharacterToEnter(UnitCharacter& unit, HexPoint thisPoint
     TakePlaceOn(unit, thisPoint);
     UpdateSight(unit, true);
     presentation.SetUnitSprites(unit);
-    co_await presentation.GlideUnitTo(unit, StandingPosition(unit, thisPoint), kStepGlideSeconds);
+    co_await presentation.GlideUnitTo(unit, walker_.StandingPosition(unit, thisPoint),
+                                      kStepGlideSeconds);
 
     if (unit.belongToPlayer == parts_.board.currentHumanPlayerIndexTurn) {
         parts_.movement.HidePossiblePointsOfMove();
@@ -171,7 +161,8 @@ Task TransportPart::MoveCharacterToExit(UnitCharacter& unit, HexPoint thisPoint)
     presentation.SetUnitSprites(unit);
     presentation.SetMovingAnimation(unit, true);
     MovePossibleUnitsBeingTransported(board, unit);
-    co_await presentation.GlideUnitTo(unit, StandingPosition(unit, thisPoint), kStepGlideSeconds);
+    co_await presentation.GlideUnitTo(unit, walker_.StandingPosition(unit, thisPoint),
+                                      kStepGlideSeconds);
 
     const bool human = unit.belongToPlayer == board.currentHumanPlayerIndexTurn;
     if (unit.IsGroundUnit() && !human) {

@@ -47,7 +47,6 @@ class TransportPart {
 
   private:
     TaskHandle Board(UnitCharacter& unit, UnitCharacter* transport, HexPoint thisPoint);
-    Vec3 StandingPosition(const UnitCharacter& unit, HexPoint point) const;
     void UpdateSight(UnitCharacter& unit, bool evenWithoutFog);
     void TakePlaceOn(UnitCharacter& unit, HexPoint point);
 

@@ -67,9 +67,10 @@ class UnitWalker {
 
     // Where a unit stands on a cell: the cell's centre plus this offset.
     Vec3 characterVecCompensator{};
+    // The world position of a unit on a cell, raised on hills for ground units.
+    Vec3 StandingPosition(const UnitCharacter& unit, HexPoint point) const;
 
   private:
-    Vec3 StandingPosition(const UnitCharacter& unit, HexPoint point) const;
     void AfterComputerWalk(UnitCharacter& unit);
 
     WalkParts parts_;
