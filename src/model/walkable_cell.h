@@ -58,6 +58,7 @@ struct CellLayer {
     int picture = 0;
     bool flipX = false;
     Vec2 offset{};
+    Color tint{};  // e.g. the move marker's white at 50/255, the unload cells' amber
 };
 
 // What the cell shows. Picture numbers index the layer's set for the cell's ground type, where
@@ -79,6 +80,7 @@ struct CellView {
     CellLayer hexPossibleTargetPoint;
     CellLayer hexPossibleRepairPoint;
     CellLayer hexPossibleRadarDetection;
+    Color fogTint{};  // white where the human side sees, the out-of-sight shade elsewhere
 };
 
 class WalkableCell {

@@ -107,24 +107,16 @@ std::vector<RangeEntry> MovementPart::MoveRangeFor(const UnitCharacter& unit, in
 
 void MovementPart::ShowMoveMarker(HexPoint point, Color tint) {
     WalkableCell* cell = board_.GetCellWithPoint(point);
-    const int index = board_.shape.IndexOf(point);
-    if (cell == nullptr || index < 0) {
+    if (cell == nullptr) {
         return;
     }
-    const auto cells = static_cast<std::size_t>(board_.shape.CellCount());
-    if (moveMarkerTint_.size() != cells) {
-        moveMarkerTint_.assign(cells, kMoveMarkerTint);
-    }
     cell->SetPossibleHexMove();
-    moveMarkerTint_[static_cast<std::size_t>(index)] = tint;
+    cell->view.hexPossiblePoint.tint = tint;
 }
 
 Color MovementPart::MoveMarkerTint(HexPoint point) const {
-    const int index = board_.shape.IndexOf(point);
-    if (index < 0 || static_cast<std::size_t>(index) >= moveMarkerTint_.size()) {
-        return kMoveMarkerTint;
-    }
-    return moveMarkerTint_[static_cast<std::size_t>(index)];
+    const WalkableCell* cell = board_.GetCellWithPoint(point);
+    return cell != nullptr ? cell->view.hexPossiblePoint.tint : kMoveMarkerTint;
 }
 
 void MovementPart::SetPossibleMovePointsFrom(UnitCharacter& thisUnit) {

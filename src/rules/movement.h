@@ -78,7 +78,6 @@ class MovementPart {
 
     BoardRegistry& board_;
     CommandView& commands_;
-    std::vector<Color> moveMarkerTint_;  // by cell number
 };
 
 // True when the origin lies right of the destination on screen (or level with it): the unit then

@@ -148,23 +148,14 @@ bool SightPart::FriendlyRevealsPoint(const UnitCharacter* excludeThisChar, HexPo
 }
 
 Color SightPart::CellTint(HexPoint point) const {
-    const int index = board_.shape.IndexOf(point);
-    if (index < 0 || static_cast<std::size_t>(index) >= cellTint_.size()) {
-        return kSeenTint;
-    }
-    return cellTint_[static_cast<std::size_t>(index)];
+    const WalkableCell* cell = board_.GetCellWithPoint(point);
+    return cell != nullptr ? cell->view.fogTint : kSeenTint;
 }
 
 void SightPart::SetCellTint(HexPoint point, Color tint) {
-    const int index = board_.shape.IndexOf(point);
-    if (index < 0) {
-        return;
+    if (WalkableCell* cell = board_.GetCellWithPoint(point)) {
+        cell->view.fogTint = tint;
     }
-    const auto cells = static_cast<std::size_t>(board_.shape.CellCount());
-    if (cellTint_.size() != cells) {
-        cellTint_.assign(cells, kSeenTint);
-    }
-    cellTint_[static_cast<std::size_t>(index)] = tint;
 }
 
 // Which units and bases of the other side no friendly eye holds any more, before the updated

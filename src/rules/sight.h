@@ -79,7 +79,7 @@ class SightPart {
                                         const UnitCharacter& unitOnSight) const;
     bool belongsToHumanPlayer(const UnitCharacter& thisUnit) const;
 
-    // The tint of the terrain of a cell (white when seen), by cell number.
+    // The fog tint of a cell's terrain (white when seen), kept on the cell for the screen.
     Color CellTint(HexPoint point) const;
 
     // The tint of terrain and bases out of view.
@@ -95,7 +95,6 @@ class SightPart {
 
     BoardRegistry& board_;
     const MatchOptions& options_;
-    std::vector<Color> cellTint_;  // by cell number, grown to the board on first write
 };
 
 }  // namespace hexfront
