@@ -47,7 +47,9 @@ std::optional<SelectionSound> SelectionSoundOf(const UnitCharacter& unit) {
 CommandState::CommandState(const CommandParts& parts)
     : Unit_Action_Options(parts.menu), parts_(parts) {}
 
-CommandState::~CommandState() { parts_.scheduler.StopOwner(this); }
+CommandState::~CommandState() {
+    parts_.scheduler.StopOwner(this);
+}
 
 // ---- Selection ---------------------------------------------------------------------------------
 

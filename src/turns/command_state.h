@@ -26,7 +26,13 @@ class UnitWalker;
 struct MatchOptions;
 
 // The sound a unit makes when it is selected; ships make none.
-enum class SelectionSound { selectInfantry, selectCarSmall, selectCarMedium, selectTank, selectPlane };
+enum class SelectionSound {
+    selectInfantry,
+    selectCarSmall,
+    selectCarMedium,
+    selectTank,
+    selectPlane
+};
 std::optional<SelectionSound> SelectionSoundOf(const UnitCharacter& unit);
 
 class CommandSounds {

@@ -79,7 +79,9 @@ bool CommandState::HasAmmunitionToAttack(const UnitCharacter& unit) const {
     return parts_.options.unlimitedAmmo || unit.currentAmmo > 0;
 }
 
-void CommandState::CloseMenu() { Unit_Action_Options.Close(); }
+void CommandState::CloseMenu() {
+    Unit_Action_Options.Close();
+}
 
 Task CommandState::HideMenuNextFrame(ActionMenu& menu, MatchPanels& panels) {
     co_await NextFrame();
@@ -164,7 +166,8 @@ void CommandState::ActionAttackGroundUnit() {
         return;
     }
     if (parts_.targets.IsLaunchingCruiseMissileMode()) {
-        if (PlayerInfo* player = parts_.board.GetPlayerInfo(parts_.board.currentHumanPlayerIndexTurn)) {
+        if (PlayerInfo* player =
+                parts_.board.GetPlayerInfo(parts_.board.currentHumanPlayerIndexTurn)) {
             player->currentCredits -= kCruiseMissileCost;
         }
         parts_.panels.RefreshTopPanel();
@@ -189,7 +192,9 @@ void CommandState::EnterGroundTransport() {
     }
 }
 
-void CommandState::EnterNavalTransport() { EnterGroundTransport(); }
+void CommandState::EnterNavalTransport() {
+    EnterGroundTransport();
+}
 
 void CommandState::EnterAirTransport() {
     CloseMenu();
@@ -209,7 +214,8 @@ void CommandState::ActionRepairVehicle() {
 // ---- Orders of the unit panel ------------------------------------------------------------------
 
 void CommandState::PressUnitOnTransport(int index) {
-    if (!SelectedUnitIsBelongsToPlayer() || !parts_.transport.CanStartDeploying(*selectedUnit, index)) {
+    if (!SelectedUnitIsBelongsToPlayer() ||
+        !parts_.transport.CanStartDeploying(*selectedUnit, index)) {
         return;
     }
     isDeployingFromTransport = true;
@@ -224,7 +230,9 @@ void CommandState::PressCruiseMissile() {
     }
 }
 
-bool CommandState::CanFireCruiseMissile(const UnitCharacter& unit) { return unit.IsBattleship(); }
+bool CommandState::CanFireCruiseMissile(const UnitCharacter& unit) {
+    return unit.IsBattleship();
+}
 
 bool CommandState::CanCaptureHere(const UnitCharacter& unit) const {
     const BoardRegistry& board = parts_.board;

@@ -6,7 +6,9 @@
 namespace hexfront {
 namespace {
 
-bool HoldsTheFront(const Location& base) { return base.isHeadquarters() || base.isAirstrip(); }
+bool HoldsTheFront(const Location& base) {
+    return base.isHeadquarters() || base.isAirstrip();
+}
 
 }  // namespace
 

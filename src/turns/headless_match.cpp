@@ -55,7 +55,9 @@ void HeadlessPanels::CloseRecruitPanel() {
 
 // ---- Screen and speakers -----------------------------------------------------------------------
 
-Task HeadlessScreen::Wait(double seconds) { co_await WaitSeconds(seconds); }
+Task HeadlessScreen::Wait(double seconds) {
+    co_await WaitSeconds(seconds);
+}
 
 TaskHandle HeadlessScreen::GlideUnitTo(UnitCharacter&, Vec3, double seconds) {
     return scheduler_.Start(Wait(seconds), this);

@@ -26,8 +26,8 @@ MapGenerator::MapGenerator(BoardRegistry startingBoard, const MatchContext& cont
       recruit(Actions(), walker),
       transport(Actions(), walker, context.computerUnits),
       sequencer(SequencerParts{board, context.options, context.texts, sight, movement, supply,
-                               healing, capture, recruit, commands, context.panels,
-                               context.camera, context.computer, context.scheduler}),
+                               healing, capture, recruit, commands, context.panels, context.camera,
+                               context.computer, context.scheduler}),
       orders(board, commands, sequencer, context.panels, sight) {}
 
 MapGenerator::~MapGenerator() {

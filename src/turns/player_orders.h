@@ -34,9 +34,7 @@ struct PlayerOrder {
     int index = 0;
 
     static PlayerOrder ClickCell(HexPoint p) { return {PlayerOrderKind::clickCell, p}; }
-    static PlayerOrder Press(ActionButton b) {
-        return {PlayerOrderKind::pressActionButton, {}, b};
-    }
+    static PlayerOrder Press(ActionButton b) { return {PlayerOrderKind::pressActionButton, {}, b}; }
     static PlayerOrder Of(PlayerOrderKind kind) { return {kind}; }
     static PlayerOrder ChooseCarriedUnit(int i) {
         return {PlayerOrderKind::chooseCarriedUnit, {}, ActionButton::CancelAction, i};

@@ -51,7 +51,9 @@ bool HandsOverToEnemy(const BoardRegistry& board, int previousPlayer, int newPla
 
 TurnSequencer::TurnSequencer(const SequencerParts& parts) : parts_(parts) {}
 
-TurnSequencer::~TurnSequencer() { parts_.scheduler.StopOwner(this); }
+TurnSequencer::~TurnSequencer() {
+    parts_.scheduler.StopOwner(this);
+}
 
 int TurnSequencer::GetCurrentHumanPlayerIndexTurn() const {
     return parts_.board.currentHumanPlayerIndexTurn;
@@ -172,7 +174,8 @@ void TurnSequencer::MoveCameraToCurrentPlayer() {
     }
     const float z = parts_.camera.CameraPosition().z;
     if (player->xPosCamera != 0.0f || player->yPosCamera != 0.0f) {
-        parts_.camera.SetCameraTarget(Vec3{player->xPosCamera, player->yPosCamera + kCameraRaise, z});
+        parts_.camera.SetCameraTarget(
+            Vec3{player->xPosCamera, player->yPosCamera + kCameraRaise, z});
     } else if (const PlayerStartPos* start = board.GetPlayerStartPosOfMainPlayer()) {
         const Vec2 world = board.layout.ToWorld(start->myPoint);
         parts_.camera.SetCameraTarget(Vec3{world.x, world.y + kCameraRaise, z});
@@ -182,7 +185,8 @@ void TurnSequencer::MoveCameraToCurrentPlayer() {
 void TurnSequencer::StartHumanTurn(int slotIndex) {
     BoardRegistry& board = parts_.board;
     const int player = slotIndex + 1;
-    previousHumanPlayerWasEnemy = HandsOverToEnemy(board, board.currentHumanPlayerIndexTurn, player);
+    previousHumanPlayerWasEnemy =
+        HandsOverToEnemy(board, board.currentHumanPlayerIndexTurn, player);
     board.currentHumanPlayerIndexTurn = player;
     // A capture may give the match away and change the list's units; walk it by index.
     for (std::size_t i = 0; i < board.listOfUnitsCharacters.size(); ++i) {

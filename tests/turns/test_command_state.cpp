@@ -112,8 +112,7 @@ TEST(ClickMenu, ASelectedAircraftOverAnEnemyTankUnderEmptySkyMayAttackOrMove) {
     unit 1,0 kind=9 owner=2 label=enemyTank
 )");
     o.SelectThenClick("fighter", {1, 0});
-    EXPECT_EQ(o.Offered(),
-              (std::vector<B>{B::MoveToPlace, B::CancelAction, B::AttackGroundUnit}));
+    EXPECT_EQ(o.Offered(), (std::vector<B>{B::MoveToPlace, B::CancelAction, B::AttackGroundUnit}));
     EXPECT_EQ(o.match.menu().IconOf(B::AttackGroundUnit), ActionIcon::heavyArmor);
 }
 
@@ -159,8 +158,7 @@ TEST(AttackCommand, ACruiseMissileFromTheBattleshipsMenuCostsExactly350Credits) 
     unit 0,1 kind=9 owner=2 label=enemyTank
 )");
     o.SelectThenClick("battleship", {0, -2});
-    EXPECT_EQ(o.Offered(),
-              (std::vector<B>{B::SelectNavalUnit, B::CancelAction, B::CruiseMissile}));
+    EXPECT_EQ(o.Offered(), (std::vector<B>{B::SelectNavalUnit, B::CancelAction, B::CruiseMissile}));
     ASSERT_TRUE(o.match.Press(B::CruiseMissile));
     EXPECT_TRUE(o.match.map().targets.IsLaunchingCruiseMissileMode());
     EXPECT_EQ(o.match.screen.Count("click"), 1);  // the rule's own click, not a second one

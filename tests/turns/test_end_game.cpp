@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"NothingLeftAgainstAnEnemyTank", "unit 0,0 kind=9 owner=3\n", true, false},
         EndCase{"OnlyAnAirstripLeft", "base 0,0 type=1 owner=1\nunit 1,0 kind=9 owner=3\n", false,
                 false},
-        EndCase{"OnlyACityLeft", "base 0,0 type=2 owner=1\nunit 1,0 kind=9 owner=3\n", true,
-                false},
+        EndCase{"OnlyACityLeft", "base 0,0 type=2 owner=1\nunit 1,0 kind=9 owner=3\n", true, false},
         EndCase{"TheLastTroopsRideInATransport",
                 "unit 0,0 kind=5 owner=2 label=ride\nunit 0,0 kind=0 owner=1 in=ride\n"
                 "unit 1,0 kind=9 owner=3\n",

@@ -78,7 +78,8 @@ void PlayToVictory(Played& game) {
     UnitCharacter& defender = game.Unit("defender");
     for (int turn = 0; turn < 20 && defender.isUnitGroupActive; ++turn) {
         for (UnitCharacter* tank : {&game.Unit("tankA"), &game.Unit("tankB")}) {
-            if (defender.isUnitGroupActive && tank->isUnitGroupActive && tank->NumberOfAttacks > 0) {
+            if (defender.isUnitGroupActive && tank->isUnitGroupActive &&
+                tank->NumberOfAttacks > 0) {
                 ASSERT_NO_FATAL_FAILURE(game.AttackWith(*tank, defender.myPoint));
             }
         }
