@@ -111,7 +111,12 @@ void BoardBuilder::ApplyRecords() {
 }
 
 void BoardBuilder::DeleteGrid() {
-    buildTask_.Stop();
+    // A build stopped half way will never reach its last step, so it hands the flag back here:
+    // with no build running, the screens may choose another map.
+    if (IsBuilding()) {
+        buildTask_.Stop();
+        canChangeMap_ = true;
+    }
     buildTask_ = TaskHandle();
     board_.ClearBoard();
     board_.layout = HexLayout{};

@@ -68,7 +68,7 @@ class BoardBuilder {
     bool IsBuilding() const { return !buildTask_.IsDone(); }
 
     // Removes the board: cells, objects, road, border and record lists. A build still running is
-    // stopped. Player slots, turn counter and selection stay.
+    // stopped and another map may be chosen again. Player slots, turn counter and selection stay.
     void DeleteGrid();
 
     void SetGridOnTerrain(bool show);

@@ -88,6 +88,7 @@ TEST_F(BuilderTest, DeletingTheBoardEmptiesEveryListAndStopsABuild) {
 
     ASSERT_TRUE(builder.BuildGrid(4).ok());
     builder.DeleteGrid();
+    EXPECT_TRUE(canChangeMap) << "no build runs any more, so another map may be chosen";
     scheduler.RunFrames(3);
     EXPECT_FALSE(builder.IsBuilding());
     EXPECT_TRUE(board.grid.empty()) << "the stopped build added nothing afterwards";
