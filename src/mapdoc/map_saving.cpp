@@ -25,6 +25,9 @@ std::string EditorMapPath(std::string_view fileName) {
 Status SaveMapInFile(const KeyValueStore& store, const BoardRegistry& board,
                      std::string_view fileName) {
     const std::string path = EditorMapPath(fileName);
+    if (!board.HasBoard()) {
+        return Status::Failure(path + ": there is no board to save");
+    }
     // The whole document is replaced, so records of a larger earlier version of the map cannot
     // linger behind the new ones and come back on loading.
     KeyValueBatch batch;

@@ -272,6 +272,11 @@ TEST_F(BuilderTest, FailedSaveKeepsThePreviousMapAndWritesNoPlayerCount) {
     ASSERT_TRUE(SaveMapInFile(store, board, "Kept").ok());
     const std::string before = ReadWholeFile(dir.path() / "Maps" / "Kept.txt");
 
+    // Without a board there is nothing to save: a document without tiles could never load.
+    builder.DeleteGrid();
+    EXPECT_FALSE(SaveMapInFile(store, board, "Kept").ok());
+    EXPECT_EQ(ReadWholeFile(dir.path() / "Maps" / "Kept.txt"), before);
+
     Build(3);
     board.AddPlayerStatPos(HexPoint(0, 0), texts);
     folder.SetBeforeRenameHook([](const std::filesystem::path&, const std::filesystem::path&) {
