@@ -178,7 +178,8 @@ class BoardRegistry {
     // Puts a new unit of the kind on p: in the air slot for an aircraft, else in the surface
     // slot, replacing whatever stood in that slot. Nothing happens off the board.
     UnitCharacter* AddUnit(int unitID, HexPoint p, GameRandom& random);
-    // Removes the aircraft on p, or else the first other unit there.
+    // Removes the aircraft on p, or else the first other unit there. A removed or replaced
+    // transport takes its passengers along.
     void RemoveUnit(HexPoint p);
 
     // ---- Unit object pool --------------------------------------------------------------------
@@ -214,6 +215,7 @@ class BoardRegistry {
     HexNeighbours GetNeighbours(HexPoint p) const { return shape.Neighbours(p); }
 
   private:
+    void DestroyUnitAndPassengers(const UnitCharacter& unit);
     template <typename Pred>
     Location* FirstLocationOn(HexPoint p, Pred pred) const;
     template <typename Pred>

@@ -229,11 +229,9 @@ UnitCharacter* BoardRegistry::AddUnit(int unitID, HexPoint p, GameRandom& random
     }
     const UnitKind* kind = FindUnitKind(unitID);
     const bool aircraft = kind != nullptr && kind->typeOfUnit == TypeOfUnit::aircraft;
-    const UnitCharacter* occupant = aircraft ? GetUnitAirWithPoint(p) : GetUnitGroundWithPoint(p);
-    if (occupant != nullptr) {
-        std::erase_if(listOfUnitsCharacters, [occupant](const std::unique_ptr<UnitCharacter>& u) {
-            return u.get() == occupant;
-        });
+    if (const UnitCharacter* occupant =
+            aircraft ? GetUnitAirWithPoint(p) : GetUnitGroundWithPoint(p)) {
+        DestroyUnitAndPassengers(*occupant);
     }
     auto unit = std::make_unique<UnitCharacter>();
     unit->myPoint = cell->myPoint;
@@ -251,11 +249,19 @@ void BoardRegistry::RemoveUnit(HexPoint p) {
     if (unit == nullptr) {
         unit = GetUnitGroundWithPoint(p);
     }
-    if (unit == nullptr) {
-        return;
+    if (unit != nullptr) {
+        DestroyUnitAndPassengers(*unit);
     }
-    std::erase_if(listOfUnitsCharacters,
-                  [unit](const std::unique_ptr<UnitCharacter>& u) { return u.get() == unit; });
+}
+
+// Riders left behind by a removed transport would stay on the map unseen and unreachable, and
+// would still count as their owner's units; they go with it, as they do when it is shot down.
+void BoardRegistry::DestroyUnitAndPassengers(const UnitCharacter& unit) {
+    const std::vector<UnitCharacter*> passengers = GetUnitsOnTransport(unit);
+    std::erase_if(listOfUnitsCharacters, [&](const std::unique_ptr<UnitCharacter>& u) {
+        return u.get() == &unit ||
+               std::find(passengers.begin(), passengers.end(), u.get()) != passengers.end();
+    });
 }
 
 // ---- Unit object pool ------------------------------------------------------------------------

@@ -73,6 +73,34 @@ TEST(CellOccupancy, AddingAGroundUnitReplacesTheTankAndKeepsTheAircraft) {
     EXPECT_EQ(f.board.GetUnitGroundWithPoint({0, 0}), infantry);
 }
 
+TEST(CellOccupancy, ARemovedOrReplacedTransportTakesOnlyItsOwnPassengersAlong) {
+    BoardFixture f = SmallBoard(R"(
+        unit 0,0 kind=5 owner=1 label=apc
+        unit 0,0 kind=0 owner=1 label=rider in=apc
+        unit 0,0 kind=15 owner=1 label=plane
+        unit 0,0 kind=20 owner=1 label=flyer in=plane
+        unit 1,0 kind=5 owner=1 label=otherApc
+        unit 1,0 kind=0 owner=1 label=otherRider in=otherApc
+    )");
+    UnitCharacter* otherApc = &f.Unit("otherApc");
+    UnitCharacter* otherRider = &f.Unit("otherRider");
+    auto remaining = [&f] {
+        std::vector<const UnitCharacter*> units;
+        for (const auto& unit : f.board.listOfUnitsCharacters) {
+            units.push_back(unit.get());
+        }
+        return units;
+    };
+
+    f.board.RemoveUnit({0, 0});  // the air transport goes first, with its rider
+    EXPECT_EQ(remaining(), (std::vector<const UnitCharacter*>{&f.Unit("apc"), &f.Unit("rider"),
+                                                              otherApc, otherRider}));
+
+    UnitCharacter* tank = f.board.AddUnit(9, {0, 0}, f.random);
+    EXPECT_EQ(remaining(), (std::vector<const UnitCharacter*>{otherApc, otherRider, tank}));
+    EXPECT_EQ(f.board.GetUnitsOnTransport(*otherApc), std::vector<UnitCharacter*>{otherRider});
+}
+
 TEST(CellOccupancy, AnAddedUnitIsAFreshShownUnitOfItsKindOnItsCell) {
     BoardFixture f = SmallBoard("");
     const WalkableCell& cell = f.Cell({1, -1});
