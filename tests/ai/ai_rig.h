@@ -17,7 +17,12 @@ namespace hexfront::testing {
 struct AiRig {
     explicit AiRig(std::string_view text, std::uint64_t seed = 1,
                    MatchOptions options = {false, false, false, false})
-        : fixture(Build(text)), match(std::move(fixture.board), fixture.texts, seed, options) {}
+        : fixture(Build(text)), match(std::move(fixture.board), fixture.texts, seed, options) {
+        // The units stand as a match start leaves them.
+        for (auto& unit : board().listOfUnitsCharacters) {
+            unit->SetUnitsStartFromTheBeginningOfGame();
+        }
+    }
 
     static BoardFixture Build(std::string_view text) {
         Result<BoardFixture> built = BuildBoardFixture(text);
