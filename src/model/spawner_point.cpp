@@ -1,5 +1,8 @@
 #include "model/spawner_point.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace hexfront {
 
 int SpawnerUnitID(int unitSpawnIndex) {
@@ -21,7 +24,11 @@ int SpawnerUnitID(int unitSpawnIndex) {
 }
 
 std::optional<SpawnRequest> SpawnerPoint::RefreshSpawner(int turnCounter) {
-    ++currentSpawnTimer;
+    // A saved timer may hold any number; at the largest one it stops counting instead of
+    // wrapping round to a spawner that never spawns again.
+    if (currentSpawnTimer < std::numeric_limits<std::int32_t>::max()) {
+        ++currentSpawnTimer;
+    }
     if (currentSpawnTimer < spawn_every_x_turn || turnCounter < start_after_x_turns ||
         currentSpawnerCounter >= spawn_limit) {
         return std::nullopt;

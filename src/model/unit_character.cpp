@@ -1,6 +1,7 @@
 #include "model/unit_character.h"
 
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include "model/unit_catalogue.h"
@@ -22,14 +23,21 @@ bool HasRole(int unitId, UnitRole role) {
     return kind != nullptr && kind->role == role;
 }
 
+// A bonus on a stored value; a map document may hold any number there, so the sum stops at the
+// largest value instead of wrapping round.
+int WithBonus(int base, int bonus) {
+    return base > std::numeric_limits<int>::max() - bonus ? std::numeric_limits<int>::max()
+                                                          : base + bonus;
+}
+
 int AttackWithVeterancy(int base, int veterancyLevel) {
     if (base <= 0) {
         return base;
     }
     if (veterancyLevel >= 2 && veterancyLevel <= 4) {
-        return base + 2;
+        return WithBonus(base, 2);
     }
-    return veterancyLevel == 5 ? base + 3 : base;
+    return veterancyLevel == 5 ? WithBonus(base, 3) : base;
 }
 
 }  // namespace
@@ -202,20 +210,22 @@ int UnitCharacter::GetAttackVsNaval() const {
 
 int UnitCharacter::GetMaxHealth() const {
     if (veterancyLevel >= 1 && veterancyLevel <= 3) {
-        return maxHealth + 2;
+        return WithBonus(maxHealth, 2);
     }
-    return veterancyLevel == 4 || veterancyLevel == 5 ? maxHealth + 5 : maxHealth;
+    return veterancyLevel == 4 || veterancyLevel == 5 ? WithBonus(maxHealth, 5) : maxHealth;
 }
 
 int UnitCharacter::GetDefense() const {
     if (veterancyLevel >= 1 && veterancyLevel <= 3) {
-        return currentDefense + 1;
+        return WithBonus(currentDefense, 1);
     }
-    return veterancyLevel == 4 || veterancyLevel == 5 ? currentDefense + 2 : currentDefense;
+    return veterancyLevel == 4 || veterancyLevel == 5 ? WithBonus(currentDefense, 2)
+                                                      : currentDefense;
 }
 
 int UnitCharacter::GetMaxNumberOfMoves() const {
-    return veterancyLevel >= 3 && veterancyLevel <= 5 ? MaxNumberOfMoves + 2 : MaxNumberOfMoves;
+    return veterancyLevel >= 3 && veterancyLevel <= 5 ? WithBonus(MaxNumberOfMoves, 2)
+                                                      : MaxNumberOfMoves;
 }
 
 void UnitCharacter::SetUnitStartingValues() {

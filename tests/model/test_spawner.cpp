@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -82,6 +84,15 @@ TEST(SpawnerTiming, ASpawnAsksForTheKindOwnerAndCellAndTheLimitEndsIt) {
     EXPECT_EQ(spawner.currentSpawnerCounter, 1);
     EXPECT_EQ(spawner.currentSpawnTimer, 0);
     EXPECT_TRUE(spawner.spawnerIsOver);
+}
+
+TEST(SpawnerTiming, ATimerSavedAtTheLargestNumberStillSpawns) {
+    SpawnerPoint spawner;
+    spawner.spawn_every_x_turn = 3;
+    spawner.spawn_limit = 2;
+    spawner.currentSpawnTimer = std::numeric_limits<std::int32_t>::max();
+    EXPECT_TRUE(spawner.RefreshSpawner(1).has_value());
+    EXPECT_EQ(spawner.currentSpawnTimer, 0);
 }
 
 TEST(Spawner, EditorLabelShowsAndMatchStartHidesEverything) {

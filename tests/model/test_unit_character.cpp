@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -211,6 +212,26 @@ TEST(UnitVeterancy, BonusesByLevel) {
         EXPECT_EQ(unit.GetAttackVsAircraft(), c.zeroAttack);
         // The stored values stay base values.
         EXPECT_EQ(unit.maxHealth, 10);
+    }
+}
+
+TEST(UnitVeterancy, BonusOnTheLargestStoredValueStaysTheLargest) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        UnitCharacter unit;
+        unit.maxHealth = unit.currentDefense = unit.MaxNumberOfMoves = kMax;
+        unit.attackVsInfantry = unit.attackVsLightArmor = unit.attackVsHeavyArmor = kMax;
+        unit.attackVsAircraft = unit.attackVsNaval = kMax;
+        unit.veterancyLevel = level;
+        EXPECT_EQ(unit.GetMaxHealth(), kMax);
+        EXPECT_EQ(unit.GetDefense(), kMax);
+        EXPECT_EQ(unit.GetMaxNumberOfMoves(), kMax);
+        for (int attack :
+             {unit.GetAttackVsInfantry(), unit.GetAttackVsLightArmor(),
+              unit.GetAttackVsHeavyArmor(), unit.GetAttackVsAircraft(), unit.GetAttackVsNaval()}) {
+            EXPECT_EQ(attack, kMax);
+        }
     }
 }
 
