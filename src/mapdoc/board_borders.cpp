@@ -11,9 +11,6 @@ BorderGroups ComputeBorderGroups(const HexBoardShape& shape) {
     const int s = shape.Side();
     const int bottom = 1 - s;
     const int top = s - 1;
-    if (s < 2) {
-        return groups;
-    }
     for (int y = bottom; y <= top; ++y) {
         const int first = shape.RowStart(y);
         const int last = first + shape.RowLength(y) - 1;

@@ -22,7 +22,7 @@ struct BorderGroups {
     void Clear();
 };
 
-// A board of side 1 has no ring, so no groups.
+// On a board of side 1 the one cell is the bottom row.
 BorderGroups ComputeBorderGroups(const HexBoardShape& shape);
 
 }  // namespace hexfront

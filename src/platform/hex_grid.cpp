@@ -47,9 +47,6 @@ HexNeighbours HexBoardShape::Neighbours(HexPoint p) const {
 
 std::vector<int> HexBoardShape::BorderIndices() const {
     std::vector<int> result;
-    if (side_ < 2) {
-        return result;
-    }
     const HexPoint centre{0, 0};
     for (int i = 0; i < CellCount(); ++i) {
         if (HexDistance(points_[static_cast<std::size_t>(i)], centre) == side_ - 1) {

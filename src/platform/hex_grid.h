@@ -66,7 +66,8 @@ public:
     // Every point in numbering order.
     const std::vector<HexPoint>& Points() const { return points_; }
     HexNeighbours Neighbours(HexPoint p) const;
-    // The outer ring (distance s - 1 from the centre), in numbering order; side 1 has none.
+    // The outer ring (distance s - 1 from the centre), in numbering order; on a side-1 board it is
+    // the one cell.
     std::vector<int> BorderIndices() const;
 
     // First cell number and length of row y (1 - s <= y <= s - 1).

@@ -12,7 +12,9 @@ using Numbers = std::vector<int>;
 
 TEST(BoardBorders, SmallBoardsSideGroups) {
     const BorderGroups one = ComputeBorderGroups(HexBoardShape(1));
-    EXPECT_TRUE(one.allEndPointsLocationNumbersPart1.empty());
+    // The one cell of a side-1 board is the whole bottom row, so it is a border cell.
+    EXPECT_EQ(one.allEndPointsLocationNumbersPart1, Numbers{0});
+    EXPECT_TRUE(one.allEndPointsLocationNumbersPart2.empty());
 
     const BorderGroups two = ComputeBorderGroups(HexBoardShape(2));
     EXPECT_EQ(two.allEndPointsLocationNumbersPart1, (Numbers{0, 1}));

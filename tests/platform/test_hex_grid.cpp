@@ -14,7 +14,7 @@ TEST(HexBoardShape, SmallBoardsNumberRowByRowFromTheBottom) {
     const HexBoardShape one(1);
     ASSERT_EQ(one.CellCount(), 1);
     EXPECT_EQ(one.PointAt(0), HexPoint(0, 0));
-    EXPECT_TRUE(one.BorderIndices().empty());
+    EXPECT_EQ(one.BorderIndices(), std::vector<int>{0});
 
     const HexBoardShape two(2);
     const std::vector<HexPoint> expected = {{0, -1}, {1, -1}, {-1, 0}, {0, 0},
