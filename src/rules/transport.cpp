@@ -120,9 +120,14 @@ bool TransportPart::DeployUnitFromTransport(UnitCharacter& transport, int index,
     UnitCharacter& passenger = *passengers[static_cast<std::size_t>(index)];
     parts_.presentation.SetUnitSprites(transport);
     if (transport.IsAirTransport() || transport.isTransportOfInfantry) {
-        MoveOutToDeployFromAirTransport(passenger, thisPoint);
+        const bool steppedOut = MoveOutToDeployFromAirTransport(passenger, thisPoint) == 1;
         passenger.isBeingTransported = false;
         passenger.myTransport_ID_INTERNAL.clear();
+        // The exit step looked around while the unit still counted as aboard, which sees
+        // nothing; now that it stands on the board it lifts the fog around its new cell.
+        if (steppedOut) {
+            UpdateSight(passenger, false);
+        }
     } else {
         // Off the lander the passenger walks like any move, paying the cell it steps on.
         passenger.isBeingTransported = false;

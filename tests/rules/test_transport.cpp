@@ -188,6 +188,44 @@ TEST_F(UnloadTest, RiderThatCannotStepOutIsReleasedWhereItIs) {
     EXPECT_FALSE(transport.DeployUnitFromTransport(rig.Unit("apc"), 5, {0, 0}));
 }
 
+// Under fog of war a unit that steps out of an APC or an air transport looks around from its
+// new cell at once: the fog lifts there and an enemy in view shows.
+TEST(UnloadFogTest, RiderSteppingOutLiftsTheFogAroundIt) {
+    struct Case {
+        const char* transport;
+        const char* rider;
+        HexPoint to;
+    };
+    for (const Case c : {Case{"apc", "rifles", {1, 1}}, Case{"plane", "flyer", {-1, 1}}}) {
+        SCOPED_TRACE(c.transport);
+        RulesRig rig(std::string(kCoast) +
+                     "unit 1,0 kind=5 owner=1 label=apc\n"
+                     "unit 1,0 kind=0 owner=1 label=rifles in=apc\n"
+                     "unit -1,1 kind=15 owner=1 label=plane\n"
+                     "unit -1,1 kind=0 owner=1 label=flyer in=plane\n"
+                     "unit 0,2 kind=9 owner=3 label=enemy\n");
+        TransportPart transport(rig.Parts(), rig.walker, rig.computer);
+        SupplyPart supply(rig.Parts());
+        UnitCharacter& rider = rig.Unit(c.rider);
+        supply.ResetActionPoints(rider);
+        rig.options.hasFogOfwar = true;
+        UnitCharacter& vehicle = rig.Unit(c.transport);
+        vehicle.LineOfSight = 0;  // only the rider's eyes reach the enemy
+        rig.Unit(c.transport == std::string("apc") ? "plane" : "apc").LineOfSight = 0;
+        rig.sight.SetInitialLineOfSightForPlayerGroups();
+        UnitCharacter& enemy = rig.Unit("enemy");
+        ASSERT_FALSE(enemy.view.spriteGroupShown);
+
+        ASSERT_TRUE(transport.DeployUnitFromTransport(vehicle, 0, c.to));
+        rig.scheduler.RunFrames(30);
+        EXPECT_EQ(rider.myPoint, c.to);
+        EXPECT_EQ(rider.pointsWithVisibility, rig.sight.ViewOfUnit(rider));
+        EXPECT_FALSE(rider.pointsWithVisibility.empty());
+        EXPECT_EQ(rig.sight.CellTint(c.to), (Color{1.0f, 1.0f, 1.0f, 1.0f}));
+        EXPECT_TRUE(enemy.view.spriteGroupShown);
+    }
+}
+
 struct ComputerUnloadTest : TransportTest {
     ComputerUnloadTest()
         : TransportTest(
