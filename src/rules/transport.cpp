@@ -1,6 +1,7 @@
 #include "rules/transport.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/board_registry.h"
@@ -130,9 +131,21 @@ bool TransportPart::DeployUnitFromTransport(UnitCharacter& transport, int index,
         }
     } else {
         // Off the lander the passenger walks like any move, paying the cell it steps on.
+        const std::string transportId = passenger.myTransport_ID_INTERNAL;
+        const int fuel = passenger.currentFuel;
         passenger.isBeingTransported = false;
         passenger.myTransport_ID_INTERNAL.clear();
         walker_.MoveTo(passenger, thisPoint);
+        // A walk that could not take its first step (too little fuel for it, say) would leave
+        // the unit standing on the sea beside the lander: it stays aboard as it was instead.
+        if (passenger.myPoint == transport.myPoint) {
+            passenger.isBeingTransported = true;
+            passenger.myTransport_ID_INTERNAL = transportId;
+            passenger.currentFuel = fuel;
+            HideCharacter(passenger);
+            parts_.presentation.RefreshActionPointsDisplay(passenger);
+            parts_.presentation.PlayNotAvailableSound();
+        }
     }
     parts_.presentation.RefreshActionPointsDisplay(transport);
     parts_.hooks.panels.RefreshUnitsInfoPanel();

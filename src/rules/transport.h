@@ -37,8 +37,9 @@ class TransportPart {
     // move left (a unit that boarded this turn has none). A refusal sounds.
     bool CanStartDeploying(const UnitCharacter& transport, int index);
     // Unloads passenger `index` onto p: out of an APC or an air transport in a one-move step,
-    // off the lander by an ordinary move that pays the terrain. False for a passenger index
-    // the transport does not have.
+    // off the lander by an ordinary move that pays the terrain (a passenger that cannot make
+    // that step stays aboard, with the refusal sound). False for a passenger index the
+    // transport does not have.
     bool DeployUnitFromTransport(UnitCharacter& transport, int index, HexPoint thisPoint);
     // 1 when the passenger's exit step started, 0 when it cannot move out (it then stays on the
     // transport's cell).

@@ -188,6 +188,42 @@ TEST_F(UnloadTest, RiderThatCannotStepOutIsReleasedWhereItIs) {
     EXPECT_FALSE(transport.DeployUnitFromTransport(rig.Unit("apc"), 5, {0, 0}));
 }
 
+// Off the lander a vehicle walks, and a walk needs fuel for its start and for the step: with
+// less it cannot leave, and then it stays aboard untouched instead of standing on the water.
+struct LanderFuel {
+    int fuel;
+    bool leaves;
+};
+
+struct LanderFuelTest : UnloadTest, ::testing::WithParamInterface<LanderFuel> {};
+
+TEST_P(LanderFuelTest, PassengerWithoutFuelForTheStepStaysAboard) {
+    const LanderFuel c = GetParam();
+    UnitCharacter& lander = rig.Unit("lander");
+    UnitCharacter& tank = rig.Unit("tank");
+    tank.currentFuel = c.fuel;
+    ASSERT_TRUE(transport.DeployUnitFromTransport(lander, 0, {0, 0}));
+    Settle();
+    if (c.leaves) {
+        EXPECT_EQ(tank.myPoint, (HexPoint{0, 0}));
+        EXPECT_FALSE(tank.isBeingTransported);
+        EXPECT_EQ(rig.presentation.notAvailableSounds, 0);
+        return;
+    }
+    EXPECT_EQ(tank.myPoint, lander.myPoint);
+    EXPECT_TRUE(tank.isBeingTransported);
+    EXPECT_EQ(tank.myTransport_ID_INTERNAL, lander.UNIT_ID_INTERNAL);
+    EXPECT_EQ(tank.currentFuel, c.fuel);
+    EXPECT_FALSE(tank.view.spriteGroupShown);
+    EXPECT_TRUE(tank.canAction);
+    EXPECT_EQ(rig.board().GetUnitsOnTransport(lander), (std::vector<UnitCharacter*>{&tank}));
+    EXPECT_EQ(rig.presentation.notAvailableSounds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuel, LanderFuelTest,
+                         ::testing::Values(LanderFuel{1, false}, LanderFuel{2, false},
+                                           LanderFuel{3, true}));
+
 // Under fog of war a unit that steps out of an APC or an air transport looks around from its
 // new cell at once: the fog lifts there and an enemy in view shows.
 TEST(UnloadFogTest, RiderSteppingOutLiftsTheFogAroundIt) {
