@@ -1,5 +1,6 @@
 #include "mapdoc/record_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -169,6 +170,12 @@ std::optional<std::int32_t> ParseIntField(std::string_view field) {
 void ReadIntField(std::string_view field, std::int32_t& target) {
     if (const std::optional<std::int32_t> value = ParseIntField(field)) {
         target = *value;
+    }
+}
+
+void ReadStatisticField(std::string_view field, std::int32_t& target) {
+    if (const std::optional<std::int32_t> value = ParseIntField(field)) {
+        target = std::clamp(*value, -kStatisticLimit, kStatisticLimit);
     }
 }
 

@@ -49,6 +49,13 @@ std::optional<std::int32_t> ParseIntField(std::string_view field);
 // Stores the field into target when it parses; otherwise target keeps what it held.
 void ReadIntField(std::string_view field, std::int32_t& target);
 
+// The bound of a unit statistic read from a document. No real unit comes near it, and the rules
+// add and subtract statistics freely, so an absurd number in a shared map is brought back inside
+// rather than overflowing there.
+inline constexpr std::int32_t kStatisticLimit = 1'000'000;
+// As ReadIntField, with the value brought into [-kStatisticLimit, kStatisticLimit].
+void ReadStatisticField(std::string_view field, std::int32_t& target);
+
 // The fields of one record, with fields beyond its end reading as empty (so as absent: false,
 // or the value the object held).
 class RecordFieldList {
@@ -61,6 +68,9 @@ class RecordFieldList {
     bool Bool(std::size_t i) const { return ReadBoolField((*this)[i]); }
     std::optional<std::int32_t> ParsedInt(std::size_t i) const { return ParseIntField((*this)[i]); }
     void Int(std::size_t i, std::int32_t& target) const { ReadIntField((*this)[i], target); }
+    void Statistic(std::size_t i, std::int32_t& target) const {
+        ReadStatisticField((*this)[i], target);
+    }
 
   private:
     std::vector<std::string_view> fields_;

@@ -73,43 +73,43 @@ void ApplyUnitRecord(UnitCharacter& unit, std::string_view text, GameRandom& ran
         unit.SetNewUnit(*kind, random);
     }
     f.Int(2, unit.belongToPlayer);
-    f.Int(3, unit.LineOfSight);
-    f.Int(4, unit.NumberOfAttacks);
-    f.Int(5, unit.NumberOfMoves);
-    f.Int(6, unit.MaxNumberOfMoves);
-    f.Int(7, unit.MaxAttackRange);
-    f.Int(8, unit.currentFuel);
-    f.Int(9, unit.maxFuel);
-    f.Int(10, unit.currentHealth);
-    f.Int(11, unit.maxHealth);
-    f.Int(12, unit.currentAmmo);
-    f.Int(13, unit.maxAmmo);
+    f.Statistic(3, unit.LineOfSight);
+    f.Statistic(4, unit.NumberOfAttacks);
+    f.Statistic(5, unit.NumberOfMoves);
+    f.Statistic(6, unit.MaxNumberOfMoves);
+    f.Statistic(7, unit.MaxAttackRange);
+    f.Statistic(8, unit.currentFuel);
+    f.Statistic(9, unit.maxFuel);
+    f.Statistic(10, unit.currentHealth);
+    f.Statistic(11, unit.maxHealth);
+    f.Statistic(12, unit.currentAmmo);
+    f.Statistic(13, unit.maxAmmo);
     unit.isTransportOfInfantry = f.Bool(14);
     unit.isRadar = f.Bool(15);
-    f.Int(16, unit.currentTroopsTransporting);
-    f.Int(17, unit.maxTroopsTransport);
-    f.Int(18, unit.radarRange);
+    f.Statistic(16, unit.currentTroopsTransporting);
+    f.Statistic(17, unit.maxTroopsTransport);
+    f.Statistic(18, unit.radarRange);
     // The level is applied after the experience: a veteran's experience is that of its level.
-    f.Int(20, unit.currentxp);
+    f.Statistic(20, unit.currentxp);
     f.Int(19, unit.veterancyLevel);
     if (unit.veterancyLevel >= 1 && unit.veterancyLevel <= 5) {
         unit.currentxp = kExperienceOfVeterancy[static_cast<std::size_t>(unit.veterancyLevel - 1)];
     }
-    f.Int(21, unit.promotionsLeft);
-    f.Int(22, unit.attackVsInfantry);
-    f.Int(23, unit.attackVsLightArmor);
-    f.Int(24, unit.attackVsHeavyArmor);
-    f.Int(25, unit.attackVsAircraft);
-    f.Int(26, unit.attackVsNaval);
+    f.Statistic(21, unit.promotionsLeft);
+    f.Statistic(22, unit.attackVsInfantry);
+    f.Statistic(23, unit.attackVsLightArmor);
+    f.Statistic(24, unit.attackVsHeavyArmor);
+    f.Statistic(25, unit.attackVsAircraft);
+    f.Statistic(26, unit.attackVsNaval);
     const std::optional<std::int32_t> type = f.ParsedInt(27);
     if (type && *type >= 0 && *type <= 4) {
         unit.typeOfUnit = static_cast<TypeOfUnit>(*type);
     }
-    f.Int(28, unit.MaxNumberOfAttacks);
+    f.Statistic(28, unit.MaxNumberOfAttacks);
     unit.isBeingTransported = f.Bool(29);
     unit.myTransport_ID_INTERNAL = std::string(f[30]);
-    f.Int(31, unit.MinAttackRange);
-    f.Int(32, unit.currentDefense);
+    f.Statistic(31, unit.MinAttackRange);
+    f.Statistic(32, unit.currentDefense);
     if (f.size() > kOldUnitFields) {
         unit.isTransportOfGroundUnits = f.Bool(33);
         unit.isTransportOfAirUnits = f.Bool(34);

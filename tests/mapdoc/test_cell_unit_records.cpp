@@ -155,6 +155,20 @@ TEST(UnitRecord, KindWhichDoesNotParseKeepsTheObjectsInitialValues) {
     EXPECT_EQ(unit.belongToPlayer, 2);
 }
 
+TEST(UnitRecord, AbsurdStatisticsAreBroughtBackInsideTheLimit) {
+    GameRandom random(9);
+    std::vector<std::string> fields = UnitFields();
+    fields[8] = "2147483647";    // currentFuel: one step would overflow
+    fields[22] = "-2147483648";  // attackVsInfantry
+    fields[5] = "1000000";       // NumberOfMoves exactly at the limit stays
+    UnitCharacter unit;
+    ApplyUnitRecord(unit, Join(fields, 38), random);
+    EXPECT_EQ(unit.currentFuel, kStatisticLimit);
+    EXPECT_EQ(unit.attackVsInfantry, -kStatisticLimit);
+    EXPECT_EQ(unit.NumberOfMoves, 1'000'000);
+    EXPECT_EQ(unit.maxFuel, 60) << "ordinary values are read as they are";
+}
+
 TEST(UnitRecord, VeterancyDecidesExperienceAndClassOutsideRangeChangesNothing) {
     struct Case {
         std::string level;
