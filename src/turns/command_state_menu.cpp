@@ -218,6 +218,9 @@ void CommandState::PressUnitOnTransport(int index) {
         !parts_.transport.CanStartDeploying(*selectedUnit, index)) {
         return;
     }
+    // The menu's commands were offered for the transport's moves; left open, a re-selection or a
+    // swap would turn the cells it may drive to into places to put the rider down.
+    CloseMenu();
     isDeployingFromTransport = true;
     indexOfUnitInTransportToDeploy = index;
     parts_.targets.SetPossiblePointsToDeployFromTransport(*selectedUnit);

@@ -212,6 +212,28 @@ TEST(DeployMode, AClickOutsideTheMarkedCellsLeavesTheModeAndAClickOnOneUnloads) 
     EXPECT_EQ(o.commands().selectedUnit, &o.Unit("apc"));
 }
 
+// Choosing a carried unit while the menu is open must not leave a menu command to run under the
+// unloading marks: a re-selection or a swap would otherwise turn the transport's own move cells
+// into places to put the rider down, far from the transport.
+TEST(DeployMode, ChoosingACarriedUnitClosesTheOpenMenuSoNoMenuCommandRunsInTheMode) {
+    Orders o(R"(
+    unit 0,0 kind=5 owner=1 label=apc
+    unit 0,0 kind=0 owner=1 label=rider in=apc
+)");
+    o.SelectThenClick("apc", {0, 0});
+    ASSERT_TRUE(o.match.menu().menuShown);
+    ASSERT_TRUE(o.match.Give(PlayerOrder::ChooseCarriedUnit(0)));
+    EXPECT_TRUE(o.commands().isDeployingFromTransport);
+    EXPECT_FALSE(o.match.menu().menuShown);
+    EXPECT_FALSE(o.match.Press(B::SelectGroundUnit));
+
+    // Two cells away is in the transport's reach, not next to it: no place to unload.
+    ASSERT_TRUE(o.match.Click({2, 0}));
+    EXPECT_TRUE(o.Unit("rider").isBeingTransported);
+    EXPECT_EQ(o.Unit("rider").myPoint, o.Unit("apc").myPoint);
+    EXPECT_FALSE(o.commands().isDeployingFromTransport);
+}
+
 TEST(BoardingCommand, InfantryNextToAnOwnApcMayEnterIt) {
     Orders o(R"(
     unit 0,0 kind=0 owner=1 label=infantry
