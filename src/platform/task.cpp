@@ -184,7 +184,9 @@ void Scheduler::Retire(detail::TaskRecord& record) {
     const std::vector<TaskId> waiters = std::exchange(state->waiters, {});
     for (const TaskId id : waiters) {
         detail::TaskRecord* waiter = Find(id);
-        if (waiter && waiter->root && !waiter->running &&
+        // A waiter that is being stopped as well stays put: it must not run on into what is
+        // being torn down (or start new work that would outlive the stop).
+        if (waiter && waiter->root && !waiter->running && !waiter->stopRequested &&
             waiter->wait.kind == detail::WaitKind::Task && waiter->wait.task == state) {
             Resume(*waiter);
         }
@@ -212,6 +214,7 @@ void Scheduler::StopWhere(const std::function<bool(const detail::TaskRecord&)>& 
     std::vector<TaskHandle> chosen;
     for (const auto& record : records_) {
         if (record->root && which(*record)) {
+            record->stopRequested = true;  // all of them are going; none wakes another
             chosen.push_back(TaskHandle(record->state));
         }
     }

@@ -186,9 +186,10 @@ class Scheduler {
                                 double dt = kFixedStep);
 
     // Stopping destroys the task's coroutine frame and those of the children it awaits; it never
-    // resumes again, and tasks awaiting it resume as for an ended task. A task stopped while it is
-    // running (it stopped itself, or a task it started stopped it) runs on to its next wait and is
-    // destroyed there.
+    // resumes again, and tasks awaiting it resume as for an ended task, except those stopped in
+    // the same StopOwner, StopAll or scheduler teardown, which never run again. A task stopped
+    // while it is running (it stopped itself, or a task it started stopped it) runs on to its next
+    // wait and is destroyed there.
     void Stop(const TaskHandle& task);
     void StopOwner(const void* owner);
     void StopAll();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,45 @@ TEST(TaskStopping, TheSchedulerDestroysWhatIsLeftAndOutlivesNoHandle) {
     EXPECT_EQ(live, 0);
     EXPECT_TRUE(kept.IsDone());
     kept.Stop();  // the scheduler is gone; the handle still answers
+}
+
+// A board's turn that waits for a walk and then goes on with the board.
+Task TurnAfterWalk(TaskHandle walk, std::vector<std::string>* board, Scheduler& scheduler,
+                   int& live, int& ticks) {
+    co_await walk;
+    board->push_back("turn went on");
+    scheduler.Start(Forever(live, ticks));
+}
+
+TEST(TaskStopping, TasksStoppedTogetherDoNotWakeEachOther) {
+    // Deleting a board stops its walk and the turn waiting for it: the turn must not run on
+    // (and start more work) between the two stops. A watcher of another owner still resumes.
+    int live = 0;
+    int ticks = 0;
+    const int board = 0;
+    std::vector<std::string> log;
+    {
+        Scheduler scheduler;
+        const TaskHandle walk = scheduler.Start(Forever(live, ticks), &board);
+        scheduler.Start(TurnAfterWalk(walk, &log, scheduler, live, ticks), &board);
+        scheduler.Start(AwaitHandle(walk, log, "panel"));
+        scheduler.RunFrames(1);
+        scheduler.StopOwner(&board);
+        EXPECT_EQ(log, std::vector<std::string>{"panel saw the end"});
+        EXPECT_EQ(live, 0);
+        EXPECT_EQ(scheduler.RunningCount(), 0u);
+    }
+
+    // The same when the scheduler goes first: nothing runs on into a board already gone.
+    auto gone = std::make_unique<std::vector<std::string>>();
+    {
+        Scheduler scheduler;
+        const TaskHandle walk = scheduler.Start(Forever(live, ticks));
+        scheduler.Start(TurnAfterWalk(walk, gone.get(), scheduler, live, ticks));
+        scheduler.RunFrames(1);
+        gone.reset();
+    }
+    EXPECT_EQ(live, 0);
 }
 
 // --- the simulation's instant waits
