@@ -166,10 +166,13 @@ void CommandState::ActionAttackGroundUnit() {
         return;
     }
     if (parts_.targets.IsLaunchingCruiseMissileMode()) {
-        if (PlayerInfo* player =
-                parts_.board.GetPlayerInfo(parts_.board.currentHumanPlayerIndexTurn)) {
-            player->currentCredits -= kCruiseMissileCost;
+        // A recruit bought since the missile was readied may have spent the money for it.
+        PlayerInfo* player = parts_.board.GetPlayerInfo(parts_.board.currentHumanPlayerIndexTurn);
+        if (player == nullptr || player->currentCredits < kCruiseMissileCost) {
+            parts_.presentation.PlayNotAvailableSound();
+            return;
         }
+        player->currentCredits -= kCruiseMissileCost;
         parts_.panels.RefreshTopPanel();
         parts_.combat.AttackEnemyWithCruiseMissile(*selectedUnit, *target);
         return;

@@ -188,6 +188,26 @@ TEST(AttackCommand, ACruiseMissileIsRefusedWithoutTheCreditsAndANormalAttackCost
     EXPECT_EQ(o.Unit("battleship").currentAmmo, 30 - 1);
 }
 
+TEST(AttackCommand, AReadiedCruiseMissileIsNotFiredOnceTheMoneyForItIsSpent) {
+    Orders o(R"(
+    unit 0,-2 kind=41 owner=1 label=battleship
+    unit 0,1 kind=9 owner=2 label=enemyTank
+)");
+    o.SelectThenClick("battleship", {0, -2});
+    ASSERT_TRUE(o.match.Press(B::CruiseMissile));
+    ASSERT_TRUE(o.match.map().targets.IsLaunchingCruiseMissileMode());
+    // Recruiting at an own base leaves the missile readied but takes the credits.
+    o.match.board().playersInfo[0].currentCredits = 200;
+
+    ASSERT_TRUE(o.match.Click({0, 1}));
+    o.match.screen.sounds.clear();
+    ASSERT_TRUE(o.match.Press(B::AttackGroundUnit));
+    EXPECT_EQ(o.match.screen.Count("notAvailable"), 1);
+    EXPECT_EQ(o.match.board().playersInfo[0].currentCredits, 200);
+    EXPECT_EQ(o.Unit("battleship").currentAmmo, 30);
+    EXPECT_EQ(o.Unit("enemyTank").currentHealth, o.Unit("enemyTank").GetMaxHealth());
+}
+
 TEST(DeployMode, AClickOutsideTheMarkedCellsLeavesTheModeAndAClickOnOneUnloads) {
     Orders o(R"(
     unit 0,0 kind=5 owner=1 label=apc
