@@ -7,7 +7,7 @@
 namespace hexfront {
 
 ComputerMatch::ComputerMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                             MatchOptions matchOptions)
+                             MatchOptions matchOptions, ComputerPlayer* sequencerSide)
     : options(matchOptions),
       random(seed),
       cosmetic(seed ^ 0x636f736d65746963ULL),
@@ -15,7 +15,8 @@ ComputerMatch::ComputerMatch(BoardRegistry board, const TextLookup& texts, std::
       map(std::make_unique<MapGenerator>(
           std::move(board),
           MatchContext{options, scheduler, random, cosmetic, texts, screen, screen, panels, camera,
-                       screen, lifetimeKills, killStore, computer, computer})) {
+                       screen, lifetimeKills, killStore,
+                       sequencerSide != nullptr ? *sequencerSide : computer, computer})) {
     computer.Attach(PartsOf(*map, options, scheduler, random, prices));
 }
 
@@ -39,8 +40,8 @@ void ComputerMatch::Start() {
     Settle();
 }
 
-void ComputerMatch::EndTurn() {
-    map->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
+bool ComputerMatch::EndTurn() {
+    return map->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
 }
 
 bool ComputerMatch::Settle(int maxFrames) {

@@ -24,8 +24,10 @@ class TextLookup;
 
 class ComputerMatch {
   public:
+    // The sequencer asks `sequencerSide` when one is given (a simulation puts a watcher there
+    // that hands every call on to `computer`), else the computer players directly.
     ComputerMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                  MatchOptions options = {});
+                  MatchOptions options = {}, ComputerPlayer* sequencerSide = nullptr);
     ~ComputerMatch();
     ComputerMatch(const ComputerMatch&) = delete;
     ComputerMatch& operator=(const ComputerMatch&) = delete;
@@ -37,7 +39,7 @@ class ComputerMatch {
     void Start();
     // The end-turn order of the current player: the sequencer plays every computer slot up to
     // the next human (with none, round and round until it is stopped).
-    void EndTurn();
+    bool EndTurn();
     // Runs the clock until no task is left, at most `maxFrames` ticks; false when it did not
     // come to rest.
     bool Settle(int maxFrames = HeadlessMatch::kSettleFrames);

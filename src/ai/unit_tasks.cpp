@@ -157,7 +157,10 @@ void UnitTasks::ExecuteTask(UnitCharacter& unit) {
         } else if (tutorialMission) {
             return;
         } else {
+            // The empty search let the turn go on; the advance must hold it again until the
+            // unit has arrived, or the next unit would walk into the cells this one is taking.
             unit.currentTask = kTaskAdvance;
+            unit.canPassToTheNextUnit = false;
         }
     }
     if (unit.currentTask == kTaskAdvance) {

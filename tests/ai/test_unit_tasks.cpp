@@ -138,6 +138,23 @@ TEST(ExecuteTask, WithoutAmmunitionOrFuelTheTurnGoesOnRestocking) {
     }
 }
 
+TEST(ExecuteTask, AnAttackerWithNothingInReachAdvancesAndHoldsTheTurnUntilItArrives) {
+    AiRig rig(Field(1, R"(
+    base 4,0 type=2 owner=1
+    unit -4,0 kind=29 owner=2 label=tank
+    unit 3,0 kind=9 owner=1 label=enemy
+    )"));
+    UnitCharacter& tank = rig.Unit("tank");
+    tank.currentTask = kTaskAttack;
+    rig.computer().ExecuteTask(tank);
+    EXPECT_EQ(tank.currentTask, kTaskAdvance);
+    // The next unit must not start while this one is still walking.
+    EXPECT_FALSE(tank.canPassToTheNextUnit);
+    rig.Settle();
+    EXPECT_TRUE(tank.canPassToTheNextUnit);
+    EXPECT_GT(tank.myPoint.x, -4);
+}
+
 TEST(ComputerTurn, UnitBoughtBeforeItsPlayersUnitsActSitsOutThatTurn) {
     AiRig rig(Field(2, R"(
     base 0,0 type=0 owner=2

@@ -1,0 +1,28 @@
+#pragma once
+// What no action of a match may ever leave broken on the board: one aircraft and one surface
+// unit per cell, ground units and ships on cells they can stand on, passengers where and in what
+// they ride, no negative move points, fuel or ammunition, no health above the maximum, and no
+// owner that is not a player. The simulation checks them after every unit's action.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hexfront {
+
+class BoardRegistry;
+class UnitCharacter;
+
+struct InvariantBreach {
+    std::string rule;
+    const UnitCharacter* unit = nullptr;  // the unit breaking it, when there is one
+    std::string detail;
+};
+
+std::vector<InvariantBreach> CheckBoardInvariants(const BoardRegistry& board);
+
+// A hash of the whole match state (players, units, bases, the turn counter), the same for the
+// same state on every platform: two runs that part can be compared turn by turn.
+std::uint64_t HashMatchState(const BoardRegistry& board);
+
+}  // namespace hexfront

@@ -1,0 +1,38 @@
+// hexfront-sim: plays a match between computer players headlessly and reports how it went.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "sim_arguments.h"
+#include "sim_output.h"
+#include "simulation.h"
+
+int main(int argc, char** argv) {
+    using namespace hexfront::sim;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    hexfront::Result<SimSettings> settings = ParseSimArguments(args);
+    if (!settings) {
+        std::cerr << "hexfront-sim: " << settings.error() << "\n" << kUsage;
+        return 2;
+    }
+    hexfront::Result<hexfront::MapDocument> document = ReadMapFile(settings->mapFile);
+    if (!document) {
+        std::cerr << "hexfront-sim: " << document.error() << "\n";
+        return 2;
+    }
+    Simulation simulation(hexfront::BoardRegistry{}, settings.value());
+    if (const hexfront::Status loaded = simulation.LoadDocument(std::move(document).value());
+        !loaded) {
+        std::cerr << "hexfront-sim: " << settings->mapFile << ": " << loaded.error() << "\n";
+        return 2;
+    }
+    const SimReport report = simulation.Run();
+    std::cout << (settings->json ? ReportJson(report) : ReportText(report));
+    // A breach of the board's rules is a failure of the run.
+    return report.breaches.empty() ? 0 : 1;
+}

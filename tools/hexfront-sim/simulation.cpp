@@ -1,0 +1,281 @@
+#include "simulation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <utility>
+
+#include "ai/computer_match.h"
+#include "ai/match_invariants.h"
+#include "map_file.h"
+
+namespace hexfront::sim {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string Describe(const UnitCharacter& unit) {
+    return "kind " + std::to_string(unit.UNIT_ID) + " '" + unit.UNIT_ID_INTERNAL + "' of player " +
+           std::to_string(unit.belongToPlayer) + " at (" + std::to_string(unit.myPoint.x) + "," +
+           std::to_string(unit.myPoint.y) + ")";
+}
+
+MatchOptions OptionsOf(const SimSettings& settings) {
+    MatchOptions options;
+    options.hasFogOfwar = settings.fog;
+    options.unlimitedFuel = settings.unlimitedFuel;
+    options.unlimitedAmmo = settings.unlimitedAmmo;
+    return options;
+}
+
+}  // namespace
+
+// Stands between the sequencer and the computer players: every call goes on unchanged, and on
+// the way it notes whose turn it is, which unit acts, and checks the board after each action.
+class Simulation::Watcher : public ComputerPlayer {
+  public:
+    explicit Watcher(State& state) : state_(state) {}
+
+    void AssignTasks(Location& base) override;
+    void ExecuteTask(Location& base) override { inner->ExecuteTask(base); }
+    void AssignTasks(UnitCharacter& unit) override;
+    void SortListOfUnitsByPriority(std::vector<UnitCharacter*>& units) override {
+        inner->SortListOfUnitsByPriority(units);
+    }
+    void ExecuteTask(UnitCharacter& unit) override;
+
+    // The board after the last action; the end of the player-turn that was running.
+    void CheckAfterAction();
+    void EndPlayerTurn();
+    // Notes every player-turn the sequencer has begun since the last look.
+    void SyncTurns();
+    // The round of turns the running player-turn belongs to, from 1.
+    int Round() const {
+        return turnsSeen == 0 || slotOrder.empty()
+                   ? 1
+                   : static_cast<int>((turnsSeen - 1) / slotOrder.size()) + 1;
+    }
+
+    ComputerPlayer* inner = nullptr;
+    int currentPlayer = 0;
+    UnitCharacter* acting = nullptr;
+    double actingSince = 0.0;
+    double turnComputeMs = 0.0;
+
+    // The playing slots in the order the sequencer takes them, from the first to move.
+    std::vector<int> slotOrder;
+    std::size_t turnsSeen = 0;
+
+  private:
+    State& state_;
+};
+
+struct Simulation::State {
+    State(BoardRegistry board, const SimSettings& s)
+        : settings(s),
+          watcher(*this),
+          match(std::move(board), texts, s.seed, OptionsOf(s), &watcher) {
+        watcher.inner = &match.computer;
+    }
+
+    void Breach(const std::string& rule, const UnitCharacter* unit, const std::string& detail) {
+        if (!reported.insert({rule, unit}).second) {
+            return;  // the same unit breaking the same rule is told once
+        }
+        report.breaches.push_back({watcher.Round(), watcher.currentPlayer,
+                                   unit != nullptr ? Describe(*unit) : std::string(), rule,
+                                   detail});
+    }
+
+    SimSettings settings;
+    KeyTexts texts;
+    Watcher watcher;
+    ComputerMatch match;
+    SimReport report;
+    std::vector<PlayerStats> stats;
+    std::set<std::pair<std::string, const UnitCharacter*>> reported;
+};
+
+void Simulation::Watcher::SyncTurns() {
+    const std::vector<std::string>& begun = state_.match.panels.turnTexts;
+    if (slotOrder.empty()) {
+        return;
+    }
+    while (turnsSeen < begun.size()) {
+        if (turnsSeen > 0) {
+            EndPlayerTurn();
+        }
+        currentPlayer = slotOrder[turnsSeen % slotOrder.size()];
+        turnComputeMs = 0.0;
+        ++turnsSeen;
+    }
+}
+
+void Simulation::Watcher::AssignTasks(Location& base) {
+    SyncTurns();
+    inner->AssignTasks(base);
+}
+
+void Simulation::Watcher::AssignTasks(UnitCharacter& unit) {
+    SyncTurns();
+    inner->AssignTasks(unit);
+}
+
+void Simulation::Watcher::ExecuteTask(UnitCharacter& unit) {
+    SyncTurns();
+    CheckAfterAction();
+    acting = &unit;
+    actingSince = state_.match.scheduler.Now();
+    inner->ExecuteTask(unit);
+}
+
+void Simulation::Watcher::CheckAfterAction() {
+    if (acting == nullptr) {
+        return;
+    }
+    for (const InvariantBreach& breach : CheckBoardInvariants(state_.match.board())) {
+        state_.Breach(breach.rule, breach.unit != nullptr ? breach.unit : acting,
+                      breach.detail + " (after the action of " + Describe(*acting) + ")");
+    }
+    acting = nullptr;
+}
+
+void Simulation::Watcher::EndPlayerTurn() {
+    CheckAfterAction();
+    if (currentPlayer < 1 || currentPlayer > static_cast<int>(state_.stats.size())) {
+        return;
+    }
+    PlayerStats& stats = state_.stats[static_cast<std::size_t>(currentPlayer - 1)];
+    ++stats.playerTurns;
+    stats.computeMsTotal += turnComputeMs;
+    stats.computeMsMax = std::max(stats.computeMsMax, turnComputeMs);
+    ++state_.report.playerTurns;
+    if (state_.settings.trace) {
+        state_.report.trace.push_back(
+            {Round(), currentPlayer, HashMatchState(state_.match.board())});
+    }
+}
+
+Simulation::Simulation(BoardRegistry board, const SimSettings& settings)
+    : state_(std::make_unique<State>(std::move(board), settings)) {}
+
+Simulation::~Simulation() = default;
+
+Status Simulation::LoadDocument(MapDocument document) {
+    return state_->match.LoadDocument(std::move(document));
+}
+
+SimReport Simulation::Run() {
+    State& s = *state_;
+    ComputerMatch& match = s.match;
+    BoardRegistry& board = match.board();
+    const Clock::time_point started = Clock::now();
+
+    if (!s.settings.players.empty()) {
+        board.playersInfo.assign(s.settings.players.size(), PlayerInfo{});
+        for (std::size_t i = 0; i < s.settings.players.size(); ++i) {
+            PlayerInfo& slot = board.playersInfo[i];
+            const SimPlayer& wanted = s.settings.players[i];
+            slot.WillPlay = true;
+            slot.isHumanPlayer = false;
+            slot.cpuDifficlty = wanted.difficulty;
+            slot.faction = wanted.faction;
+            slot.team = wanted.team;
+            slot.currentColor = static_cast<int>(i);
+            slot.startingPos = static_cast<int>(i) + 1;
+            slot.currentCredits = s.settings.credits;
+        }
+    }
+    s.stats.assign(board.playersInfo.size(), PlayerStats{});
+
+    match.scheduler.SetInstantWaits(true);
+    match.Start();
+    // The sequencer starts after the current player and goes round the playing slots.
+    const int slots = static_cast<int>(board.playersInfo.size());
+    for (int k = 1; k <= slots; ++k) {
+        const int number = (board.currentHumanPlayerIndexTurn - 1 + k) % slots + 1;
+        if (board.playersInfo[static_cast<std::size_t>(number - 1)].WillPlay) {
+            s.watcher.slotOrder.push_back(number);
+        }
+    }
+    const int playing = std::max(1, static_cast<int>(s.watcher.slotOrder.size()));
+    if (!match.EndTurn()) {
+        s.report.outcome = SimOutcome::sequencerStopped;
+    } else {
+        while (true) {
+            const Clock::time_point tick = Clock::now();
+            match.scheduler.Tick(Scheduler::kFixedStep);
+            s.watcher.turnComputeMs += MillisecondsSince(tick);
+            s.watcher.SyncTurns();
+            if (match.panels.defeats > 0 || match.panels.victories > 0) {
+                s.report.outcome =
+                    match.panels.defeats > 0 ? SimOutcome::defeat : SimOutcome::victory;
+                s.report.judgedPlayer = board.currentHumanPlayerIndexTurn;
+                break;
+            }
+            // Every playing slot's turn starts with its line on the turn text, even a slot left
+            // with nothing to move: a round is over when each has had its line once more.
+            const int turnsBegun = static_cast<int>(match.panels.turnTexts.size());
+            s.report.turnsPlayed = std::max(0, turnsBegun - 1) / playing;
+            if (turnsBegun > s.settings.maxTurns * playing) {
+                s.report.outcome = SimOutcome::turnCap;
+                break;
+            }
+            const UnitCharacter* acting = s.watcher.acting;
+            if (acting != nullptr && !acting->canPassToTheNextUnit &&
+                match.scheduler.Now() - s.watcher.actingSince > kLongestUnitWait) {
+                s.Breach("the sequencer waits on one unit at most a minute", acting,
+                         "still acting after " + std::to_string(kLongestUnitWait) + " s");
+                s.report.outcome = SimOutcome::stalled;
+                break;
+            }
+            if (match.scheduler.RunningCount() == 0) {
+                s.report.outcome = SimOutcome::sequencerStopped;
+                break;
+            }
+        }
+        // At the turn cap the turn just begun is not counted; any other end closes the one
+        // that was running.
+        if (s.report.outcome != SimOutcome::turnCap) {
+            s.watcher.EndPlayerTurn();
+        }
+    }
+    match.scheduler.StopAll();
+
+    for (std::size_t i = 0; i < s.stats.size(); ++i) {
+        PlayerStats& stats = s.stats[i];
+        const PlayerInfo& slot = board.playersInfo[i];
+        stats.player = static_cast<int>(i) + 1;
+        stats.kills = slot.kills;
+        stats.losses = slot.losses;
+        stats.credits = slot.currentCredits;
+        stats.units = static_cast<int>(
+            std::count_if(board.listOfUnitsCharacters.begin(), board.listOfUnitsCharacters.end(),
+                          [&](const auto& u) {
+                              return u->isUnitGroupActive && u->belongToPlayer == stats.player;
+                          }));
+        stats.bases = static_cast<int>(
+            std::count_if(board.listOfLocations.begin(), board.listOfLocations.end(),
+                          [&](const auto& b) { return b->belongToPlayer == stats.player; }));
+    }
+    s.report.players = s.stats;
+    s.report.virtualSeconds = match.scheduler.Now();
+    s.report.wallSeconds = MillisecondsSince(started) / 1000.0;
+    return s.report;
+}
+
+Result<MapDocument> ReadMapFile(const std::string& path) {
+    const maptool::MapFile file(path);
+    Result<KeyValueDocument> document = file.Open();
+    if (!document) {
+        return Result<MapDocument>::Failure(path + ": " + document.error());
+    }
+    return ReadMapDocument(document.value());
+}
+
+}  // namespace hexfront::sim

@@ -1,0 +1,108 @@
+#pragma once
+// A whole match between computer players, played headlessly through the game's own turn
+// sequencer with every wait made instant on the virtual clock. After every unit's action the
+// board's invariants are checked; after every player-turn the state can be hashed, so that two
+// runs that part can be compared turn by turn.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mapdoc/map_document.h"
+#include "model/board_registry.h"
+#include "platform/result.h"
+#include "platform/text_lookup.h"
+
+namespace hexfront::sim {
+
+struct SimPlayer {
+    int difficulty = 1;  // 0 easy, 1 normal, 2 hard
+    int faction = 0;
+    int team = 0;
+};
+
+struct SimSettings {
+    std::string mapFile;
+    std::vector<SimPlayer> players;
+    std::uint64_t seed = 1;
+    int maxTurns = 50;
+    bool fog = true;
+    bool unlimitedFuel = false;
+    bool unlimitedAmmo = false;
+    int credits = 500;
+    bool json = false;
+    bool trace = false;
+};
+
+struct PlayerStats {
+    int player = 0;
+    int kills = 0;
+    int losses = 0;
+    int credits = 0;
+    int units = 0;
+    int bases = 0;
+    int playerTurns = 0;
+    double computeMsTotal = 0.0;
+    double computeMsMax = 0.0;
+};
+
+struct BreachRecord {
+    int turn = 0;
+    int player = 0;
+    std::string unit;  // empty when no unit is to blame
+    std::string rule;
+    std::string detail;
+};
+
+struct TraceEntry {
+    int turn = 0;
+    int player = 0;
+    std::uint64_t hash = 0;
+};
+
+enum class SimOutcome { victory, defeat, turnCap, stalled, sequencerStopped };
+
+struct SimReport {
+    SimOutcome outcome = SimOutcome::turnCap;
+    int judgedPlayer = 0;  // whose victory or defeat the game declared
+    int turnsPlayed = 0;   // complete rounds of every playing slot
+    int playerTurns = 0;
+    std::vector<PlayerStats> players;
+    std::vector<BreachRecord> breaches;
+    std::vector<TraceEntry> trace;
+    double wallSeconds = 0.0;
+    double virtualSeconds = 0.0;
+};
+
+// The longest the sequencer may wait on one unit, in virtual seconds.
+inline constexpr double kLongestUnitWait = 60.0;
+
+// Answers every key with the key itself: the tool shows no translated text.
+class KeyTexts : public TextLookup {
+  public:
+    std::string GetLocalizedValue(std::string_view key) const override { return std::string(key); }
+};
+
+class Simulation {
+  public:
+    // `board` may be empty when a map document is loaded afterwards.
+    Simulation(BoardRegistry board, const SimSettings& settings);
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    Status LoadDocument(MapDocument document);
+    // Plays until the game declares a result, the turn cap, or a unit that never finishes.
+    SimReport Run();
+
+  private:
+    class Watcher;
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The map file named by the settings, read with the game's document reader.
+Result<MapDocument> ReadMapFile(const std::string& path);
+
+}  // namespace hexfront::sim
