@@ -110,6 +110,8 @@ HeadlessMatch::~HeadlessMatch() {
 }
 
 Status HeadlessMatch::LoadDocument(MapDocument document) {
+    // The selection and its highlights belong to the board that is about to go.
+    generator->commands.DeselectPreviousSelectedCharacter();
     BoardBuilder builder(generator->board, scheduler, random, cosmetic, texts_, canChangeMap_);
     builder.BuildLoadedDocument(std::move(document));
     if (!scheduler.RunUntil([&] { return !builder.IsBuilding(); }, kSettleFrames)) {

@@ -144,6 +144,15 @@ TEST(FullMatch, AMatchStartsFromASavedMapDocument) {
     EXPECT_EQ(match.map().commands.selectedUnit->UNIT_ID, 10);
     ASSERT_TRUE(match.EndTurn());
     EXPECT_EQ(match.board().turnCounter, 2);
+
+    // Loading the map again with a unit selected leaves no selection on the units that went.
+    ASSERT_TRUE(match.Click({1, 0}));
+    ASSERT_NE(match.map().commands.selectedUnit, nullptr);
+    Result<MapDocument> again = OpenMapDocument(store, EditorMapPath("Front"));
+    ASSERT_TRUE(again.ok()) << again.error();
+    ASSERT_TRUE(match.LoadDocument(std::move(again).value()).ok());
+    EXPECT_EQ(match.map().commands.selectedUnit, nullptr);
+    EXPECT_TRUE(match.map().movement.pointsOfPossibleMove.empty());
 }
 
 }  // namespace
