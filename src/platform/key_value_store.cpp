@@ -35,6 +35,8 @@ double ShortestDecimal(float value) {
 // came before a damage can still be recovered.
 class MemberCollector : public nlohmann::json_sax<Json> {
 public:
+    explicit MemberCollector(std::string_view text) : text_(text) {}
+
     KeyValueMap values;
     std::string damage;
 
@@ -56,6 +58,7 @@ public:
     bool binary(binary_t& /*value*/) override { return Unsupported("binary data"); }
 
     bool start_object(std::size_t /*elements*/) override {
+        numberJustRead_ = false;
         if (depth_ == 0) {
             topIsObject_ = true;
         } else if (depth_ == 1) {
@@ -65,16 +68,19 @@ public:
         return true;
     }
     bool key(string_t& name) override {
+        numberJustRead_ = false;
         if (depth_ == 1) {
             key_ = name;
         }
         return true;
     }
     bool end_object() override {
+        numberJustRead_ = false;
         --depth_;
         return true;
     }
     bool start_array(std::size_t /*elements*/) override {
+        numberJustRead_ = false;
         if (depth_ == 0) {
             NoteDamage("it holds a list where an object of keys belongs");
         } else {
@@ -84,6 +90,7 @@ public:
         return true;
     }
     bool end_array() override {
+        numberJustRead_ = false;
         --depth_;
         return true;
     }
@@ -95,19 +102,28 @@ public:
             what.erase(0, tagEnd + 2);
         }
         NoteDamage(what);
+        // A number that the file ends on may have been cut short ("1234" written, "12" left):
+        // it is not kept, so that value starts from its default rather than a wrong one.
+        if (numberJustRead_ && EndsOnANumber(text_)) {
+            values.erase(key_);
+        }
         return false;
     }
 
 private:
     bool Put(KeyValue value) {
+        numberJustRead_ = false;
         if (depth_ == 0) {
             NoteDamage("it holds a single value where an object of keys belongs");
         } else if (depth_ == 1 && topIsObject_) {
+            numberJustRead_ = std::holds_alternative<std::int64_t>(value) ||
+                              std::holds_alternative<double>(value);
             values.insert_or_assign(key_, std::move(value));
         }
         return true;
     }
     bool Unsupported(std::string_view what) {
+        numberJustRead_ = false;
         if (depth_ == 0) {
             NoteDamage("it holds a single value where an object of keys belongs");
         } else if (depth_ == 1 && topIsObject_) {
@@ -122,13 +138,25 @@ private:
         }
     }
 
+    // Whether the text ends with a member's number, nothing after it: ": 12" but not ": 12,".
+    static bool EndsOnANumber(std::string_view text) {
+        const std::size_t numberStart = text.find_last_not_of("0123456789.eE+-");
+        if (numberStart == std::string_view::npos || numberStart + 1 == text.size()) {
+            return false;
+        }
+        const std::size_t beforeNumber = text.find_last_not_of(" \t\r\n", numberStart);
+        return beforeNumber != std::string_view::npos && text[beforeNumber] == ':';
+    }
+
+    std::string_view text_;
     int depth_ = 0;
     bool topIsObject_ = false;
+    bool numberJustRead_ = false;  // the last event was a number member of the top object
     std::string key_;
 };
 
 MemberCollector ParseDocument(const std::string& text) {
-    MemberCollector collector;
+    MemberCollector collector(text);
     Json::sax_parse(text, &collector);
     return collector;
 }

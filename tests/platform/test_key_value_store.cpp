@@ -178,6 +178,13 @@ TEST_F(KeyValueStoreTest, DamagedDocumentsAreRefusedNamingTheFile) {
         std::vector<std::string> recoverable;
     } cases[] = {
         {R"({"mapWidth": 4, "tile0": "True;Fa)", "parse error", {"mapWidth"}},
+        // Cut after a number: "12" may be what is left of "1234", so it is not kept. A text or
+        // a truth value is whole once it reads at all.
+        {R"({"mapWidth": 4, "turnCounter": 12)", "parse error", {"mapWidth"}},
+        {R"({"a": 0.4, "b": "x", "c": true)", "parse error", {"a", "b", "c"}},
+        {R"({"a": "x", "b": -0.4e1)", "parse error", {"a"}},
+        {R"({"a": 1, "b": 12 )", "parse error", {"a", "b"}},
+        {R"({"a": 12, "unitSce)", "parse error", {"a"}},
         {"", "parse error", {}},
         {R"([1, 2])", "list", {}},
         {R"("just text")", "single value", {}},
