@@ -48,11 +48,14 @@ void PaintTerrain(BoardRegistry& board, GameRandom& draw, GameRandom& cosmetic) 
     }
 }
 
+// How far from its headquarters an army may stand: room for a hundred units and more.
+constexpr int kArmyRadius = 7;
+
 // Free land within a few cells of a point, nearest first.
 std::vector<HexPoint> LandAround(const BoardRegistry& board, HexPoint centre) {
     std::vector<HexPoint> cells;
     for (const RangeEntry& entry : RangeSearch(
-             board.shape, centre, 3, [](HexPoint) { return true; },
+             board.shape, centre, kArmyRadius, [](HexPoint) { return true; },
              [](HexPoint, HexPoint) { return 1; })) {
         const WalkableCell* cell = board.GetCellWithPoint(entry.point);
         if (cell != nullptr && cell->IsPartOfMap && !cell->isMountain && !cell->hasRiver &&
