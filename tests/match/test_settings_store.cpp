@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -219,6 +220,34 @@ TEST_F(SettingsTest, ADamagedFileStartsFromDefaultsKeepsTheRestAndACopy) {
         ASSERT_TRUE(reopened.ok()) << reopened.error();
         EXPECT_EQ(reopened->GetFloat("grayScale").value_or(-1), 0.0f);
         EXPECT_EQ(reopened->HasKey("language"), c.keepsSound);
+    }
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongTypeIsKeptInTheCopyWhoeverReplacesIt) {
+    // Not only the load rule replaces values: the language check and a won mission write
+    // their keys straight away.
+    const std::string contents = R"({"language": "abc", "missionsCompleted": 5, "unitScale": 2})";
+    const struct {
+        const char* what;
+        std::function<Status(SettingsStore&)> replace;
+    } cases[] = {
+        {"language", [](SettingsStore& s) { return s.Store(kLanguage, 2); }},
+        {"progress", [](SettingsStore& s) { return s.StoreMissionsCompleted("0"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir fresh;
+        DataFolder freshFolder(fresh.path());
+        KeyValueStore freshStore(freshFolder);
+        WriteWholeFile(fresh.path() / "settings.txt", contents);
+        LogCapture log;
+
+        SettingsStore settings(freshStore);
+        EXPECT_FALSE(settings.FoundDamage());  // the file itself reads well
+        ASSERT_TRUE(c.replace(settings).ok());
+        EXPECT_TRUE(settings.FoundDamage());
+        EXPECT_EQ(ReadWholeFile(fresh.path() / "settings.txt.damaged"), contents);
+        EXPECT_EQ(settings.Read(kUnitScale), 2);
     }
 }
 

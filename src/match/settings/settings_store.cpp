@@ -39,6 +39,14 @@ void SettingsStore::KeepDamagedCopy(const std::string& reason) {
 }
 
 template <typename T>
+void SettingsStore::KeepCopyIfUnreadable(std::string_view key, const Result<T>& stored) {
+    // Present but of another type: the file is kept as it was before the value is replaced.
+    if (!stored && document_ && document_->HasKey(key)) {
+        KeepDamagedCopy(stored.error());
+    }
+}
+
+template <typename T>
 Result<T> SettingsStore::Fetch(std::string_view key) const {
     if (!document_) {
         return Result<T>::Failure("the settings are not available");
@@ -58,10 +66,6 @@ void SettingsStore::LoadValue(const Setting<T>& setting, T& field) {
         field = *stored;
         return;
     }
-    if (document_ && document_->HasKey(setting.key)) {
-        // Present but of the wrong type: keep the file as it was before replacing the value.
-        KeepDamagedCopy(Fetch<T>(setting.key).error());
-    }
     // Failures are logged by StoreValue; the field keeps its value for this session either way.
     (void)StoreValue(setting, field);
 }
@@ -71,6 +75,7 @@ Status SettingsStore::StoreValue(const Setting<T>& setting, T value) {
     if (!document_) {
         return Status::Failure("the settings are not available");
     }
+    KeepCopyIfUnreadable(setting.key, Fetch<T>(setting.key));
     Status written = Status::Ok();
     if constexpr (std::is_same_v<T, bool>) {
         written = document_->SetBool(setting.key, value);
@@ -132,9 +137,7 @@ std::optional<std::string> SettingsStore::ReadMissionsCompleted() {
     }
     auto text = document_->GetText(kMissionsCompletedKey);
     if (!text) {
-        if (document_->HasKey(kMissionsCompletedKey)) {
-            KeepDamagedCopy(text.error());
-        }
+        KeepCopyIfUnreadable(kMissionsCompletedKey, text);
         return std::nullopt;
     }
     return std::move(text).value();
@@ -144,6 +147,7 @@ Status SettingsStore::StoreMissionsCompleted(const std::string& text) {
     if (!document_) {
         return Status::Failure("the settings are not available");
     }
+    KeepCopyIfUnreadable(kMissionsCompletedKey, document_->GetText(kMissionsCompletedKey));
     Status written = document_->SetText(kMissionsCompletedKey, text);
     if (!written) {
         Log::Error("Cannot save the campaign progress: " + written.error());

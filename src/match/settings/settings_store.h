@@ -59,6 +59,8 @@ private:
     template <typename T>
     Status StoreValue(const Setting<T>& setting, T value);
     void KeepDamagedCopy(const std::string& reason);
+    template <typename T>
+    void KeepCopyIfUnreadable(std::string_view key, const Result<T>& stored);
 
     const KeyValueStore* store_;
     // Absent only when the data folder itself cannot be reached; the game then runs on defaults.
