@@ -288,7 +288,8 @@ TEST(AttackSearch, TransportsNeverAttackAndOthersPreferAGoodMatch) {
     unit 0,0 kind=34 owner=2 label=plane
     unit 0,0 kind=26 owner=2 label=artillery
     unit 1,0 kind=29 owner=2 label=tank
-    unit 2,0 kind=0 owner=1 label=soldier
+    unit 1,-1 kind=24 owner=2 label=scout
+    unit 2,-2 kind=0 owner=1 label=soldier
     unit 2,-1 kind=9 owner=1 label=enemyTank
     unit 1,1 kind=12 owner=1 label=enemyPlane
     )"));
@@ -296,21 +297,19 @@ TEST(AttackSearch, TransportsNeverAttackAndOthersPreferAGoodMatch) {
     EXPECT_EQ(rig.computer().SearchForAttackOpportunity(plane), nullptr);
     EXPECT_TRUE(plane.canPassToTheNextUnit);
 
+    // The scout is made for infantry: of the soldier and the tank beside it, always the soldier.
+    UnitCharacter& scout = rig.Ready("scout");
     UnitCharacter& tank = rig.Ready("tank");
-    std::map<const UnitCharacter*, int> picks;
-    for (int i = 0; i < 200; ++i) {
-        UnitCharacter* target = rig.computer().SearchForAttackOpportunity(tank);
-        ASSERT_NE(target, nullptr);
-        ++picks[target];
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(rig.computer().SearchForAttackOpportunity(scout), &rig.Unit("soldier"));
+        // The tank cannot fire at the aircraft overhead; the enemy tank is all it has.
+        EXPECT_EQ(rig.computer().SearchForAttackOpportunity(tank), &rig.Unit("enemyTank"));
     }
-    // The tank cannot fire at the aircraft overhead.
-    EXPECT_EQ(picks.count(&rig.Unit("enemyPlane")), 0u);
-    EXPECT_EQ(picks.size() >= 1, true);
 
     UnitCharacter& lonely = rig.Ready("artillery");
-    rig.Unit("soldier").isUnitGroupActive = false;
-    rig.Unit("enemyTank").isUnitGroupActive = false;
-    rig.Unit("enemyPlane").isUnitGroupActive = false;
+    for (const char* label : {"soldier", "enemyTank", "enemyPlane"}) {
+        rig.Unit(label).isUnitGroupActive = false;
+    }
     lonely.canPassToTheNextUnit = false;
     EXPECT_EQ(rig.computer().SearchForAttackOpportunity(lonely), nullptr);
     EXPECT_TRUE(lonely.canPassToTheNextUnit);
