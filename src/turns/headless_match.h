@@ -48,8 +48,8 @@ class HeadlessPanels : public MatchPanels {
     void SetDefeat() override { ++defeats; }
     void SetVictory() override { ++victories; }
     void HideOneLineTooltip() override { ++tooltipHides; }
-    // The start button of a covered hand-over lifts the cover and closes the banner.
-    void PressStartTurnOfHumanPlayer();
+    bool IsHandOverCoverShown() const override { return coverShown; }
+    void PressStartTurnOfHumanPlayer() override;
 
     struct Announcement {
         HandOver kind;

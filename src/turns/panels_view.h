@@ -31,6 +31,10 @@ class MatchPanels : public PanelsView {
     virtual void SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) = 0;
     // The open banner closes by itself at the end of the announcement.
     virtual void CloseHandOverBanner() = 0;
+    // The covered hand-over's black cover stays until its start button lifts it and closes the
+    // banner.
+    virtual bool IsHandOverCoverShown() const = 0;
+    virtual void PressStartTurnOfHumanPlayer() = 0;
 
     // Shows or hides the panel of the selected unit; showing refreshes it.
     virtual void SetUnitsInfoPanel(bool shown) = 0;

@@ -79,6 +79,17 @@ bool PlayerOrders::Carry(const PlayerOrder& order) {
         case PlayerOrderKind::rebuildFog:
             sight_.RebuildFogOfWarFromKey();
             return true;
+        case PlayerOrderKind::startTurn:
+            if (!panels_.IsHandOverCoverShown()) {
+                return false;
+            }
+            // On a shared device the board still shows the last human's view; the new player's
+            // comes up before the cover lifts.
+            if (sequencer_.GetNumberOfHumanPlayers() > 1) {
+                sight_.RebuildFogOfWarFromKey();
+            }
+            panels_.PressStartTurnOfHumanPlayer();
+            return true;
     }
     return false;
 }

@@ -25,6 +25,7 @@ enum class PlayerOrderKind {
     captureLocation,    // the unit panel's capture button
     escape,             // the key that closes panels and menus
     rebuildFog,         // the key that rebuilds the fog of war
+    startTurn,          // the start button of a covered hand-over
 };
 
 struct PlayerOrder {

@@ -132,8 +132,39 @@ TEST_P(HandOverTest, EachHandOverHidesTheBoardOnlyFromAnEnemy) {
         EXPECT_EQ(game.match.panels.announcements.back().player, expected);
         EXPECT_EQ(game.match.panels.coverShown, c.kind == HandOver::covered);
         EXPECT_TRUE(game.match.panels.endTurnButtonShown);
-        game.match.panels.PressStartTurnOfHumanPlayer();
+        // Only a cover has a start button to press.
+        EXPECT_EQ(game.match.Give(PlayerOrder::Of(PlayerOrderKind::startTurn)),
+                  c.kind == HandOver::covered);
+        EXPECT_FALSE(game.match.panels.coverShown);
     }
+}
+
+TEST(HandOverFog, ThePlayerWhoTakesTheDeviceSeesHisOwnSideOnceHePressesStart) {
+    BoardFixture fixture = BoardFromText(std::string(kSmallBoard) + R"(
+    player 1 human
+    player 2 human
+    unit -2,2 kind=0 owner=1 label=first
+    unit 2,-2 kind=0 owner=2 label=second
+)");
+    HeadlessMatch match(std::move(fixture.board), fixture.texts, 7,
+                        MatchOptions{false, false, true, false});
+    ASSERT_TRUE(match.Start());
+    UnitCharacter& first = fixture.Unit("first");
+    UnitCharacter& second = fixture.Unit("second");
+    ASSERT_TRUE(first.view.spriteGroupShown);
+    ASSERT_FALSE(second.view.spriteGroupShown);
+    ASSERT_TRUE(match.Give(PlayerOrder::Of(PlayerOrderKind::startTurn)));
+
+    ASSERT_TRUE(match.EndTurn());
+    ASSERT_EQ(match.board().currentHumanPlayerIndexTurn, 2);
+    // Behind the cover the board still shows what the first player saw.
+    EXPECT_TRUE(match.panels.coverShown);
+    EXPECT_FALSE(second.view.spriteGroupShown);
+    ASSERT_TRUE(match.Give(PlayerOrder::Of(PlayerOrderKind::startTurn)));
+    EXPECT_FALSE(match.panels.coverShown);
+    EXPECT_TRUE(second.view.spriteGroupShown);
+    EXPECT_FALSE(first.view.spriteGroupShown);
+    EXPECT_EQ(match.OrdersTaken().back(), PlayerOrder::Of(PlayerOrderKind::startTurn));
 }
 
 INSTANTIATE_TEST_SUITE_P(
