@@ -231,8 +231,10 @@ void CommandState::PressUnitOnTransport(int index) {
 
 void CommandState::PressCruiseMissile() {
     parts_.panels.HideOneLineTooltip();
-    if (SelectedUnitIsBelongsToPlayer()) {
-        parts_.targets.PressCruiseMissileButton(*selectedUnit);
+    // A menu left open was built for the old targets: its attack would fire the missile at a
+    // cell the player never chose for it.
+    if (SelectedUnitIsBelongsToPlayer() && parts_.targets.PressCruiseMissileButton(*selectedUnit)) {
+        CloseMenu();
     }
 }
 

@@ -188,6 +188,20 @@ TEST(AttackCommand, ACruiseMissileIsRefusedWithoutTheCreditsAndANormalAttackCost
     EXPECT_EQ(o.Unit("battleship").currentAmmo, 30 - 1);
 }
 
+TEST(AttackCommand, ReadyingTheCruiseMissileClosesAMenuBuiltForANormalAttack) {
+    Orders o(R"(
+    unit 0,-2 kind=41 owner=1 label=battleship
+    unit 0,0 kind=9 owner=2 label=enemyTank
+)");
+    o.SelectThenClick("battleship", {0, 0});
+    ASSERT_TRUE(o.match.menu().IsShown(B::AttackGroundUnit));
+    ASSERT_TRUE(o.match.Give(PlayerOrder::Of(PlayerOrderKind::cruiseMissile)));
+    ASSERT_TRUE(o.match.map().targets.IsLaunchingCruiseMissileMode());
+    EXPECT_FALSE(o.match.menu().menuShown);
+    EXPECT_FALSE(o.match.Press(B::AttackGroundUnit));
+    EXPECT_EQ(o.match.board().playersInfo[0].currentCredits, 1000);
+}
+
 TEST(AttackCommand, AReadiedCruiseMissileIsNotFiredOnceTheMoneyForItIsSpent) {
     Orders o(R"(
     unit 0,-2 kind=41 owner=1 label=battleship
