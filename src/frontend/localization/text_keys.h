@@ -114,8 +114,10 @@ inline constexpr std::array kGameTextKeys = std::to_array<std::string_view>({
 // rows, the panels and the editor, and the error messages a player may meet.
 inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>({
     "gameTitle",
+    "gameSubtitle",
     "loading",
     "playScenario",
+    "scenarioBattle",
     "campaign",
     "mapEditor",
     "options",

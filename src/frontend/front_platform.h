@@ -1,0 +1,57 @@
+#pragma once
+// What the front end's scenes ask of the program around them: the window and the volumes (the
+// settings' DisplayAudio), playing the front end's sounds, the frame pacing each scene wants,
+// and switching scenes or leaving. The app implements it over SDL; tests record the calls.
+
+#include <string_view>
+
+#include "match/settings/display_audio.h"
+
+namespace hexfront {
+
+// The front end's sounds, by the names the app's sound bank knows them by.
+inline constexpr std::string_view kClickSound = "click";
+inline constexpr std::string_view kNotAvailableSound = "notAvailable";
+inline constexpr std::string_view kIntroSound = "intro";
+inline constexpr std::string_view kThemeSound = "theme";
+
+// The volume group a front-end sound belongs to: the theme is music, the rest are effects.
+VolumeGroup GroupOfSound(std::string_view sound);
+
+// Playback of named sounds. Each sound has its own volume (0 to 1), which the volume group's
+// slider sets and a fade moves frame by frame.
+class AudioPlayback {
+  public:
+    virtual ~AudioPlayback() = default;
+    virtual void Play(std::string_view sound, bool loop) = 0;
+    virtual void Stop(std::string_view sound) = 0;
+    virtual void SetVolume(std::string_view sound, float volume) = 0;
+    virtual float Volume(std::string_view sound) const = 0;
+    virtual bool IsPlaying(std::string_view sound) const = 0;
+};
+
+class FrontendPlatform : public DisplayAudio, public AudioPlayback {
+  public:
+    // Whether the game keeps running while its window is in the background.
+    virtual void SetRunInBackground(bool run) = 0;
+    virtual void SetFrameRateCap(int framesPerSecond) = 0;
+    // Keeps the screen from dimming or locking while the game runs.
+    virtual void SetNeverSleep(bool never) = 0;
+};
+
+// Scene changes and leaving the program; the change happens at the end of the current frame.
+class SceneSwitcher {
+  public:
+    virtual ~SceneSwitcher() = default;
+    virtual void LoadScene(std::string_view name) = 0;
+    // Whether the scene asked for last has been made and started.
+    virtual bool IsSceneLoaded(std::string_view name) const = 0;
+    virtual void Quit() = 0;
+};
+
+// Scene names.
+inline constexpr std::string_view kBootSceneName = "Loading";
+inline constexpr std::string_view kMainMenuSceneName = "MainMenu";
+inline constexpr std::string_view kGameplaySceneName = "Gameplay";
+
+}  // namespace hexfront

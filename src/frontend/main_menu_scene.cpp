@@ -1,0 +1,358 @@
+#include "frontend/main_menu_scene.h"
+
+#include "frontend/builtin_documents.h"
+#include "frontend/localization/localization_loading.h"
+#include "frontend/sound_fades.h"
+#include "match/settings/settings_readers.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "ui/panel_animation.h"
+#include "ui/theme.h"
+
+namespace hexfront {
+namespace {
+
+constexpr const char* kBackgroundPicture = "images/menu_background.svg";
+constexpr const char* kLogoPicture = "images/boot_logo.svg";
+constexpr const char* kBandPicture = "images/cover_band.svg";
+constexpr Color kCoverTextColour{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr Color kCoverImageColour{0.1698113f, 0.1913179f, 0.2264151f, 1.0f};
+constexpr float kMenuTop = 120.0f;  // the panels sit a little below the middle, under the title
+
+// Buttons stacked from the top of a panel, below its heading when it has one.
+Vec2 StackSlot(int index, float top) {
+    return {0.0f, top + static_cast<float>(index) * (look::kButtonHeight + look::kGap)};
+}
+
+void PlaceInStack(Button& button, int index, float top) {
+    Place(button, {0.5f, 0.0f}, {0.5f, 0.0f}, StackSlot(index, top), button.size);
+}
+
+}  // namespace
+
+MainMenuScene::MainMenuScene(FrontendContext& context)
+    : Scene(context),
+      settings_(context.store),
+      options_(OptionsScene::MainMenu, settings_, fields_, display_, *this) {
+    Build();
+}
+
+MainMenuScene::~MainMenuScene() {
+    // The theme belongs to the menu; the play scene brings its own music.
+    context_.platform.Stop(kThemeSound);
+}
+
+void MainMenuScene::Build() {
+    Element& root = ui_.root();
+    Image& background = root.Add<Image>("background", kBackgroundPicture);
+    Fill(background);
+    background.blocksPointer = false;
+    BuildTitle(root);
+    BuildMainButtons(root);
+    BuildScenarioButtons(root);
+    BuildCampaignPanel(root);
+    optionsScreen_ = std::make_unique<OptionsScreen>(root, texts_, options_, fields_,
+                                                     OptionsScene::MainMenu);
+    optionsScreen_->panel().position = {0.0f, 40.0f};
+    optionsScreen_->onClose = [this] { PressCloseOptions(); };
+    BuildExitQuestion(root);
+    BuildCover(root);
+}
+
+void MainMenuScene::BuildTitle(Element& root) {
+    Element& title = root.Add<Element>("titleBlock");
+    Place(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 56.0f}, {1400.0f, 300.0f});
+    title.blocksPointer = false;
+    Image& logo = title.Add<Image>("logo", kLogoPicture);
+    Place(logo, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+    logo.blocksPointer = false;
+    Text& name = AddText(title, &texts_, "title", "gameTitle", 112.0f, {1400.0f, 130.0f});
+    Place(name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, name.size);
+    name.color = Theme{}.text;
+    Text& subtitle = AddText(title, &texts_, "subtitle", "gameSubtitle", Theme{}.fontBody,
+                             {1400.0f, 48.0f});
+    Place(subtitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 280.0f}, subtitle.size);
+    subtitle.color = Theme{}.accent;
+}
+
+void MainMenuScene::BuildMainButtons(Element& root) {
+    mainButtons_ = &AddPanel(root, "mainButtons", {look::kButtonWidth + 112.0f, 560.0f});
+    mainButtons_->position = {0.0f, kMenuTop};
+    const Vec2 size{look::kButtonWidth, look::kButtonHeight};
+    struct Entry {
+        const char* name;
+        const char* key;
+        void (MainMenuScene::*press)();
+    };
+    const Entry entries[] = {
+        {"campaign", "campaign", &MainMenuScene::PressCampaign},
+        {"playScenario", "playScenario", &MainMenuScene::PressPlayScenarios},
+        {"options", "options", &MainMenuScene::PressOptions},
+        {"exit", "exit", &MainMenuScene::PressExit},
+    };
+    int index = 0;
+    for (const Entry& entry : entries) {
+        Button& button = AddMenuButton(*mainButtons_, texts_, entry.name, entry.key, size,
+                                       [this, press = entry.press] { (this->*press)(); });
+        PlaceInStack(button, index++, 56.0f);
+    }
+    mainButtons_->SetVisible(false);
+}
+
+void MainMenuScene::BuildScenarioButtons(Element& root) {
+    scenarioButtons_ = &AddPanel(root, "scenarioButtons", {look::kButtonWidth + 112.0f, 570.0f});
+    scenarioButtons_->position = {0.0f, kMenuTop};
+    AddHeading(*scenarioButtons_, texts_, "playScenario");
+    const Vec2 size{look::kButtonWidth, look::kButtonHeight};
+    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "scenarioMode", "scenarioBattle", size,
+                               [this] { PressAdvanceToScenario(kModeScenario); }),
+                 0, 136.0f);
+    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "mapEditorMode", "mapEditor", size,
+                               [this] { PressAdvanceToScenario(kModeMapEditor); }),
+                 1, 136.0f);
+    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "backToMainMenu", "back", size,
+                               [this] { PressBackToMainMenu(); }),
+                 2, 136.0f + look::kGap);
+    scenarioButtons_->SetVisible(false);
+}
+
+void MainMenuScene::BuildCampaignPanel(Element& root) {
+    campaignPanel_ = &AddPanel(root, "campaignPanel", {1240.0f, 760.0f});
+    campaignPanel_->position = {0.0f, kMenuTop};
+    AddHeading(*campaignPanel_, texts_, "chooseSide");
+    const Vec2 sideSize{540.0f, 112.0f};
+    allianceButton_ = &AddMenuButton(*campaignPanel_, texts_, "allianceButton", "alliance",
+                                     sideSize, [this] { SelectFaction(0); });
+    coalitionButton_ = &AddMenuButton(*campaignPanel_, texts_, "coalitionButton", "coalition",
+                                      sideSize, [this] { SelectFaction(1); });
+    Place(*allianceButton_, {0.5f, 0.0f}, {1.0f, 0.0f}, {-look::kGap * 0.5f, 140.0f}, sideSize);
+    Place(*coalitionButton_, {0.5f, 0.0f}, {0.0f, 0.0f}, {look::kGap * 0.5f, 140.0f}, sideSize);
+    AddMark(*allianceButton_);
+    AddMark(*coalitionButton_);
+
+    sideDescription_ = &AddText(*campaignPanel_, nullptr, "sideDescription", {}, Theme{}.fontBody,
+                                {1100.0f, 240.0f});
+    Place(*sideDescription_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, sideDescription_->size);
+    sideDescription_->wrap = true;
+    comingSoon_ = &AddText(*campaignPanel_, &texts_, "comingSoon", "comingSoon", Theme{}.fontBody,
+                           {1100.0f, 60.0f});
+    Place(*comingSoon_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 380.0f}, comingSoon_->size);
+    comingSoon_->color = Theme{}.textMuted;
+
+    const Vec2 size{look::kButtonWidth * 0.75f, look::kButtonHeight};
+    Button& back = AddMenuButton(*campaignPanel_, texts_, "closeCampaign", "back", size,
+                                 [this] { CloseCampaignPanel(); });
+    Place(back, {0.5f, 1.0f}, {1.0f, 1.0f}, {-look::kGap * 0.5f, -48.0f}, size);
+    startCampaign_ = &AddMenuButton(*campaignPanel_, texts_, "startCampaign", "startCampaign",
+                                    size, [this] { PressAdvanceToScenario(kModeCampaign); });
+    Place(*startCampaign_, {0.5f, 1.0f}, {0.0f, 1.0f}, {look::kGap * 0.5f, -48.0f}, size);
+    campaignPanel_->SetVisible(false);
+}
+
+void MainMenuScene::BuildExitQuestion(Element& root) {
+    exitQuestion_ = &AddPanel(root, "exitQuestion", {980.0f, 420.0f});
+    exitQuestion_->position = {0.0f, kMenuTop};
+    Text& question = AddText(*exitQuestion_, &texts_, "question", "exitQuestion",
+                             Theme{}.fontHeading, {860.0f, 180.0f});
+    Place(question, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, question.size);
+    question.wrap = true;
+    const Vec2 size{380.0f, look::kButtonHeight};
+    Button& yes = AddMenuButton(*exitQuestion_, texts_, "exitYes", "yes", size,
+                                [this] { PressExitYes(); });
+    Place(yes, {0.5f, 1.0f}, {1.0f, 1.0f}, {-look::kGap * 0.5f, -48.0f}, size);
+    Button& no = AddMenuButton(*exitQuestion_, texts_, "exitNo", "no", size,
+                               [this] { PressExitNo(); });
+    Place(no, {0.5f, 1.0f}, {0.0f, 1.0f}, {look::kGap * 0.5f, -48.0f}, size);
+    exitQuestion_->SetVisible(false);
+}
+
+void MainMenuScene::BuildCover(Element& root) {
+    cover_ = &root.Add<Backdrop>("cover", Color{0.0f, 0.0f, 0.0f, 1.0f});
+    Fill(*cover_);
+    coverImages_[0] = &cover_->Add<Image>("coverLogo", kLogoPicture);
+    Place(*coverImages_[0], {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 300.0f});
+    coverImages_[1] = &cover_->Add<Image>("coverBand", kBandPicture);
+    Place(*coverImages_[1], {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 60.0f});
+    coverText_ = &AddText(*cover_, &texts_, "coverText", "loading", Theme{}.fontHeading,
+                          {900.0f, 70.0f});
+    Place(*coverText_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, coverText_->size);
+    coverText_->color = kCoverTextColour;
+    for (Image* image : coverImages_) {
+        image->color = kCoverImageColour;
+        image->blocksPointer = false;
+    }
+    for (Element* part : {static_cast<Element*>(coverText_), static_cast<Element*>(coverImages_[0]),
+                          static_cast<Element*>(coverImages_[1])}) {
+        part->SetVisible(false);
+    }
+}
+
+void MainMenuScene::Start() {
+    FrontendPlatform& platform = context_.platform;
+    settings_.Load(kFirstTime, fields_.firstTime);
+    InstallBuiltInDocuments(context_.resources, context_.store);
+    platform.SetRunInBackground(true);
+    LoadSettingsKeys(settings_, kMainMenuKeys, fields_);
+    fields_.language = context_.texts.FirstLanguageCheck(settings_, context_.platformLocales);
+    scheduler_.Start(StartLocatization(context_.texts, fields_.language));
+    // The texts of this language are in: every text of the menu shows them.
+    context_.texts.RefreshAllTranslatedTexts();
+    optionsScreen_->RefreshLanguageNames();
+    ApplyMainMenuSettings(settings_, display_, fields_);
+    scheduler_.Start(StartTheme());
+    scheduler_.Start(RevealMenu());
+}
+
+Task MainMenuScene::StartTheme() {
+    co_await WaitSeconds(1.5);
+    co_await FadeInSound(scheduler_, context_.platform, kThemeSound, 4.0, fields_.musicFxVolume,
+                         true);
+}
+
+Task MainMenuScene::RevealMenu() {
+    cover_->alpha = 1.0f;
+    co_await TweenTo(scheduler_, cover_->tween, cover_->alpha, 0.0f, 1.0);
+    cover_->SetVisible(false);
+    mainButtons_->SetVisible(true);
+}
+
+void MainMenuScene::Click() {
+    display_.PlayClick();
+}
+
+void MainMenuScene::PressCampaign() {
+    Click();
+    OpenPanel(*campaignPanel_);
+    ClosePanel(*mainButtons_);
+    RefreshCampaignSelection();
+}
+
+void MainMenuScene::SelectFaction(int side) {
+    factionSelection = side;
+    RefreshCampaignSelection();
+}
+
+void MainMenuScene::RefreshCampaignSelection() {
+    Element* allianceMark = allianceButton_->Child("mark");
+    Element* coalitionMark = coalitionButton_->Child("mark");
+    if (factionSelection == -1) {
+        startCampaign_->SetVisible(false);
+        comingSoon_->SetVisible(false);
+        sideDescription_->SetVisible(false);
+        allianceMark->SetVisible(false);
+        coalitionMark->SetVisible(false);
+        return;
+    }
+    allianceMark->SetVisible(factionSelection == 0);
+    coalitionMark->SetVisible(factionSelection != 0);
+    texts_.Bind(*sideDescription_, factionSelection == 0 ? "allianceDesc" : "coalitionDesc");
+    sideDescription_->SetVisible(true);
+    startCampaign_->SetVisible(true);
+    comingSoon_->SetVisible(false);
+}
+
+void MainMenuScene::CloseCampaignPanel() {
+    Click();
+    OpenPanel(*mainButtons_);
+    ClosePanel(*campaignPanel_);
+}
+
+void MainMenuScene::PressPlayScenarios() {
+    Click();
+    OpenPanel(*scenarioButtons_);
+    ClosePanel(*mainButtons_);
+}
+
+void MainMenuScene::PressBackToMainMenu() {
+    Click();
+    OpenPanel(*mainButtons_);
+    ClosePanel(*scenarioButtons_);
+}
+
+void MainMenuScene::PressAdvanceToScenario(int mode) {
+    Click();
+    if (!leaving_) {
+        leaving_ = true;
+        scheduler_.Start(GoToScenario(mode));
+    }
+}
+
+Task MainMenuScene::GoToScenario(int mode) {
+    (void)settings_.Store(kFactionSelection, factionSelection);  // failures are logged
+    (void)settings_.Store(kTypeOfGame, mode);
+    cover_->alpha = 0.0f;
+    cover_->SetVisible(true);
+    coverText_->alpha = 0.0f;
+    for (Image* image : coverImages_) {
+        image->alpha = 0.0f;
+        image->SetVisible(true);
+    }
+    coverText_->SetVisible(true);
+    TweenTo(scheduler_, cover_->tween, cover_->alpha, 1.0f, 2.0);
+    // The theme leaves with the light rather than being cut off by the next scene.
+    scheduler_.Start(FadeOutSound(scheduler_, context_.platform, kThemeSound, 2.0,
+                                  fields_.musicFxVolume));
+    co_await WaitSeconds(0.25);
+    const TaskHandle textFade =
+        TweenTo(scheduler_, coverText_->tween, coverText_->alpha, 1.0f, 2.0);
+    for (Image* image : coverImages_) {
+        TweenTo(scheduler_, image->tween, image->alpha, 1.0f, 2.0);
+    }
+    co_await textFade;
+    context_.scenes.LoadScene(kGameplaySceneName);
+}
+
+void MainMenuScene::PressOptions() {
+    optionsScreen_->Open();
+    mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
+}
+
+void MainMenuScene::PressOptions(int tab) {
+    options_.PressOptions(tab);
+    optionsScreen_->Show();
+}
+
+void MainMenuScene::PressCloseOptions() {
+    optionsScreen_->Close();
+    mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
+}
+
+void MainMenuScene::PressExit() {
+    Click();
+    OpenPanel(*exitQuestion_);
+    mainButtons_->SetVisible(false);
+}
+
+void MainMenuScene::PressExitYes() {
+    context_.scenes.Quit();
+}
+
+void MainMenuScene::PressExitNo() {
+    Click();
+    ClosePanel(*exitQuestion_);
+    mainButtons_->SetVisible(true);
+}
+
+void MainMenuScene::OnEscape() {
+    if (leaving_ || cover_->IsVisible()) {
+        return;
+    }
+    // Back out of whatever is open, one step at a time; from the main buttons, ask to leave.
+    if (options_.view.isOpen) {
+        PressCloseOptions();
+    } else if (exitQuestion_->IsVisible()) {
+        PressExitNo();
+    } else if (campaignPanel_->IsVisible()) {
+        CloseCampaignPanel();
+    } else if (scenarioButtons_->IsVisible()) {
+        PressBackToMainMenu();
+    } else if (mainButtons_->IsVisible()) {
+        PressExit();
+    }
+}
+
+void MainMenuScene::ReloadLanguage(int language) {
+    context_.texts.ReloadLanguage(language);
+}
+
+}  // namespace hexfront

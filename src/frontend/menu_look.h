@@ -1,0 +1,50 @@
+#pragma once
+// The building blocks every front-end screen is made of, so the boot scene, the main menu, the
+// options and the play scene share one look: framed panels, buttons that grow a little while
+// pressed, headings and texts in the house colours, and check marks.
+
+#include <functional>
+#include <string>
+
+#include "frontend/scene_texts.h"
+#include "ui/element.h"
+#include "ui/widgets.h"
+
+namespace hexfront {
+
+// A solid rectangle of its colour over its whole area (the black cover, shadows, rules).
+class Backdrop : public Element {
+  public:
+    explicit Backdrop(std::string elementName, Color fill = {0.0f, 0.0f, 0.0f, 1.0f});
+    void Draw(DrawList& out) const override;
+};
+
+namespace look {
+
+inline constexpr float kButtonWidth = 620.0f;
+inline constexpr float kButtonHeight = 96.0f;
+inline constexpr float kButtonFont = 40.0f;
+inline constexpr float kGap = 24.0f;
+inline constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr Color kRule{0.58f, 0.51f, 0.32f, 0.9f};
+
+}  // namespace look
+
+// Places an element with both anchors at one point of its parent.
+void Place(Element& element, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
+// Stretches an element over its parent, less a margin on every side.
+void Fill(Element& element, float margin = 0.0f);
+
+Panel& AddPanel(Element& parent, std::string name, Vec2 size);
+// A button whose label shows the text of `key`, growing by 0.03 while pressed.
+Button& AddMenuButton(Element& parent, SceneTexts& texts, std::string name, std::string key,
+                      Vec2 size, std::function<void()> onClick);
+// A text showing the text of `key` (no key: a text the scene fills itself).
+Text& AddText(Element& parent, SceneTexts* texts, std::string name, std::string key,
+              float fontSize, Vec2 size);
+// A heading with a thin rule under it, at the top of a panel.
+Text& AddHeading(Element& panel, SceneTexts& texts, std::string key, float top = 28.0f);
+// A check mark at the right end of a button, named "mark", hidden until shown.
+Element& AddMark(Element& button);
+
+}  // namespace hexfront

@@ -1,0 +1,285 @@
+#include "frontend/options_screen.h"
+
+#include <cstddef>
+#include <string>
+
+#include "frontend/localization/languages.h"
+#include "frontend/menu_look.h"
+#include "ui/panel_animation.h"
+#include "ui/theme.h"
+
+namespace hexfront {
+namespace {
+
+constexpr Vec2 kPanelSize{1560.0f, 1010.0f};
+constexpr float kPageTop = 236.0f;
+constexpr float kRowHeight = 104.0f;
+constexpr float kLabelWidth = 620.0f;
+constexpr float kControlX = 700.0f;
+constexpr float kSliderWidth = 560.0f;
+
+constexpr const char* kTabNames[] = {"tabGeneral", "tabVideo", "tabAudio"};
+constexpr const char* kTabKeys[] = {"general", "video", "audio"};
+constexpr const char* kPageNames[] = {"generalPage", "videoPage", "audioPage"};
+constexpr const char* kUnitScaleKeys[] = {"unitScaleSmall", "unitScaleNormal", "unitScaleLarge"};
+constexpr const char* kLanguageKeys[] = {
+    "languageEnglish", "languageSpanish", "languagePortuguese", "languageChinese",
+    "languageJapanese", "languageGerman", "languageFrench", "languageItalian",
+    "languageRussian",
+};
+
+std::string ResolutionLabel(ScreenSize size) {
+    return std::to_string(size.width) + " × " + std::to_string(size.height);
+}
+
+}  // namespace
+
+OptionsScreen::OptionsScreen(Element& parent, SceneTexts& texts, OptionsPanel& options,
+                             const SettingsFields& fields, OptionsScene scene)
+    : texts_(texts), options_(options), fields_(fields) {
+    panel_ = &AddPanel(parent, "optionsPanel", kPanelSize);
+    AddHeading(*panel_, texts_, "options");
+    const float tabWidth = 400.0f;
+    for (std::size_t tab = 0; tab < tabs_.size(); ++tab) {
+        const int index = static_cast<int>(tab);
+        Button& button = AddMenuButton(*panel_, texts_, kTabNames[tab], kTabKeys[tab],
+                                       {tabWidth, 84.0f}, [this, index] {
+                                           options_.PressOptions(index);
+                                           Show();
+                                       });
+        Place(button, {0.5f, 0.0f}, {0.5f, 0.0f},
+              {(static_cast<float>(index) - 1.0f) * (tabWidth + look::kGap), 128.0f},
+              button.size);
+        Backdrop& mark = button.Add<Backdrop>("mark", Theme{}.accent);
+        Place(mark, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {tabWidth - 60.0f, 6.0f});
+        mark.blocksPointer = false;
+        mark.SetVisible(false);
+        tabs_[tab] = &button;
+    }
+    BuildGeneral(scene);
+    BuildVideo();
+    BuildAudio();
+
+    footer_ = &panel_->Add<Element>("footer");
+    Place(*footer_, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -32.0f}, {kPanelSize.x - 80.0f, 96.0f});
+    footer_->blocksPointer = false;
+    Button& close = AddMenuButton(*footer_, texts_, "closeOptions", "close",
+                                  {look::kButtonWidth * 0.6f, look::kButtonHeight}, {});
+    Place(close, {1.0f, 0.5f}, {1.0f, 0.5f}, {}, close.size);
+    close.onClick = [this] { onClose ? onClose() : Close(); };
+    panel_->SetVisible(false);
+}
+
+Element& OptionsScreen::AddPage(const char* name) {
+    Element& page = panel_->Add<Element>(name);
+    page.anchorMin = {0.0f, 0.0f};
+    page.anchorMax = {1.0f, 1.0f};
+    page.pivot = {0.0f, 0.0f};
+    page.position = {60.0f, kPageTop};
+    page.size = {-120.0f, -kPageTop - 140.0f};
+    page.blocksPointer = false;
+    page.SetVisible(false);
+    return page;
+}
+
+Element& OptionsScreen::AddRow(Element& page, int row, const char* labelKey) {
+    Element& line = page.Add<Element>(std::string(labelKey) + "Row");
+    line.anchorMin = {0.0f, 0.0f};
+    line.anchorMax = {1.0f, 0.0f};
+    line.pivot = {0.0f, 0.0f};
+    line.position = {0.0f, static_cast<float>(row) * kRowHeight};
+    line.size = {0.0f, kRowHeight - 16.0f};
+    line.blocksPointer = false;
+    Text& label = AddText(line, &texts_, "label", labelKey, Theme{}.fontBody, {kLabelWidth, 0.0f});
+    label.anchorMin = {0.0f, 0.0f};
+    label.anchorMax = {0.0f, 1.0f};
+    label.pivot = {0.0f, 0.5f};
+    label.align = TextAlign::Left;
+    return line;
+}
+
+Toggle& OptionsScreen::AddSwitch(Element& page, int row, const char* name, const char* labelKey,
+                                 void (OptionsPanel::*press)()) {
+    Element& line = AddRow(page, row, labelKey);
+    Toggle& toggle = line.Add<Toggle>(name);
+    Place(toggle, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, toggle.size);
+    toggle.onValueChanged = [this, press](bool) {
+        (options_.*press)();
+        Show();
+    };
+    return toggle;
+}
+
+Slider& OptionsScreen::AddSlider(Element& page, int row, const char* name, const char* labelKey,
+                                 float min, float max, void (OptionsPanel::*change)(float)) {
+    Element& line = AddRow(page, row, labelKey);
+    Slider& slider = line.Add<Slider>(name, min, max, min);
+    Place(slider, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, {kSliderWidth, 64.0f});
+    slider.onValueChanged = [this, change](float value) {
+        (options_.*change)(value);
+        // The slider already shows its value; only the labels and marks follow.
+        Show(false);
+    };
+    return slider;
+}
+
+void OptionsScreen::BuildGeneral(OptionsScene scene) {
+    Element& page = AddPage(kPageNames[0]);
+    pages_[0] = &page;
+    int row = 0;
+    grids_ = &AddSwitch(page, row++, "gridsToggle", "showGrids", &OptionsPanel::PressShowGrids);
+    if (scene == OptionsScene::PlayScene) {
+        groundInfo_ = &AddSwitch(page, row++, "groundInfoToggle", "showGroundInfo",
+                                 &OptionsPanel::PressShowGroundInfo);
+    }
+    grayScale_ = &AddSlider(page, row++, "grayScaleSlider", "grayScale", 0.0f, 1.0f,
+                            &OptionsPanel::PressGrayscaleChangeValue);
+
+    Element& sizes = AddRow(page, row++, "unitScale");
+    for (std::size_t entry = 0; entry < unitScales_.size(); ++entry) {
+        const int value = static_cast<int>(entry);
+        Button& button = AddMenuButton(sizes, texts_, "unitScale" + std::to_string(entry),
+                                       kUnitScaleKeys[entry], {236.0f, 76.0f}, [this, value] {
+                                           options_.PressUnitScale(value);
+                                           Show();
+                                       });
+        button.label().fontSize = Theme{}.fontBody;
+        button.label().size = {-80.0f, 0.0f};
+        Place(button, {0.0f, 0.5f}, {0.0f, 0.5f},
+              {kControlX + static_cast<float>(entry) * (236.0f + 16.0f), 0.0f}, button.size);
+        AddMark(button);
+        unitScales_[entry] = &button;
+    }
+
+    Element& languageRow = AddRow(page, row++, "language");
+    language_ = &languageRow.Add<Dropdown>("languageDropdown");
+    language_->visibleEntries = static_cast<int>(kLanguages.size());
+    Place(*language_, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, {kSliderWidth, 76.0f});
+    RefreshLanguageNames();
+    language_->onValueChanged = [this](int value) {
+        options_.PressLanguage(value);
+        RefreshLanguageNames();
+        Show(false);
+    };
+}
+
+void OptionsScreen::BuildVideo() {
+    Element& page = AddPage(kPageNames[1]);
+    pages_[1] = &page;
+    vSync_ = &AddSwitch(page, 0, "vSyncToggle", "vSync", &OptionsPanel::PressVSync);
+    fullScreen_ =
+        &AddSwitch(page, 1, "fullScreenToggle", "fullScreen", &OptionsPanel::PressFullScreen);
+
+    Element& table = AddRow(page, 2, "resolution");
+    table.size.y = 3.0f * 84.0f;
+    if (Element* label = table.Child("label")) {
+        label->anchorMax = {0.0f, 0.0f};
+        label->pivot = {0.0f, 0.0f};
+        label->size = {kLabelWidth, 76.0f};
+    }
+    constexpr int kColumns = 5;
+    constexpr Vec2 kEntry{256.0f, 72.0f};
+    for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {
+        const int value = static_cast<int>(entry);
+        Button& button = AddMenuButton(table, texts_, "resolution" + std::to_string(entry), {},
+                                       kEntry, [this, value] {
+                                           options_.SetResolution(value);
+                                           Show();
+                                       });
+        button.label().SetText(ResolutionLabel(kResolutions[entry]));
+        button.label().fontSize = Theme{}.fontSmall;
+        button.label().size = {-56.0f, 0.0f};
+        button.label().position = {-14.0f, 0.0f};
+        const float column = static_cast<float>(value % kColumns);
+        const float line = static_cast<float>(value / kColumns);
+        Place(button, {0.0f, 0.0f}, {0.0f, 0.0f},
+              {column * (kEntry.x + 12.0f) + 120.0f, 88.0f + line * (kEntry.y + 12.0f)}, kEntry);
+        Element& mark = AddMark(button);
+        mark.size = {32.0f, 32.0f};
+        mark.position = {-10.0f, 0.0f};
+        resolutions_[entry] = &button;
+    }
+    uiScale_ = &AddSlider(page, 5, "uiScaleSlider", "uiScale", 0.5f, 1.5f,
+                          &OptionsPanel::PressUIScaleChangeValue);
+}
+
+void OptionsScreen::BuildAudio() {
+    Element& page = AddPage(kPageNames[2]);
+    pages_[2] = &page;
+    constexpr const char* kNames[] = {"soundSlider", "ambientSlider", "musicSlider"};
+    constexpr const char* kLabels[] = {"soundValue", "ambientValue", "musicValue"};
+    constexpr const char* kKeys[] = {"soundFxVolume", "ambientFxVolume", "musicFxVolume"};
+    void (OptionsPanel::*changes[])(float) = {&OptionsPanel::PressSoundChangeValue,
+                                              &OptionsPanel::PressAmbientChangeValue,
+                                              &OptionsPanel::PressMusicChangeValue};
+    for (std::size_t i = 0; i < volumes_.size(); ++i) {
+        Slider& slider =
+            AddSlider(page, static_cast<int>(i), kNames[i], kKeys[i], 0.0f, 1.0f, changes[i]);
+        slider.keyStep = 0.05f;
+        Text& value = slider.Parent()->Add<Text>(kLabels[i]);
+        Place(value, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX + kSliderWidth + 24.0f, 0.0f},
+              {120.0f, 64.0f});
+        value.align = TextAlign::Left;
+        value.color = Theme{}.accent;
+        volumes_[i] = &slider;
+        volumeLabels_[i] = &value;
+    }
+}
+
+void OptionsScreen::RefreshLanguageNames() {
+    std::vector<std::string> names;
+    for (const char* key : kLanguageKeys) {
+        names.push_back(texts_.manager().GetLocalizedValue(key));
+    }
+    language_->SetOptions(std::move(names));
+    language_->SetValue(fields_.language >= 0 && fields_.language < static_cast<int>(kLanguages.size())
+                            ? fields_.language
+                            : kLanguageEnglish,
+                        false);
+}
+
+void OptionsScreen::Open() {
+    options_.PressOptions();
+    Show();
+    OpenPanel(*panel_);
+}
+
+void OptionsScreen::Close(std::function<void()> afterClosed) {
+    options_.PressCloseOptions();
+    ClosePanel(*panel_, std::move(afterClosed));
+}
+
+void OptionsScreen::Show(bool sliders) {
+    const OptionsPanelView& view = options_.view;
+    for (std::size_t tab = 0; tab < tabs_.size(); ++tab) {
+        tabs_[tab]->Child("mark")->SetVisible(view.tabMarked[tab]);
+        pages_[tab]->SetVisible(view.pageShown[tab]);
+    }
+    grids_->SetIsOn(view.gridsKnobX == kSwitchKnobOn, false);
+    if (groundInfo_ != nullptr) {
+        groundInfo_->SetIsOn(view.groundInfoKnobX == kSwitchKnobOn, false);
+    }
+    // A page's view is fresh after any operation on that page; only its sliders follow it.
+    if (sliders && view.pageShown[OptionsPanel::General]) {
+        grayScale_->SetValue(view.grayScaleSlider, false);
+    }
+    if (sliders && view.pageShown[OptionsPanel::Video]) {
+        uiScale_->SetValue(view.uiScaleSlider, false);
+    }
+    for (std::size_t entry = 0; entry < unitScales_.size(); ++entry) {
+        unitScales_[entry]->Child("mark")->SetVisible(view.unitScaleMarks[entry]);
+    }
+    vSync_->SetIsOn(view.vSyncKnobX == kSwitchKnobOn, false);
+    fullScreen_->SetIsOn(view.fullScreenKnobX == kSwitchKnobOn, false);
+    for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {
+        resolutions_[entry]->Child("mark")->SetVisible(view.resolutionMarks[entry]);
+    }
+    for (std::size_t i = 0; i < volumes_.size(); ++i) {
+        if (sliders && view.pageShown[OptionsPanel::Audio]) {
+            volumes_[i]->SetValue(view.volumeSliders[i], false);
+        }
+        volumeLabels_[i]->SetText(std::to_string(view.volumeLabels[i]));
+    }
+}
+
+}  // namespace hexfront

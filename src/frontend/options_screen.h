@@ -1,0 +1,73 @@
+#pragma once
+// The options panel on screen, the same in the main menu and the play scene: three tabs
+// (general, video, audio) with their switches, sliders, choices and marks. Every control calls
+// the matching option operation, which stores the value and applies it at once; the controls then
+// show what the operation left in the panel's view.
+
+#include <array>
+#include <functional>
+
+#include "frontend/scene_texts.h"
+#include "match/settings/options_panel.h"
+#include "ui/dropdown.h"
+#include "ui/slider.h"
+#include "ui/widgets.h"
+
+namespace hexfront {
+
+class OptionsScreen {
+  public:
+    // Builds the panel, hidden, under `parent`.
+    OptionsScreen(Element& parent, SceneTexts& texts, OptionsPanel& options,
+                  const SettingsFields& fields, OptionsScene scene);
+
+    Panel& panel() const { return *panel_; }
+    // Opens the panel with the panel animation, on the last chosen tab.
+    void Open();
+    // Closes it with the panel animation; `afterClosed` runs once it is hidden.
+    void Close(std::function<void()> afterClosed = {});
+    bool IsOpen() const { return options_.view.isOpen; }
+    // Shows the panel's view state on the controls. The sliders follow only when a page was
+    // refreshed (opening, changing tab): while one is dragged the view may lag behind it.
+    void Show(bool sliders = true);
+    // The language names are written in their own language, but they come from the texts too.
+    void RefreshLanguageNames();
+
+    // What the close button does; the scene sets it to its own close operation.
+    std::function<void()> onClose;
+
+    // Extra room at the bottom of the panel for the scene's own buttons.
+    Element& footer() const { return *footer_; }
+
+  private:
+    Element& AddPage(const char* name);
+    Element& AddRow(Element& page, int row, const char* labelKey);
+    Toggle& AddSwitch(Element& page, int row, const char* name, const char* labelKey,
+                      void (OptionsPanel::*press)());
+    Slider& AddSlider(Element& page, int row, const char* name, const char* labelKey, float min,
+                      float max, void (OptionsPanel::*change)(float));
+    void BuildGeneral(OptionsScene scene);
+    void BuildVideo();
+    void BuildAudio();
+
+    SceneTexts& texts_;
+    OptionsPanel& options_;
+    const SettingsFields& fields_;
+    Panel* panel_ = nullptr;
+    Element* footer_ = nullptr;
+    std::array<Button*, 3> tabs_{};
+    std::array<Element*, 3> pages_{};
+    Toggle* grids_ = nullptr;
+    Toggle* groundInfo_ = nullptr;
+    Slider* grayScale_ = nullptr;
+    std::array<Button*, 3> unitScales_{};
+    Dropdown* language_ = nullptr;
+    Toggle* vSync_ = nullptr;
+    Toggle* fullScreen_ = nullptr;
+    std::array<Button*, kResolutions.size()> resolutions_{};
+    Slider* uiScale_ = nullptr;
+    std::array<Slider*, 3> volumes_{};
+    std::array<Text*, 3> volumeLabels_{};
+};
+
+}  // namespace hexfront

@@ -1,0 +1,126 @@
+#pragma once
+// A scene of the program: the boot scene, the main menu or the play scene. A scene owns its
+// clock of tasks and its interface tree, and reads the settings when it starts; the app only
+// feeds it input and frame time and draws its interface. Scenes are made anew each time they are
+// loaded, by the director, which keeps the one current scene.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/front_platform.h"
+#include "frontend/localization/localization_manager.h"
+#include "frontend/scene_texts.h"
+#include "platform/key_value_store.h"
+#include "platform/resources.h"
+#include "platform/task.h"
+#include "ui/interface.h"
+
+namespace hexfront {
+
+// The game-pad buttons the game's commands are bound to, by the design's names.
+enum class PadButton { Jump, Fire1, Fire3, LeftBumper, RightBumper };
+
+// What every scene is given.
+struct FrontendContext {
+    const TextMeasurer& measurer;
+    const Resources& resources;
+    const KeyValueStore& store;
+    LocalizationManager& texts;
+    FrontendPlatform& platform;
+    SceneSwitcher& scenes;
+    // The system's preferred locales, most preferred first, for the first start's language.
+    std::vector<std::string> platformLocales;
+    // The drawable's size in pixels; the app keeps it current.
+    Vec2 screenPixels{1920.0f, 1080.0f};
+};
+
+class Scene {
+  public:
+    explicit Scene(FrontendContext& context);
+    virtual ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    virtual std::string_view Name() const = 0;
+    // The scene's start steps; called once, right after it is made.
+    virtual void Start() = 0;
+
+    // Input: interface events first; what the interface leaves goes to the scene's own keys.
+    void HandleInput(const UiEvent& event);
+    // The "Jump" button, released, backs out like Escape.
+    virtual void OnPadButton(PadButton button, bool released);
+    // One frame: the tasks, then the interface's after-frame work.
+    void Frame(double seconds);
+
+    Interface& ui() { return ui_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneTexts& texts() { return texts_; }
+
+  protected:
+    // The Escape key when no text field or open list took it.
+    virtual void OnEscape() {}
+    // Any key or pointer press, before the interface sees it.
+    virtual void OnAnyPress() {}
+
+    // The platform as this scene's options see it: the interface scale goes to this scene's
+    // interface as well.
+    class Display final : public DisplayAudio {
+      public:
+        Display(Scene& scene) : scene_(scene) {}
+        int ScreenWidth() const override;
+        void SetVSync(bool on) override;
+        void SetFullScreen(bool on) override;
+        void SetScreenSize(int width, int height, bool fullScreen) override;
+        void SetInterfaceScale(float scale) override;
+        void SetGrayScaleStrength(float strength) override;
+        void SetGroupVolume(VolumeGroup group, float volume) override;
+        void PlayClick() override;
+
+      private:
+        Scene& scene_;
+    };
+
+    FrontendContext& context_;
+    Scheduler scheduler_;
+    Interface ui_;
+    Display display_{*this};
+    // Declared after the interface, so the bindings go before the texts they fill.
+    SceneTexts texts_;
+};
+
+// Makes the scene of a name; null for a name the program does not know.
+std::unique_ptr<Scene> MakeFrontendScene(std::string_view name, FrontendContext& context);
+
+// Keeps the current scene and changes it at the end of a frame when one asked to.
+class SceneDirector final : public SceneSwitcher {
+  public:
+    SceneDirector(const TextMeasurer& measurer, const Resources& resources,
+                  const KeyValueStore& store, LocalizationManager& texts,
+                  FrontendPlatform& platform, std::vector<std::string> platformLocales);
+    ~SceneDirector() override;
+
+    void LoadScene(std::string_view name) override;
+    bool IsSceneLoaded(std::string_view name) const override;
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+    // Makes and starts a requested scene, dropping the old one first.
+    void ChangeSceneIfAsked();
+    // One frame of the current scene, then the change of scene it asked for.
+    void Frame(double seconds);
+    void SetScreenPixels(Vec2 pixels);
+
+    Scene* Current() const { return current_.get(); }
+    FrontendContext& context() { return context_; }
+
+  private:
+    FrontendContext context_;
+    std::unique_ptr<Scene> current_;
+    std::string pending_;
+    bool quit_ = false;
+};
+
+}  // namespace hexfront

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "frontend/builtin_documents.h"
+#include "frontend/main_menu_scene.h"
+#include "frontend_test_support.h"
+#include "ui/dropdown.h"
+#include "ui/slider.h"
+#include "ui/widgets.h"
+
+namespace hexfront {
+namespace {
+
+using testing::FrontEnd;
+
+std::string LabelOf(FrontEnd& app, std::string_view button) {
+    return static_cast<Button&>(app.Find(button)).label().GetText();
+}
+
+// The menu after its black cover has faded.
+class MainMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.Load(kMainMenuSceneName);
+        app.RunSeconds(1.1);
+    }
+    MainMenuScene& menu() { return static_cast<MainMenuScene&>(app.scene()); }
+    FrontEnd app;
+};
+
+TEST_F(MainMenuTest, StartsBehindTheCoverAndThenShowsTheMainButtons) {
+    FrontEnd fresh;
+    fresh.Load(kMainMenuSceneName);
+    EXPECT_TRUE(fresh.Shown("cover"));
+    EXPECT_FALSE(fresh.Shown("mainButtons"));
+    EXPECT_FALSE(fresh.Press("campaign"));  // nothing to press before the menu shows
+    fresh.RunSeconds(1.0);
+    EXPECT_FALSE(fresh.Shown("cover"));
+    EXPECT_TRUE(fresh.Shown("mainButtons"));
+    EXPECT_EQ(fresh.platform.runInBackground, true);
+    EXPECT_EQ(LabelOf(fresh, "campaign"), "Campaign");
+}
+
+TEST_F(MainMenuTest, TheThemeWaitsThenFadesUpToTheMusicVolume) {
+    FrontEnd fresh;
+    ASSERT_TRUE(fresh.Settings().Store(kMusicFxVolume, 0.6f));
+    fresh.Load(kMainMenuSceneName);
+    fresh.RunSeconds(1.4);
+    EXPECT_FALSE(fresh.platform.IsPlaying(kThemeSound));
+    fresh.RunSeconds(0.2);
+    ASSERT_TRUE(fresh.platform.IsPlaying(kThemeSound));
+    EXPECT_TRUE(fresh.platform.tracks["theme"].loop);
+    fresh.RunSeconds(2.0);
+    EXPECT_NEAR(fresh.platform.Volume(kThemeSound), 0.3f, 0.03f);  // half way
+    fresh.RunSeconds(2.1);
+    EXPECT_FLOAT_EQ(fresh.platform.Volume(kThemeSound), 0.6f);
+}
+
+TEST_F(MainMenuTest, TheInterfaceScaleFollowsTheScreenWidthAtEveryStart) {
+    FrontEnd fresh;
+    fresh.platform.screenWidth = 1366;
+    ASSERT_TRUE(fresh.Settings().Store(kUiScale, 1.0f));
+    fresh.Load(kMainMenuSceneName);
+    EXPECT_FLOAT_EQ(fresh.ui().Scale(), 0.5f);
+    EXPECT_FLOAT_EQ(fresh.Settings().Read(kUiScale), 0.5f);
+}
+
+TEST_F(MainMenuTest, OptionsOpenOnTheLastTabWithThePanelAnimation) {
+    ASSERT_TRUE(app.Press("options"));
+    EXPECT_EQ(app.platform.clicks, 1);
+    EXPECT_FALSE(app.Shown("mainButtons"));
+    EXPECT_TRUE(app.Shown("generalPage"));
+    EXPECT_FLOAT_EQ(app.Find("optionsPanel").scale.x, 0.0f);
+    app.RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(app.Find("optionsPanel").scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(app.Find("optionsPanel").scale.y, 1.0f);
+
+    ASSERT_TRUE(app.Press("tabVideo"));
+    EXPECT_TRUE(app.Shown("videoPage"));
+    EXPECT_FALSE(app.Shown("generalPage"));
+    EXPECT_TRUE(app.Find("tabVideo/mark").IsShown());
+    EXPECT_FALSE(app.Find("tabGeneral/mark").IsShown());
+    ASSERT_TRUE(app.Press("closeOptions"));
+    EXPECT_TRUE(app.Shown("mainButtons"));
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(app.Shown("optionsPanel"));
+
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("videoPage"));
+    EXPECT_FALSE(app.Shown("audioPage"));
+}
+
+TEST_F(MainMenuTest, EveryOptionIsStoredAndTakesEffectAtOnce) {
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.2);
+    auto& grids = static_cast<Toggle&>(app.Find("gridsToggle"));
+    EXPECT_FALSE(grids.IsOn());
+    ASSERT_TRUE(app.Press("gridsToggle"));
+    EXPECT_TRUE(grids.IsOn());
+    EXPECT_TRUE(app.Settings().Read(kShowGrids));
+    ASSERT_TRUE(app.Press("unitScale2"));
+    EXPECT_EQ(app.Settings().Read(kUnitScale), 2);
+    EXPECT_TRUE(app.Find("unitScale2/mark").IsShown());
+    EXPECT_FALSE(app.Find("unitScale1/mark").IsShown());
+
+    ASSERT_TRUE(app.Press("tabVideo"));
+    ASSERT_TRUE(app.Press("resolution2"));
+    ASSERT_FALSE(app.platform.screenSizes.empty());
+    EXPECT_EQ(app.platform.screenSizes.back(), std::make_pair(1280, 1042));
+    EXPECT_EQ(app.Settings().Read(kCurrentResolution), 2);
+    EXPECT_TRUE(app.Find("resolution2/mark").IsShown());
+    EXPECT_FALSE(app.Find("resolution9/mark").IsShown());
+    const bool vSyncBefore = app.Settings().Read(kIsVSync);
+    ASSERT_TRUE(app.Press("vSyncToggle"));
+    EXPECT_EQ(app.platform.vSync, !vSyncBefore);
+    EXPECT_EQ(app.Settings().Read(kIsVSync), !vSyncBefore);
+    static_cast<Slider&>(app.Find("uiScaleSlider")).SetValue(0.8f);
+    EXPECT_FLOAT_EQ(app.ui().Scale(), 0.8f);
+    EXPECT_FLOAT_EQ(app.Settings().Read(kUiScale), 0.8f);
+
+    ASSERT_TRUE(app.Press("tabAudio"));
+    EXPECT_EQ(static_cast<Text&>(app.Find("musicValue")).GetText(), "40");
+    static_cast<Slider&>(app.Find("musicSlider")).SetValue(0.999f);
+    EXPECT_EQ(static_cast<Text&>(app.Find("musicValue")).GetText(), "99");
+    EXPECT_FLOAT_EQ(app.platform.groupVolumes[VolumeGroup::Music], 0.999f);
+    EXPECT_FLOAT_EQ(app.Settings().Read(kMusicFxVolume), 0.999f);
+    // The slider keeps what the player set while the page stays open.
+    EXPECT_FLOAT_EQ(static_cast<Slider&>(app.Find("musicSlider")).Value(), 0.999f);
+}
+
+TEST_F(MainMenuTest, ChoosingRussianChangesEveryTextAtOnce) {
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.2);
+    ASSERT_TRUE(app.Press("languageDropdown"));
+    ASSERT_TRUE(app.Press("item8"));
+    EXPECT_EQ(app.Settings().Read(kLanguage), 8);
+    EXPECT_EQ(LabelOf(app, "campaign"), "Кампания");
+    EXPECT_EQ(static_cast<Text&>(app.Find("optionsPanel/heading")).GetText(), "Настройки");
+    EXPECT_EQ(static_cast<Dropdown&>(app.Find("languageDropdown")).Value(), 8);
+    // Texts on every panel, shown or hidden, follow: each reads its Russian text.
+    struct Shown {
+        const char* path;
+        const char* key;
+    };
+    for (const Shown& text : {Shown{"exit/label", "exit"}, Shown{"tabAudio/label", "audio"},
+                              Shown{"closeOptions/label", "close"},
+                              Shown{"exitQuestion/question", "exitQuestion"},
+                              Shown{"coverText", "loading"}, Shown{"title", "gameTitle"}}) {
+        const std::string shown = static_cast<Text&>(app.Find(text.path)).GetText();
+        EXPECT_EQ(shown, app.texts.GetLocalizedValue(text.key)) << text.path;
+        EXPECT_NE(shown, app.texts.missingTextString) << text.path;
+    }
+    EXPECT_EQ(static_cast<Text&>(app.Find("exitQuestion/question")).GetText(),
+              "Вы действительно хотите выйти из игры?");
+}
+
+TEST_F(MainMenuTest, TheCampaignPanelShowsStartAndDescriptionOnlyOnceASideIsChosen) {
+    ASSERT_TRUE(app.Press("campaign"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("campaignPanel"));
+    EXPECT_FALSE(app.Shown("mainButtons"));
+    EXPECT_EQ(menu().factionSelection, -1);
+    EXPECT_FALSE(app.Shown("startCampaign"));
+    EXPECT_FALSE(app.Shown("sideDescription"));
+    EXPECT_FALSE(app.Shown("comingSoon"));
+
+    ASSERT_TRUE(app.Press("coalitionButton"));
+    EXPECT_TRUE(app.Shown("sideDescription"));
+    EXPECT_EQ(static_cast<Text&>(app.Find("sideDescription")).GetText(),
+              app.texts.GetLocalizedValue("coalitionDesc"));
+    EXPECT_TRUE(app.Find("coalitionButton/mark").IsShown());
+    EXPECT_FALSE(app.Find("allianceButton/mark").IsShown());
+    ASSERT_TRUE(app.Press("allianceButton"));
+    EXPECT_EQ(static_cast<Text&>(app.Find("sideDescription")).GetText(),
+              app.texts.GetLocalizedValue("allianceDesc"));
+    ASSERT_TRUE(app.Press("coalitionButton"));
+
+    ASSERT_TRUE(app.Press("startCampaign"));
+    EXPECT_TRUE(app.Shown("cover"));
+    EXPECT_EQ(app.Settings().Read(kTypeOfGame), kModeCampaign);
+    EXPECT_EQ(app.Settings().Read(kFactionSelection), 1);
+    app.RunSeconds(2.2);
+    EXPECT_EQ(app.scene().Name(), kMainMenuSceneName);  // the cover is still darkening
+    app.RunSeconds(0.1);
+    EXPECT_EQ(app.scene().Name(), kGameplaySceneName);
+}
+
+TEST_F(MainMenuTest, BackFromTheSidePanelAndTheScenarioButtonsReturnsToTheMainButtons) {
+    ASSERT_TRUE(app.Press("campaign"));
+    app.RunSeconds(0.2);
+    ASSERT_TRUE(app.Press("closeCampaign"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("mainButtons"));
+    EXPECT_FALSE(app.Shown("campaignPanel"));
+    ASSERT_TRUE(app.Press("playScenario"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("scenarioButtons"));
+    ASSERT_TRUE(app.Press("backToMainMenu"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("mainButtons"));
+    EXPECT_FALSE(app.Shown("scenarioButtons"));
+}
+
+TEST_F(MainMenuTest, EachScenarioButtonHandsItsModeToThePlayScene) {
+    struct Case {
+        const char* button;
+        int mode;
+    };
+    for (const Case& c : {Case{"scenarioMode", kModeScenario}, Case{"mapEditorMode", kModeMapEditor}}) {
+        FrontEnd run;
+        run.Load(kMainMenuSceneName);
+        run.RunSeconds(1.1);
+        ASSERT_TRUE(run.Press("playScenario"));
+        run.RunSeconds(0.2);
+        ASSERT_TRUE(run.Press(c.button));
+        EXPECT_EQ(run.Settings().Read(kTypeOfGame), c.mode) << c.button;
+        EXPECT_EQ(run.Settings().Read(kFactionSelection), -1) << c.button;
+        run.RunSeconds(4.5);
+        EXPECT_EQ(run.scene().Name(), kGameplaySceneName) << c.button;
+        EXPECT_FALSE(run.platform.IsPlaying(kThemeSound)) << c.button;
+    }
+}
+
+TEST_F(MainMenuTest, TheExitQuestion) {
+    ASSERT_TRUE(app.Press("exit"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("exitQuestion"));
+    EXPECT_FALSE(app.Shown("mainButtons"));
+    ASSERT_TRUE(app.Press("exitNo"));
+    EXPECT_TRUE(app.Shown("mainButtons"));
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(app.Shown("exitQuestion"));
+    EXPECT_FALSE(app.director.QuitRequested());
+
+    ASSERT_TRUE(app.Press("exit"));
+    app.RunSeconds(0.2);
+    ASSERT_TRUE(app.Press("exitYes"));
+    EXPECT_TRUE(app.director.QuitRequested());
+}
+
+TEST_F(MainMenuTest, EscapeBacksOutOneStepAtATime) {
+    const UiEvent escape = KeyEvent{UiKey::Escape};
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.2);
+    app.scene().HandleInput(escape);
+    EXPECT_TRUE(app.Shown("mainButtons"));
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(app.Shown("optionsPanel"));
+    app.scene().HandleInput(escape);
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("exitQuestion"));
+    app.scene().OnPadButton(PadButton::Jump, true);
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(app.Shown("exitQuestion"));
+    EXPECT_TRUE(app.Shown("mainButtons"));
+}
+
+}  // namespace
+}  // namespace hexfront
