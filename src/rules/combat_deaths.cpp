@@ -1,6 +1,7 @@
 // What a fight leaves behind: deaths with their effects, passengers dying with their transport,
 // the damage smoke, the floating damage numbers and the lifetime kill counters.
 
+#include <limits>
 #include <string>
 
 #include "model/board_registry.h"
@@ -93,7 +94,10 @@ void CombatPart::KillAllUnitsBeingTransported(UnitCharacter& transport) {
 }
 
 void CombatPart::RaiseCounter(LifetimeKillCounter counter, int& value) {
-    ++value;
+    // The counters come from the settings file; one edited to the largest number stays there.
+    if (value < std::numeric_limits<int>::max()) {
+        ++value;
+    }
     parts_.hooks.killCounterStore.StoreKillCounter(counter, value);
 }
 

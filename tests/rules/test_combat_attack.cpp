@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/board_registry.h"
 #include "rules/combat.h"
 #include "test_combat_recorders.h"
@@ -239,6 +241,19 @@ TEST_F(CombatTest, LifetimeCountersFollowBothClassesAndAreStoredAtOnce) {
     EXPECT_EQ(rig.match.stored,
               (std::vector<std::pair<LifetimeKillCounter, int>>{
                   {LifetimeKillCounter::infantry, 1}, {LifetimeKillCounter::vehicle, 1}}));
+}
+
+TEST_F(CombatTest, ACounterAtTheLargestNumberStaysThere) {
+    UnitCharacter& rifles = A();
+    GameRandom random(1);
+    rifles.SetNewUnit(0, random);
+    NoArmour(rifles);
+    rig.match.kills.totalInfantryKills = std::numeric_limits<int>::max();
+    D().currentHealth = 1;
+    Attack();
+    Finish();
+    EXPECT_EQ(rig.match.kills.totalInfantryKills, std::numeric_limits<int>::max());
+    EXPECT_EQ(rig.match.kills.totalVehicleKills, 1);
 }
 
 TEST_F(CombatTest, KillsBetweenComputerPlayersAreNotCountedForLifetime) {
