@@ -36,7 +36,7 @@ void PlayOneComputerTurn(benchmark::State& state, int side, int players, int uni
         units = static_cast<std::int64_t>(match.board().listOfUnitsCharacters.size());
         state.ResumeTiming();
 
-        const TaskHandle turn = match.scheduler.Start(match.map->sequencer.ComputerTurn(0));
+        const TaskHandle turn = match.scheduler.Start(match.map().sequencer.ComputerTurn(0));
         match.scheduler.RunUntil([&] { return turn.IsDone(); }, 1 << 20);
         benchmark::DoNotOptimize(match.board().playersInfo[0].currentCredits);
 

@@ -89,7 +89,8 @@ void HeadlessCamera::SetCameraTarget(Vec3 target) {
 // ---- The match ---------------------------------------------------------------------------------
 
 HeadlessMatch::HeadlessMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                             MatchOptions matchOptions, ComputerPlayer* computerPlayer)
+                             MatchOptions matchOptions, ComputerPlayer* computerPlayer,
+                             ComputerUnitActions* computerUnits)
     : options(matchOptions),
       random(seed),
       cosmetic(seed ^ 0x636f736d65746963ULL),
@@ -98,7 +99,8 @@ HeadlessMatch::HeadlessMatch(BoardRegistry board, const TextLookup& texts, std::
           std::move(board),
           MatchContext{options, scheduler, random, cosmetic, texts, screen, screen, panels, camera,
                        screen, lifetimeKills, killStore,
-                       computerPlayer != nullptr ? *computerPlayer : computer, computer})) {
+                       computerPlayer != nullptr ? *computerPlayer : idleComputer,
+                       computerUnits != nullptr ? *computerUnits : idleComputer})) {
     generator->orders.onOrderTaken = [this](const PlayerOrder& order) {
         ordersTaken_.push_back(order);
     };

@@ -136,10 +136,13 @@ class HeadlessMatch {
     // Frames the driver steps at most while it waits for the board to be quiet.
     static constexpr int kSettleFrames = 60 * 600;
 
-    // The board may be empty when a map document is loaded afterwards.
-    // Without a computer player of its own, computer slots play with units that do nothing.
+    // The board may be empty when a map document is loaded afterwards. The sequencer asks
+    // `computerPlayer`, and a computer unit's walk, boarding and unloading ask `computerUnits` at
+    // their end; either left out is played by `idleComputer`, whose units do nothing. Players
+    // that need the controller's parts are attached to `map()` once the match stands.
     HeadlessMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                  MatchOptions options = {}, ComputerPlayer* computerPlayer = nullptr);
+                  MatchOptions options = {}, ComputerPlayer* computerPlayer = nullptr,
+                  ComputerUnitActions* computerUnits = nullptr);
     ~HeadlessMatch();
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;
@@ -176,7 +179,7 @@ class HeadlessMatch {
     HeadlessCamera camera;
     HeadlessKillStore killStore;
     LifetimeKills lifetimeKills;
-    IdleComputerPlayer computer;
+    IdleComputerPlayer idleComputer;
 
   private:
     const TextLookup& texts_;

@@ -32,7 +32,7 @@ struct AiRig {
 
     UnitCharacter& Unit(std::string_view label) { return fixture.Unit(label); }
     BoardRegistry& board() { return match.board(); }
-    MapGenerator& map() { return *match.map; }
+    MapGenerator& map() { return match.map(); }
     ComputerPlayers& computer() { return match.computer; }
     MovementPlanner& planner() { return *match.computer.Planner(); }
     NpcMover& mover() { return *match.computer.Mover(); }

@@ -204,7 +204,9 @@ SimReport Simulation::Run() {
         }
     }
     const int playing = std::max(1, static_cast<int>(s.watcher.slotOrder.size()));
-    if (!match.EndTurn()) {
+    // The end-turn order hands the board to the sequencer, which plays the computer slots round
+    // and round; the clock is stepped here, frame by frame, so every turn can be watched.
+    if (!match.map().Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn))) {
         s.report.outcome = SimOutcome::sequencerStopped;
     } else {
         while (true) {
