@@ -53,10 +53,15 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
             options.verbose = true;
             continue;
         }
+        if (option == "--windowed") {
+            options.windowed = true;
+            continue;
+        }
         const bool takesValue = option == "--data-dir" || option == "--assets" ||
                                 option == "--width" || option == "--height" ||
                                 option == "--screenshot" || option == "--frames" ||
-                                option == "--grayscale";
+                                option == "--grayscale" || option == "--scene" ||
+                                option == "--press";
         if (!takesValue) {
             return Result<AppOptions>::Failure("unknown option " + Quoted(option));
         }
@@ -70,6 +75,14 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
             options.assetsDir = std::filesystem::path(value);
         } else if (option == "--screenshot") {
             options.screenshot = std::filesystem::path(value);
+        } else if (option == "--scene") {
+            if (value != "Loading" && value != "MainMenu" && value != "Gameplay") {
+                return Result<AppOptions>::Failure(
+                    "--scene needs Loading, MainMenu or Gameplay, not " + Quoted(value));
+            }
+            options.scene = value;
+        } else if (option == "--press") {
+            options.presses.push_back(value);
         } else if (option == "--grayscale") {
             const Result<float> strength = ParseStrength(option, value);
             if (!strength) {
@@ -110,7 +123,11 @@ std::string AppUsage(const std::string& programName) {
            ")\n"
            "  --height H           window height in pixels\n"
            "  --grayscale S        strength of the grey-scale screen filter, 0 (colour) to 1\n"
-           "  --frames N           draw N frames, then quit\n"
+           "  --frames N           draw N frames (each 1/60 s of game time), then quit\n"
+           "  --scene NAME         start in Loading (the default), MainMenu or Gameplay\n"
+           "  --press PATH         press this interface element as soon as it can be pressed;\n"
+           "                       repeat for several, in order (\"options\", \"tabVideo\")\n"
+           "  --windowed           keep the window at --width x --height whatever the settings say\n"
            "  --screenshot FILE    after the last frame, save the screen as a PNG and quit\n"
            "  --verbose            log more detail\n"
            "  --help               show this text\n";

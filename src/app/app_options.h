@@ -16,8 +16,17 @@ struct AppOptions {
     std::optional<std::filesystem::path> assetsDir;
     int width = 1280;
     int height = 800;
-    // Strength of the grey-scale screen filter: 0 = full colour, 1 = grey.
-    float grayscale = 0.0f;
+    // Strength of the grey-scale screen filter, 0 = full colour to 1 = grey, over what the
+    // settings ask for; none = as the settings ask.
+    std::optional<float> grayscale;
+    // The scene to start in: the boot scene unless told ("MainMenu", "Gameplay").
+    std::string scene = "Loading";
+    // Interface elements to press, in order, each as soon as it can be pressed (for screenshots
+    // of a given screen and for end-to-end runs).
+    std::vector<std::string> presses;
+    // Keeps the window at --width x --height whatever the settings ask (full screen, a
+    // resolution), so that screenshots have a known size.
+    bool windowed = false;
     std::optional<std::filesystem::path> screenshot;
     // Frames to draw before quitting (and taking the screenshot); none = run until closed.
     std::optional<int> frames;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/app_options.h"
-#include "app/first_window.h"
+#include "app/app_shell.h"
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
         std::cout << hexfront::AppUsage(program);
         return 0;
     }
-    return hexfront::RunFirstWindow(*options, argc > 0 ? argv[0] : nullptr, launched);
+    return hexfront::RunGame(*options, argc > 0 ? argv[0] : nullptr, launched);
 }

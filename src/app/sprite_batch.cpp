@@ -1,5 +1,6 @@
 #include "app/sprite_batch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -117,6 +118,7 @@ void SpriteBatch::Begin(float viewWidth, float viewHeight) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_.Id());
     glUniform2f(viewSizeUniform_, viewWidth, viewHeight);
+    viewHeight_ = viewHeight;
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glActiveTexture(GL_TEXTURE0);
@@ -214,8 +216,24 @@ void SpriteBatch::Flush() {
     vertices_.clear();
 }
 
+void SpriteBatch::SetClip(const SpriteRect* clip) {
+    Flush();
+    if (clip == nullptr) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // OpenGL counts rows from the bottom.
+    const auto x = static_cast<GLint>(std::floor(clip->x));
+    const auto y = static_cast<GLint>(std::floor(viewHeight_ - clip->y - clip->h));
+    const auto w = static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->w)));
+    const auto h = static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->h)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+}
+
 void SpriteBatch::End() {
     Flush();
+    glDisable(GL_SCISSOR_TEST);
     drawCallsLastFrame_ = drawCalls_;
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -49,6 +49,9 @@ class SpriteBatch {
     void FillConvex(const Vec2* corners, int count, SpriteColour colour);
     // A closed outline of the given width, centred on the polygon's edges, with mitred corners.
     void StrokeConvex(const Vec2* corners, int count, float width, SpriteColour colour);
+    // From here on draws only inside `clip`, in view units, which must then be the drawable's
+    // pixels (as the interface draws); null draws on the whole view again.
+    void SetClip(const SpriteRect* clip);
     // Sends what is left; call once at the end of the frame.
     void End();
 
@@ -72,6 +75,7 @@ class SpriteBatch {
     GlTexture white_;
     GLuint currentTexture_ = 0;
     std::vector<Vertex> vertices_;
+    float viewHeight_ = 0.0f;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
 };

@@ -61,17 +61,18 @@ void MainMenuScene::Build() {
 
 void MainMenuScene::BuildTitle(Element& root) {
     Element& title = root.Add<Element>("titleBlock");
-    Place(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 56.0f}, {1400.0f, 300.0f});
+    titleBlock_ = &title;
+    Place(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 36.0f}, {1400.0f, 260.0f});
     title.blocksPointer = false;
     Image& logo = title.Add<Image>("logo", kLogoPicture);
-    Place(logo, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+    Place(logo, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     logo.blocksPointer = false;
-    Text& name = AddText(title, &texts_, "title", "gameTitle", 112.0f, {1400.0f, 130.0f});
-    Place(name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, name.size);
+    Text& name = AddText(title, &texts_, "title", "gameTitle", 100.0f, {1400.0f, 116.0f});
+    Place(name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 118.0f}, name.size);
     name.color = Theme{}.text;
     Text& subtitle = AddText(title, &texts_, "subtitle", "gameSubtitle", Theme{}.fontBody,
                              {1400.0f, 48.0f});
-    Place(subtitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 280.0f}, subtitle.size);
+    Place(subtitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, subtitle.size);
     subtitle.color = Theme{}.accent;
 }
 
@@ -117,8 +118,8 @@ void MainMenuScene::BuildScenarioButtons(Element& root) {
 }
 
 void MainMenuScene::BuildCampaignPanel(Element& root) {
-    campaignPanel_ = &AddPanel(root, "campaignPanel", {1240.0f, 760.0f});
-    campaignPanel_->position = {0.0f, kMenuTop};
+    campaignPanel_ = &AddPanel(root, "campaignPanel", {1240.0f, 700.0f});
+    campaignPanel_->position = {0.0f, kMenuTop + 60.0f};
     AddHeading(*campaignPanel_, texts_, "chooseSide");
     const Vec2 sideSize{540.0f, 112.0f};
     allianceButton_ = &AddMenuButton(*campaignPanel_, texts_, "allianceButton", "alliance",
@@ -305,6 +306,8 @@ Task MainMenuScene::GoToScenario(int mode) {
 void MainMenuScene::PressOptions() {
     optionsScreen_->Open();
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
+    // The panel is tall; on a 16:9 screen it needs the title's room.
+    titleBlock_->SetVisible(false);
 }
 
 void MainMenuScene::PressOptions(int tab) {
@@ -313,7 +316,7 @@ void MainMenuScene::PressOptions(int tab) {
 }
 
 void MainMenuScene::PressCloseOptions() {
-    optionsScreen_->Close();
+    optionsScreen_->Close([this] { titleBlock_->SetVisible(true); });
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
 }
 

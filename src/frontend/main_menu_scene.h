@@ -66,6 +66,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     SettingsFields fields_;
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;
+    Element* titleBlock_ = nullptr;
     Panel* mainButtons_ = nullptr;
     Panel* scenarioButtons_ = nullptr;
     Panel* campaignPanel_ = nullptr;

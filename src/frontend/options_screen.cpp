@@ -144,7 +144,8 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
                                            Show();
                                        });
         button.label().fontSize = Theme{}.fontBody;
-        button.label().size = {-80.0f, 0.0f};
+        button.label().size = {-96.0f, 0.0f};
+        button.label().position = {-22.0f, 0.0f};
         Place(button, {0.0f, 0.5f}, {0.0f, 0.5f},
               {kControlX + static_cast<float>(entry) * (236.0f + 16.0f), 0.0f}, button.size);
         AddMark(button);
@@ -178,7 +179,7 @@ void OptionsScreen::BuildVideo() {
         label->size = {kLabelWidth, 76.0f};
     }
     constexpr int kColumns = 5;
-    constexpr Vec2 kEntry{256.0f, 72.0f};
+    constexpr Vec2 kEntry{256.0f, 64.0f};
     for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {
         const int value = static_cast<int>(entry);
         Button& button = AddMenuButton(table, texts_, "resolution" + std::to_string(entry), {},
@@ -193,7 +194,7 @@ void OptionsScreen::BuildVideo() {
         const float column = static_cast<float>(value % kColumns);
         const float line = static_cast<float>(value / kColumns);
         Place(button, {0.0f, 0.0f}, {0.0f, 0.0f},
-              {column * (kEntry.x + 12.0f) + 120.0f, 88.0f + line * (kEntry.y + 12.0f)}, kEntry);
+              {column * (kEntry.x + 12.0f) + 120.0f, 64.0f + line * (kEntry.y + 10.0f)}, kEntry);
         Element& mark = AddMark(button);
         mark.size = {32.0f, 32.0f};
         mark.position = {-10.0f, 0.0f};

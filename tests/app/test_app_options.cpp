@@ -17,13 +17,17 @@ TEST(AppOptions, NoArgumentsOpensTheDefaultWindowUntilClosed) {
     EXPECT_FALSE(options->screenshot.has_value());
     EXPECT_FALSE(options->dataDir.has_value());
     EXPECT_FALSE(options->assetsDir.has_value());
-    EXPECT_FLOAT_EQ(options->grayscale, 0.0f);
+    EXPECT_FALSE(options->grayscale.has_value());
+    EXPECT_EQ(options->scene, "Loading");
+    EXPECT_TRUE(options->presses.empty());
+    EXPECT_FALSE(options->windowed);
 }
 
 TEST(AppOptions, ReadsEveryOptionWithItsValue) {
     const Result<AppOptions> options = ParseAppOptions(
         {"--data-dir", "/tmp/hf data", "--assets", "assets", "--width", "1024", "--height", "640",
-         "--screenshot", "out.png", "--frames", "5", "--grayscale", "0.25", "--verbose"});
+         "--screenshot", "out.png", "--frames", "5", "--grayscale", "0.25", "--verbose",
+         "--scene", "MainMenu", "--press", "options", "--press", "tabVideo", "--windowed"});
     ASSERT_TRUE(options.ok()) << options.error();
     EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/hf data"));
     EXPECT_EQ(options->assetsDir, std::filesystem::path("assets"));
@@ -31,8 +35,11 @@ TEST(AppOptions, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(options->height, 640);
     EXPECT_EQ(options->screenshot, std::filesystem::path("out.png"));
     EXPECT_EQ(options->frames, 5);
-    EXPECT_FLOAT_EQ(options->grayscale, 0.25f);
+    EXPECT_FLOAT_EQ(options->grayscale.value_or(-1.0f), 0.25f);
     EXPECT_TRUE(options->verbose);
+    EXPECT_EQ(options->scene, "MainMenu");
+    EXPECT_EQ(options->presses, (std::vector<std::string>{"options", "tabVideo"}));
+    EXPECT_TRUE(options->windowed);
 }
 
 TEST(AppOptions, AScreenshotAloneDrawsOneFrame) {
@@ -67,6 +74,8 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--grayscale", "1.5"}, "--grayscale needs a number from 0 to 1"},
         {{"--grayscale", "-0.1"}, "--grayscale"},
         {{"--grayscale", "nan"}, "--grayscale"},
+        {{"--scene", "Credits"}, "--scene needs Loading, MainMenu or Gameplay, not \"Credits\""},
+        {{"--press"}, "--press needs a value"},
     };
     for (const Case& c : cases) {
         const Result<AppOptions> options = ParseAppOptions(c.args);
@@ -83,7 +92,7 @@ TEST(AppOptions, AcceptsTheLimitsOfEachRange) {
     const Result<AppOptions> largest = ParseAppOptions(
         {"--width", "16384", "--height", "16384", "--grayscale", "1", "--frames", "1000000"});
     ASSERT_TRUE(largest.ok()) << largest.error();
-    EXPECT_FLOAT_EQ(largest->grayscale, 1.0f);
+    EXPECT_FLOAT_EQ(largest->grayscale.value_or(-1.0f), 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "app/ui_font.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace hexfront {
+namespace {
+
+// Beyond these the caches start again: a player typing a long name makes a line per keystroke.
+constexpr std::size_t kMaxLines = 800;
+constexpr std::size_t kMaxFaces = 16;
+constexpr std::size_t kMaxWidths = 4000;
+
+}  // namespace
+
+std::vector<std::filesystem::path> UiFont::Candidates(const std::filesystem::path& assetsRoot) {
+    return {assetsRoot / "fonts" / "wqy-microhei.ttc",
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+}
+
+Result<std::unique_ptr<UiFont>> UiFont::Open(const std::vector<std::filesystem::path>& candidates) {
+    using Opened = Result<std::unique_ptr<UiFont>>;
+    std::string tried;
+    for (const std::filesystem::path& path : candidates) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) {
+            tried += (tried.empty() ? "" : ", ") + path.string();
+            continue;
+        }
+        std::unique_ptr<UiFont> font(new UiFont(path));
+        if (font->Face(kReferenceSize) == nullptr) {
+            return Opened::Failure("cannot open the font " + path.string() + ": " +
+                                   TTF_GetError());
+        }
+        Log::Debug("Text font: " + path.string());
+        return Opened(std::move(font));
+    }
+    return Opened::Failure("no font found (looked for " + tried +
+                           "); install the package fonts-wqy-microhei");
+}
+
+UiFont::~UiFont() {
+    lines_.clear();
+    for (auto& [size, face] : faces_) {
+        TTF_CloseFont(face);
+    }
+}
+
+TTF_Font* UiFont::Face(int pixelSize) const {
+    pixelSize = std::max(1, pixelSize);
+    const auto found = faces_.find(pixelSize);
+    if (found != faces_.end()) {
+        return found->second;
+    }
+    if (faces_.size() >= kMaxFaces) {
+        for (auto it = faces_.begin(); it != faces_.end();) {
+            if (it->first == kReferenceSize) {
+                ++it;
+            } else {
+                TTF_CloseFont(it->second);
+                it = faces_.erase(it);
+            }
+        }
+    }
+    TTF_Font* face = TTF_OpenFontIndex(file_.c_str(), pixelSize, 0);
+    if (face != nullptr) {
+        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+        faces_.emplace(pixelSize, face);
+    }
+    return face;
+}
+
+float UiFont::MeasureWidth(std::string_view text, float pixelSize) const {
+    if (text.empty()) {
+        return 0.0f;
+    }
+    auto found = widths_.find(text);
+    if (found == widths_.end()) {
+        if (widths_.size() >= kMaxWidths) {
+            widths_.clear();
+        }
+        int width = 0;
+        TTF_Font* face = Face(kReferenceSize);
+        const std::string line(text);
+        if (face == nullptr || TTF_SizeUTF8(face, line.c_str(), &width, nullptr) != 0) {
+            width = 0;
+        }
+        found = widths_.emplace(line, static_cast<float>(width)).first;
+    }
+    return found->second * pixelSize / static_cast<float>(kReferenceSize);
+}
+
+float UiFont::LineHeight(float pixelSize) const {
+    if (lineSkip_ == 0.0f) {
+        TTF_Font* face = Face(kReferenceSize);
+        lineSkip_ = face != nullptr ? static_cast<float>(TTF_FontLineSkip(face))
+                                    : static_cast<float>(kReferenceSize);
+    }
+    return lineSkip_ * pixelSize / static_cast<float>(kReferenceSize);
+}
+
+const GlTexture* UiFont::Line(const std::string& utf8, int pixelSize) {
+    if (utf8.empty() || pixelSize <= 0) {
+        return nullptr;
+    }
+    auto key = std::make_pair(utf8, pixelSize);
+    auto found = lines_.find(key);
+    if (found == lines_.end()) {
+        std::optional<GlTexture> entry;
+        TTF_Font* face = Face(pixelSize);
+        SDL_Surface* surface =
+            face != nullptr
+                ? TTF_RenderUTF8_Blended(face, utf8.c_str(), SDL_Color{255, 255, 255, 255})
+                : nullptr;
+        if (surface == nullptr) {
+            Log::Error("Text \"" + utf8 + "\" is not shown: " + TTF_GetError());
+        } else {
+            Result<GlTexture> texture = GlTexture::FromSurface(*surface);
+            SDL_FreeSurface(surface);
+            if (texture) {
+                entry = std::move(texture).value();
+            } else {
+                Log::Error("Text \"" + utf8 + "\" is not shown: " + texture.error());
+            }
+        }
+        found = lines_.emplace(std::move(key), std::move(entry)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+void UiFont::Clear() {
+    lines_.clear();
+}
+
+void UiFont::StartFrame() {
+    if (lines_.size() >= kMaxLines) {
+        lines_.clear();
+    }
+}
+
+}  // namespace hexfront
