@@ -57,11 +57,10 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
             options.windowed = true;
             continue;
         }
-        const bool takesValue = option == "--data-dir" || option == "--assets" ||
-                                option == "--width" || option == "--height" ||
-                                option == "--screenshot" || option == "--frames" ||
-                                option == "--grayscale" || option == "--scene" ||
-                                option == "--press";
+        const bool takesValue =
+            option == "--data-dir" || option == "--assets" || option == "--width" ||
+            option == "--height" || option == "--screenshot" || option == "--frames" ||
+            option == "--grayscale" || option == "--scene" || option == "--press";
         if (!takesValue) {
             return Result<AppOptions>::Failure("unknown option " + Quoted(option));
         }
@@ -127,7 +126,8 @@ std::string AppUsage(const std::string& programName) {
            "  --scene NAME         start in Loading (the default), MainMenu or Gameplay\n"
            "  --press PATH         press this interface element as soon as it can be pressed;\n"
            "                       repeat for several, in order (\"options\", \"tabVideo\")\n"
-           "  --windowed           keep the window at --width x --height whatever the settings say\n"
+           "  --windowed           keep the window at --width x --height whatever the settings "
+           "say\n"
            "  --screenshot FILE    after the last frame, save the screen as a PNG and quit\n"
            "  --verbose            log more detail\n"
            "  --help               show this text\n";

@@ -19,6 +19,7 @@
 #include "app/sdl_platform.h"
 #include "app/sprite_batch.h"
 #include "app/texture_cache.h"
+#include "app/touch_gestures.h"
 #include "app/ui_font.h"
 #include "app/ui_painter.h"
 #include "frontend/localization/localization_manager.h"
@@ -58,8 +59,8 @@ std::vector<std::string> PreferredLocales() {
 // Everything a frame needs, made in order and dropped in reverse: GL objects before the window.
 class Game {
   public:
-    Game(const AppOptions& options, const Resources& resources, GameWindow& window,
-         GlRenderer& gl, SpriteBatch& batch)
+    Game(const AppOptions& options, const Resources& resources, GameWindow& window, GlRenderer& gl,
+         SpriteBatch& batch)
         : options_(options),
           resources_(resources),
           window_(window),
@@ -96,6 +97,7 @@ class Game {
 
   private:
     void Dispatch(const AppEvent& event);
+    void FollowFinger(const SDL_Event& event, Vec2 drawable);
     void PressNext();
     void FollowTextInput();
     Status Draw();
@@ -117,6 +119,7 @@ class Game {
     AudioMixer mixer_;
     SdlPlatform platform_;
     InputTranslator input_;
+    TouchGestures gestures_;
     std::unique_ptr<SceneDirector> director_;
     std::deque<std::string> presses_;
     std::map<PadButton, bool> padUsedByInterface_;
@@ -158,6 +161,27 @@ void Game::Dispatch(const AppEvent& event) {
     }
 }
 
+void Game::FollowFinger(const SDL_Event& event, Vec2 drawable) {
+    Scene* scene = director_->Current();
+    if (scene == nullptr) {
+        return;
+    }
+    const auto finger = static_cast<int>(event.tfinger.fingerId);
+    const Vec2 p{event.tfinger.x * drawable.x, event.tfinger.y * drawable.y};
+    const double seconds = event.tfinger.timestamp / 1000.0;
+    std::vector<Gesture> found;
+    if (event.type == SDL_FINGERDOWN) {
+        gestures_.Down(finger, p, seconds, scene->ui().HitTest(p) != nullptr);
+    } else if (event.type == SDL_FINGERMOTION) {
+        gestures_.Move(finger, p, seconds, found);
+    } else {
+        gestures_.Up(finger, p, seconds, found);
+    }
+    for (const Gesture& gesture : found) {
+        scene->OnGesture(gesture);
+    }
+}
+
 void Game::PressNext() {
     Scene* scene = director_->Current();
     if (presses_.empty() || scene == nullptr) {
@@ -195,7 +219,8 @@ void Game::FollowTextInput() {
         if (const std::optional<UiRect> r = scene->ui().TextInputRect()) {
             const PixelSize units = window_.WindowSize();
             const PixelSize pixels = window_.DrawableSize();
-            const float d = pixels.width > 0 ? static_cast<float>(units.width) / pixels.width : 1.0f;
+            const float d =
+                pixels.width > 0 ? static_cast<float>(units.width) / pixels.width : 1.0f;
             SDL_Rect rect{static_cast<int>(r->x * d), static_cast<int>(r->y * d),
                           static_cast<int>(r->w * d), static_cast<int>(r->h * d)};
             SDL_SetTextInputRect(&rect);
@@ -205,8 +230,8 @@ void Game::FollowTextInput() {
 
 Status Game::Draw() {
     const PixelSize drawable = window_.DrawableSize();
-    director_->SetScreenPixels({static_cast<float>(drawable.width),
-                                static_cast<float>(drawable.height)});
+    director_->SetScreenPixels(
+        {static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
     if (Status begun = gl_.BeginScene(drawable, 0.0f, 0.0f, 0.0f); !begun) {
         return begun;
     }
@@ -242,8 +267,8 @@ bool Game::WaitWhileInBackground() {
 int Game::Run(std::chrono::steady_clock::time_point launched) {
     {
         const PixelSize drawable = window_.DrawableSize();
-        director_->SetScreenPixels({static_cast<float>(drawable.width),
-                                    static_cast<float>(drawable.height)});
+        director_->SetScreenPixels(
+            {static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
     }
     director_->LoadScene(options_.scene);
     director_->ChangeSceneIfAsked();
@@ -271,9 +296,17 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
                     focused_ = true;
                 }
             }
-            input_.Translate(event, density,
-                             {static_cast<float>(pixels.width), static_cast<float>(pixels.height)},
-                             events);
+            const Vec2 drawable{static_cast<float>(pixels.width),
+                                static_cast<float>(pixels.height)};
+            input_.Translate(event, density, drawable, events);
+            if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+                event.type == SDL_FINGERUP) {
+                for (const AppEvent& e : events) {
+                    Dispatch(e);  // the interface sees the finger before the gestures ask it
+                }
+                events.clear();
+                FollowFinger(event, drawable);
+            }
         }
         for (const AppEvent& e : events) {
             Dispatch(e);
@@ -306,8 +339,7 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         if (finished && options_.screenshot) {
             if (Status saved = gl_.SaveScreenshot(*options_.screenshot); saved) {
                 Log::Info("Screenshot " + options_.screenshot->string() + " (" +
-                          std::to_string(pixels.width) + "x" + std::to_string(pixels.height) +
-                          ")");
+                          std::to_string(pixels.width) + "x" + std::to_string(pixels.height) + ")");
             } else {
                 Log::Error("The screenshot failed: " + saved.error());
                 status = 1;

@@ -11,7 +11,6 @@
 namespace hexfront {
 namespace {
 
-
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }

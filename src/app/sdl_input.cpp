@@ -159,7 +159,8 @@ void InputTranslator::Translate(const SDL_Event& event, float density, Vec2 draw
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                out.emplace_back(UiEvent{PointerMoveEvent{kMousePointer, at(event.motion.x, event.motion.y)}});
+                out.emplace_back(
+                    UiEvent{PointerMoveEvent{kMousePointer, at(event.motion.x, event.motion.y)}});
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -226,7 +227,8 @@ void InputTranslator::Translate(const SDL_Event& event, float density, Vec2 draw
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            out.emplace_back(PadEventOf(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONUP));
+            out.emplace_back(
+                PadEventOf(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONUP));
             break;
         case SDL_CONTROLLERAXISMOTION:
             StickMoved(event.caxis.axis, event.caxis.value, out);

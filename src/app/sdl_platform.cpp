@@ -29,7 +29,8 @@ bool SdlPlatform::KeepWindowed(const char* what) {
         return false;
     }
     if (!windowedLogged_) {
-        Log::Info(std::string("The window keeps its size (--windowed); ") + what + " is not applied");
+        Log::Info(std::string("The window keeps its size (--windowed); ") + what +
+                  " is not applied");
         windowedLogged_ = true;
     }
     return true;

@@ -99,9 +99,8 @@ void Render(const Voice& v, int rate, std::vector<float>& out, bool wrap) {
             at %= frames;
         }
         const double t = static_cast<double>(i) / rate;
-        const double vibrato = v.vibratoDepth > 0.0 && t > 0.15
-                                   ? 1.0 + v.vibratoDepth * sine(5.2 * t)
-                                   : 1.0;
+        const double vibrato =
+            v.vibratoDepth > 0.0 && t > 0.15 ? 1.0 + v.vibratoDepth * sine(5.2 * t) : 1.0;
         phase += step * vibrato;
         phase2 += step * vibrato * (1.0 + v.detune);
         float sample = 0.0f;
@@ -142,8 +141,8 @@ void AddRoom(std::vector<float>& samples, int rate, float wet, bool loop) {
             for (int round = 0; round < rounds; ++round) {
                 for (std::size_t f = 0; f < frames; ++f) {
                     const float echoed = line[cursor];
-                    line[cursor] = dry[2 * f + static_cast<std::size_t>(channel)] +
-                                   echoed * feedback;
+                    line[cursor] =
+                        dry[2 * f + static_cast<std::size_t>(channel)] + echoed * feedback;
                     cursor = (cursor + 1) % delay;
                     if (round == rounds - 1) {
                         samples[2 * f + static_cast<std::size_t>(channel)] += echoed * wet * 0.5f;
@@ -179,7 +178,8 @@ SynthSound Silence(int rate, double seconds) {
 SynthSound SynthesizeClick(int rate) {
     SynthSound sound = Silence(rate, 0.09);
     // A rounded tick: a short high sine over a softer lower body, both gone in a few ms.
-    Voice tick{2100.0, 0.0, 0.004, 0.5f, 0.0f, {1.0f, 0.0f, 0.0f, 0.0f}, {0.0015, 0.004, 0.2, 0.03}};
+    Voice tick{
+        2100.0, 0.0, 0.004, 0.5f, 0.0f, {1.0f, 0.0f, 0.0f, 0.0f}, {0.0015, 0.004, 0.2, 0.03}};
     Voice body{700.0, 0.0, 0.006, 0.6f, 0.0f, {1.0f, 0.2f, 0.0f, 0.0f}, {0.002, 0.01, 0.3, 0.05}};
     Render(tick, rate, sound.samples, false);
     Render(body, rate, sound.samples, false);
@@ -191,8 +191,9 @@ SynthSound SynthesizeDenied(int rate) {
     SynthSound sound = Silence(rate, 0.42);
     // Two low buzzes, a minor second apart; odd harmonics give the buzz without harshness.
     for (int pulse = 0; pulse < 2; ++pulse) {
-        Voice buzz{pulse == 0 ? 116.5 : 110.0, 0.17 * pulse, 0.11, 0.5f, 0.0f,
-                   {1.0f, 0.0f, 0.33f, 0.0f}, {0.008, 0.04, 0.8, 0.06}};
+        Voice buzz{
+            pulse == 0 ? 116.5 : 110.0, 0.17 * pulse, 0.11, 0.5f, 0.0f, {1.0f, 0.0f, 0.33f, 0.0f},
+            {0.008, 0.04, 0.8, 0.06}};
         buzz.detune = 0.004;
         Render(buzz, rate, sound.samples, false);
     }
@@ -206,9 +207,13 @@ SynthSound SynthesizeIntro(int rate) {
     const double notes[] = {36, 43, 48, 52, 55, 60, 64};
     for (std::size_t i = 0; i < std::size(notes); ++i) {
         const double start = 0.12 * static_cast<double>(i);
-        Voice v{MidiToHz(notes[i]), start, 1.6 - start * 0.5, 0.16f,
+        Voice v{MidiToHz(notes[i]),
+                start,
+                1.6 - start * 0.5,
+                0.16f,
                 static_cast<float>(i % 2 == 0 ? -0.3 : 0.3) * static_cast<float>(i) / 6.0f,
-                {1.0f, 0.4f, 0.18f, 0.06f}, {0.03, 0.5, 0.55, 1.2}};
+                {1.0f, 0.4f, 0.18f, 0.06f},
+                {0.03, 0.5, 0.55, 1.2}};
         v.detune = 0.002;
         Render(v, rate, sound.samples, false);
     }
@@ -226,20 +231,24 @@ SynthSound SynthesizeTheme(int rate) {
         std::array<int, 3> notes;
     };
     // A minor, F, C, G, three times round.
-    const Chord chords[] = {{45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}},
-                            {43, {55, 59, 62}}};
+    const Chord chords[] = {
+        {45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}};
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& chord = chords[bar % 4];
         const double start = bar * 4 * kBeat;
         for (std::size_t n = 0; n < chord.notes.size(); ++n) {
-            Voice pad{MidiToHz(chord.notes[n]), start, 4 * kBeat - 0.1, 0.07f,
-                      static_cast<float>(n) * 0.5f - 0.5f, {1.0f, 0.3f, 0.12f, 0.0f},
+            Voice pad{MidiToHz(chord.notes[n]),
+                      start,
+                      4 * kBeat - 0.1,
+                      0.07f,
+                      static_cast<float>(n) * 0.5f - 0.5f,
+                      {1.0f, 0.3f, 0.12f, 0.0f},
                       {0.7, 0.5, 0.8, 0.9}};
             pad.detune = 0.003;
             Render(pad, rate, sound.samples, true);
         }
         for (int beat : {0, 2}) {
-            Voice bass{MidiToHz(chord.bass), start + beat * kBeat, 1.6 * kBeat, 0.2f, 0.0f,
+            Voice bass{MidiToHz(chord.bass),      start + beat * kBeat,  1.6 * kBeat, 0.2f, 0.0f,
                        {1.0f, 0.35f, 0.0f, 0.0f}, {0.01, 0.4, 0.45, 0.3}};
             Render(bass, rate, sound.samples, true);
         }
@@ -250,18 +259,23 @@ SynthSound SynthesizeTheme(int rate) {
         int pitch;
     };
     const Note melody[] = {
-        {0, 1.5, 76},  {1.5, 0.5, 74}, {2, 1, 72},     {3, 1, 69},    {4, 1.5, 72},
-        {5.5, 0.5, 74}, {6, 2, 76},    {8, 1, 79},     {9, 1, 76},    {10, 1, 74},
-        {11, 1, 72},   {12, 2, 74},    {14, 1, 71},    {15, 1, 74},   {16, 1.5, 81},
-        {17.5, 0.5, 79}, {18, 2, 76},  {20, 1, 72},    {21, 1, 77},   {22, 1, 76},
-        {23, 1, 72},   {24, 1.5, 76},  {25.5, 0.5, 79}, {26, 1, 76},  {27, 1, 74},
-        {28, 3, 74},   {32, 1, 72},    {33, 1, 76},    {34, 2, 81},   {36, 1, 79},
-        {37, 1, 77},   {38, 2, 76},    {40, 1, 76},    {41, 1, 74},   {42, 1, 72},
-        {43, 1, 76},   {44, 2, 74},    {46, 1, 71},
+        {0, 1.5, 76},    {1.5, 0.5, 74}, {2, 1, 72},      {3, 1, 69},  {4, 1.5, 72},
+        {5.5, 0.5, 74},  {6, 2, 76},     {8, 1, 79},      {9, 1, 76},  {10, 1, 74},
+        {11, 1, 72},     {12, 2, 74},    {14, 1, 71},     {15, 1, 74}, {16, 1.5, 81},
+        {17.5, 0.5, 79}, {18, 2, 76},    {20, 1, 72},     {21, 1, 77}, {22, 1, 76},
+        {23, 1, 72},     {24, 1.5, 76},  {25.5, 0.5, 79}, {26, 1, 76}, {27, 1, 74},
+        {28, 3, 74},     {32, 1, 72},    {33, 1, 76},     {34, 2, 81}, {36, 1, 79},
+        {37, 1, 77},     {38, 2, 76},    {40, 1, 76},     {41, 1, 74}, {42, 1, 72},
+        {43, 1, 76},     {44, 2, 74},    {46, 1, 71},
     };
     for (const Note& note : melody) {
-        Voice lead{MidiToHz(note.pitch), note.beat * kBeat, note.length * kBeat * 0.92, 0.16f,
-                   0.1f, {1.0f, 0.25f, 0.08f, 0.03f}, {0.03, 0.25, 0.65, 0.35}};
+        Voice lead{MidiToHz(note.pitch),
+                   note.beat * kBeat,
+                   note.length * kBeat * 0.92,
+                   0.16f,
+                   0.1f,
+                   {1.0f, 0.25f, 0.08f, 0.03f},
+                   {0.03, 0.25, 0.65, 0.35}};
         lead.vibratoDepth = 0.004;
         Render(lead, rate, sound.samples, true);
     }

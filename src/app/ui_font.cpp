@@ -31,8 +31,7 @@ Result<std::unique_ptr<UiFont>> UiFont::Open(const std::vector<std::filesystem::
         }
         std::unique_ptr<UiFont> font(new UiFont(path));
         if (font->Face(kReferenceSize) == nullptr) {
-            return Opened::Failure("cannot open the font " + path.string() + ": " +
-                                   TTF_GetError());
+            return Opened::Failure("cannot open the font " + path.string() + ": " + TTF_GetError());
         }
         Log::Debug("Text font: " + path.string());
         return Opened(std::move(font));

@@ -26,7 +26,8 @@ class UiFont final : public TextMeasurer {
     // the one the system's font package installs.
     static std::vector<std::filesystem::path> Candidates(const std::filesystem::path& assetsRoot);
     // Needs TTF_Init.
-    static Result<std::unique_ptr<UiFont>> Open(const std::vector<std::filesystem::path>& candidates);
+    static Result<std::unique_ptr<UiFont>> Open(
+        const std::vector<std::filesystem::path>& candidates);
     ~UiFont() override;
     UiFont(const UiFont&) = delete;
     UiFont& operator=(const UiFont&) = delete;

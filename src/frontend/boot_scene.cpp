@@ -15,8 +15,7 @@ constexpr Vec2 kShadowOffset{10.0f, 12.0f};
 
 }  // namespace
 
-BootScene::BootScene(FrontendContext& context)
-    : Scene(context), settings_(context.store) {
+BootScene::BootScene(FrontendContext& context) : Scene(context), settings_(context.store) {
     Backdrop& black = ui_.root().Add<Backdrop>("background", Color{0.0f, 0.0f, 0.0f, 1.0f});
     Fill(black);
 
@@ -30,8 +29,8 @@ BootScene::BootScene(FrontendContext& context)
     // Shadows on black would not show: these glow in the game's brass instead.
     logoShadow_->color = {0.91f, 0.68f, 0.22f, 0.55f};
 
-    titleShadow_ = &AddText(black, &texts_, "titleShadow", "gameTitle", kTitleFont,
-                            {1400.0f, 170.0f});
+    titleShadow_ =
+        &AddText(black, &texts_, "titleShadow", "gameTitle", kTitleFont, {1400.0f, 170.0f});
     title_ = &AddText(black, &texts_, "title", "gameTitle", kTitleFont, {1400.0f, 170.0f});
     for (Text* text : {titleShadow_, title_}) {
         Place(*text, {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, 200.0f}, text->size);

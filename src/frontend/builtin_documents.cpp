@@ -34,11 +34,10 @@ void InstallFolder(const Resources& resources, const KeyValueStore& store,
             ++report.missing;
             continue;
         }
-        const std::string_view content(reinterpret_cast<const char*>(bytes->data()),
-                                       bytes->size());
+        const std::string_view content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         if (Status written = folder.WriteBytes(target, content); !written) {
-            Log::Error("The built-in map \"" + target + "\" cannot be installed: " +
-                       written.error());
+            Log::Error("The built-in map \"" + target +
+                       "\" cannot be installed: " + written.error());
             ++report.failed;
             continue;
         }

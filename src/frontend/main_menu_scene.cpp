@@ -51,8 +51,8 @@ void MainMenuScene::Build() {
     BuildMainButtons(root);
     BuildScenarioButtons(root);
     BuildCampaignPanel(root);
-    optionsScreen_ = std::make_unique<OptionsScreen>(root, texts_, options_, fields_,
-                                                     OptionsScene::MainMenu);
+    optionsScreen_ =
+        std::make_unique<OptionsScreen>(root, texts_, options_, fields_, OptionsScene::MainMenu);
     optionsScreen_->panel().position = {0.0f, 40.0f};
     optionsScreen_->onClose = [this] { PressCloseOptions(); };
     BuildExitQuestion(root);
@@ -70,8 +70,8 @@ void MainMenuScene::BuildTitle(Element& root) {
     Text& name = AddText(title, &texts_, "title", "gameTitle", 100.0f, {1400.0f, 116.0f});
     Place(name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 118.0f}, name.size);
     name.color = Theme{}.text;
-    Text& subtitle = AddText(title, &texts_, "subtitle", "gameSubtitle", Theme{}.fontBody,
-                             {1400.0f, 48.0f});
+    Text& subtitle =
+        AddText(title, &texts_, "subtitle", "gameSubtitle", Theme{}.fontBody, {1400.0f, 48.0f});
     Place(subtitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, subtitle.size);
     subtitle.color = Theme{}.accent;
 }
@@ -144,8 +144,8 @@ void MainMenuScene::BuildCampaignPanel(Element& root) {
     Button& back = AddMenuButton(*campaignPanel_, texts_, "closeCampaign", "back", size,
                                  [this] { CloseCampaignPanel(); });
     Place(back, {0.5f, 1.0f}, {1.0f, 1.0f}, {-look::kGap * 0.5f, -48.0f}, size);
-    startCampaign_ = &AddMenuButton(*campaignPanel_, texts_, "startCampaign", "startCampaign",
-                                    size, [this] { PressAdvanceToScenario(kModeCampaign); });
+    startCampaign_ = &AddMenuButton(*campaignPanel_, texts_, "startCampaign", "startCampaign", size,
+                                    [this] { PressAdvanceToScenario(kModeCampaign); });
     Place(*startCampaign_, {0.5f, 1.0f}, {0.0f, 1.0f}, {look::kGap * 0.5f, -48.0f}, size);
     campaignPanel_->SetVisible(false);
 }
@@ -158,11 +158,11 @@ void MainMenuScene::BuildExitQuestion(Element& root) {
     Place(question, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, question.size);
     question.wrap = true;
     const Vec2 size{380.0f, look::kButtonHeight};
-    Button& yes = AddMenuButton(*exitQuestion_, texts_, "exitYes", "yes", size,
-                                [this] { PressExitYes(); });
+    Button& yes =
+        AddMenuButton(*exitQuestion_, texts_, "exitYes", "yes", size, [this] { PressExitYes(); });
     Place(yes, {0.5f, 1.0f}, {1.0f, 1.0f}, {-look::kGap * 0.5f, -48.0f}, size);
-    Button& no = AddMenuButton(*exitQuestion_, texts_, "exitNo", "no", size,
-                               [this] { PressExitNo(); });
+    Button& no =
+        AddMenuButton(*exitQuestion_, texts_, "exitNo", "no", size, [this] { PressExitNo(); });
     Place(no, {0.5f, 1.0f}, {0.0f, 1.0f}, {look::kGap * 0.5f, -48.0f}, size);
     exitQuestion_->SetVisible(false);
 }
@@ -174,8 +174,8 @@ void MainMenuScene::BuildCover(Element& root) {
     Place(*coverImages_[0], {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 300.0f});
     coverImages_[1] = &cover_->Add<Image>("coverBand", kBandPicture);
     Place(*coverImages_[1], {0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {900.0f, 60.0f});
-    coverText_ = &AddText(*cover_, &texts_, "coverText", "loading", Theme{}.fontHeading,
-                          {900.0f, 70.0f});
+    coverText_ =
+        &AddText(*cover_, &texts_, "coverText", "loading", Theme{}.fontHeading, {900.0f, 70.0f});
     Place(*coverText_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, coverText_->size);
     coverText_->color = kCoverTextColour;
     for (Image* image : coverImages_) {
@@ -291,8 +291,8 @@ Task MainMenuScene::GoToScenario(int mode) {
     coverText_->SetVisible(true);
     TweenTo(scheduler_, cover_->tween, cover_->alpha, 1.0f, 2.0);
     // The theme leaves with the light rather than being cut off by the next scene.
-    scheduler_.Start(FadeOutSound(scheduler_, context_.platform, kThemeSound, 2.0,
-                                  fields_.musicFxVolume));
+    scheduler_.Start(
+        FadeOutSound(scheduler_, context_.platform, kThemeSound, 2.0, fields_.musicFxVolume));
     co_await WaitSeconds(0.25);
     const TaskHandle textFade =
         TweenTo(scheduler_, coverText_->tween, coverText_->alpha, 1.0f, 2.0);

@@ -54,8 +54,8 @@ Button& AddMenuButton(Element& parent, SceneTexts& texts, std::string name, std:
     return button;
 }
 
-Text& AddText(Element& parent, SceneTexts* texts, std::string name, std::string key,
-              float fontSize, Vec2 size) {
+Text& AddText(Element& parent, SceneTexts* texts, std::string name, std::string key, float fontSize,
+              Vec2 size) {
     Text& text = parent.Add<Text>(std::move(name));
     text.fontSize = fontSize;
     text.size = size;

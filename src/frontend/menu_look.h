@@ -40,8 +40,8 @@ Panel& AddPanel(Element& parent, std::string name, Vec2 size);
 Button& AddMenuButton(Element& parent, SceneTexts& texts, std::string name, std::string key,
                       Vec2 size, std::function<void()> onClick);
 // A text showing the text of `key` (no key: a text the scene fills itself).
-Text& AddText(Element& parent, SceneTexts* texts, std::string name, std::string key,
-              float fontSize, Vec2 size);
+Text& AddText(Element& parent, SceneTexts* texts, std::string name, std::string key, float fontSize,
+              Vec2 size);
 // A heading with a thin rule under it, at the top of a panel.
 Text& AddHeading(Element& panel, SceneTexts& texts, std::string key, float top = 28.0f);
 // A check mark at the right end of a button, named "mark", hidden until shown.

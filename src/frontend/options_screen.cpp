@@ -23,9 +23,9 @@ constexpr const char* kTabKeys[] = {"general", "video", "audio"};
 constexpr const char* kPageNames[] = {"generalPage", "videoPage", "audioPage"};
 constexpr const char* kUnitScaleKeys[] = {"unitScaleSmall", "unitScaleNormal", "unitScaleLarge"};
 constexpr const char* kLanguageKeys[] = {
-    "languageEnglish", "languageSpanish", "languagePortuguese", "languageChinese",
-    "languageJapanese", "languageGerman", "languageFrench", "languageItalian",
-    "languageRussian",
+    "languageEnglish", "languageSpanish",  "languagePortuguese",
+    "languageChinese", "languageJapanese", "languageGerman",
+    "languageFrench",  "languageItalian",  "languageRussian",
 };
 
 std::string ResolutionLabel(ScreenSize size) {
@@ -48,8 +48,7 @@ OptionsScreen::OptionsScreen(Element& parent, SceneTexts& texts, OptionsPanel& o
                                            Show();
                                        });
         Place(button, {0.5f, 0.0f}, {0.5f, 0.0f},
-              {(static_cast<float>(index) - 1.0f) * (tabWidth + look::kGap), 128.0f},
-              button.size);
+              {(static_cast<float>(index) - 1.0f) * (tabWidth + look::kGap), 128.0f}, button.size);
         Backdrop& mark = button.Add<Backdrop>("mark", Theme{}.accent);
         Place(mark, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {tabWidth - 60.0f, 6.0f});
         mark.blocksPointer = false;
@@ -233,10 +232,11 @@ void OptionsScreen::RefreshLanguageNames() {
         names.push_back(texts_.manager().GetLocalizedValue(key));
     }
     language_->SetOptions(std::move(names));
-    language_->SetValue(fields_.language >= 0 && fields_.language < static_cast<int>(kLanguages.size())
-                            ? fields_.language
-                            : kLanguageEnglish,
-                        false);
+    language_->SetValue(
+        fields_.language >= 0 && fields_.language < static_cast<int>(kLanguages.size())
+            ? fields_.language
+            : kLanguageEnglish,
+        false);
 }
 
 void OptionsScreen::Open() {

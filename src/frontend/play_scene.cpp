@@ -36,11 +36,11 @@ PlayScene::PlayScene(FrontendContext& context)
     // Darker than the menu: the board will lie here.
     background.color = {0.55f, 0.58f, 0.56f, 1.0f};
     BuildNotice(root);
-    optionsScreen_ = std::make_unique<OptionsScreen>(root, texts_, options_, fields_,
-                                                     OptionsScene::PlayScene);
+    optionsScreen_ =
+        std::make_unique<OptionsScreen>(root, texts_, options_, fields_, OptionsScene::PlayScene);
     optionsScreen_->onClose = [this] { PressCloseOptions(); };
-    Button& leave = AddMenuButton(optionsScreen_->footer(), texts_, "leaveMatch",
-                                  "exitToMainMenu", {look::kButtonWidth * 0.7f, look::kButtonHeight},
+    Button& leave = AddMenuButton(optionsScreen_->footer(), texts_, "leaveMatch", "exitToMainMenu",
+                                  {look::kButtonWidth * 0.7f, look::kButtonHeight},
                                   [this] { PressExitToMainMenu(); });
     Place(leave, {0.0f, 0.5f}, {0.0f, 0.5f}, {}, leave.size);
     BuildExitQuestion(root);
@@ -51,13 +51,13 @@ PlayScene::PlayScene(FrontendContext& context)
 void PlayScene::BuildNotice(Element& root) {
     notice_ = &AddPanel(root, "notice", {1180.0f, 560.0f});
     AddHeading(*notice_, texts_, "notYetPlayable");
-    noticeText_ = &AddText(*notice_, nullptr, "noticeText", {}, Theme{}.fontBody,
-                           {1060.0f, 220.0f});
+    noticeText_ =
+        &AddText(*notice_, nullptr, "noticeText", {}, Theme{}.fontBody, {1060.0f, 220.0f});
     Place(*noticeText_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 140.0f}, noticeText_->size);
     noticeText_->wrap = true;
-    Button& back = AddMenuButton(*notice_, texts_, "noticeBack", "exitToMainMenu",
-                                 {look::kButtonWidth, look::kButtonHeight},
-                                 [this] { PressExitMatchYes(); });
+    Button& back =
+        AddMenuButton(*notice_, texts_, "noticeBack", "exitToMainMenu",
+                      {look::kButtonWidth, look::kButtonHeight}, [this] { PressExitMatchYes(); });
     Place(back, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -48.0f}, back.size);
     notice_->SetVisible(false);
 }

@@ -20,8 +20,8 @@ Scene::~Scene() {
 }
 
 void Scene::HandleInput(const UiEvent& event) {
-    const bool press = std::holds_alternative<PointerDownEvent>(event) ||
-                       std::holds_alternative<KeyEvent>(event);
+    const bool press =
+        std::holds_alternative<PointerDownEvent>(event) || std::holds_alternative<KeyEvent>(event);
     if (press) {
         OnAnyPress();
     }

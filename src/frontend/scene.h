@@ -23,6 +23,17 @@ namespace hexfront {
 // The game-pad buttons the game's commands are bound to, by the design's names.
 enum class PadButton { Jump, Fire1, Fire3, LeftBumper, RightBumper };
 
+// A touch gesture on the part of the screen the interface leaves free (the board): one finger
+// dragging, one finger flicked away, or two fingers pinching. Positions and deltas in pixels.
+enum class GestureKind { Drag, Swipe, Pinch };
+struct Gesture {
+    GestureKind kind = GestureKind::Drag;
+    Vec2 position;       // the finger, or the middle between the two
+    Vec2 delta;          // Drag: the move since the last one
+    Vec2 velocity;       // Swipe: pixels a second as the finger left the glass
+    float scale = 1.0f;  // Pinch: the change of the fingers' distance since the last one
+};
+
 // What every scene is given.
 struct FrontendContext {
     const TextMeasurer& measurer;
@@ -52,6 +63,8 @@ class Scene {
     void HandleInput(const UiEvent& event);
     // The "Jump" button, released, backs out like Escape.
     virtual void OnPadButton(PadButton button, bool released);
+    // The front-end screens are all interface; the board's camera takes the gestures.
+    virtual void OnGesture(const Gesture& /*gesture*/) {}
     // One frame: the tasks, then the interface's after-frame work.
     void Frame(double seconds);
 

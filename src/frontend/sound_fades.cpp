@@ -46,8 +46,8 @@ Task FadeOut(Scheduler* scheduler, AudioPlayback* audio, std::string sound, doub
     while (audio->Volume(sound) > 0.0f) {
         co_await NextFrame();
         // A silent reference would never get anywhere: step by the whole volume instead.
-        const float step = reference > 0.0f ? StepOf(*scheduler, reference, seconds)
-                                            : audio->Volume(sound);
+        const float step =
+            reference > 0.0f ? StepOf(*scheduler, reference, seconds) : audio->Volume(sound);
         const float next = audio->Volume(sound) - step;
         audio->SetVolume(sound, next > 0.0f ? next : 0.0f);
     }
@@ -57,8 +57,8 @@ Task FadeOut(Scheduler* scheduler, AudioPlayback* audio, std::string sound, doub
 
 }  // namespace
 
-Task FadeInSound(Scheduler& scheduler, AudioPlayback& audio, std::string_view sound,
-                 double seconds, float reference, bool loop) {
+Task FadeInSound(Scheduler& scheduler, AudioPlayback& audio, std::string_view sound, double seconds,
+                 float reference, bool loop) {
     return FadeIn(&scheduler, &audio, std::string(sound), seconds, reference, loop);
 }
 

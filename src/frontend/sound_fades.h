@@ -15,8 +15,8 @@ namespace hexfront {
 VolumeGroup GroupOfSoundClass(int soundClass);
 
 // `reference` is the group's volume setting when the fade starts.
-Task FadeInSound(Scheduler& scheduler, AudioPlayback& audio, std::string_view sound,
-                 double seconds, float reference, bool loop);
+Task FadeInSound(Scheduler& scheduler, AudioPlayback& audio, std::string_view sound, double seconds,
+                 float reference, bool loop);
 Task FadeOutSound(Scheduler& scheduler, AudioPlayback& audio, std::string_view sound,
                   double seconds, float reference);
 

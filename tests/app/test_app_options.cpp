@@ -25,9 +25,10 @@ TEST(AppOptions, NoArgumentsOpensTheDefaultWindowUntilClosed) {
 
 TEST(AppOptions, ReadsEveryOptionWithItsValue) {
     const Result<AppOptions> options = ParseAppOptions(
-        {"--data-dir", "/tmp/hf data", "--assets", "assets", "--width", "1024", "--height", "640",
-         "--screenshot", "out.png", "--frames", "5", "--grayscale", "0.25", "--verbose",
-         "--scene", "MainMenu", "--press", "options", "--press", "tabVideo", "--windowed"});
+        {"--data-dir",  "/tmp/hf data", "--assets",     "assets",    "--width",  "1024",
+         "--height",    "640",          "--screenshot", "out.png",   "--frames", "5",
+         "--grayscale", "0.25",         "--verbose",    "--scene",   "MainMenu", "--press",
+         "options",     "--press",      "tabVideo",     "--windowed"});
     ASSERT_TRUE(options.ok()) << options.error();
     EXPECT_EQ(options->dataDir, std::filesystem::path("/tmp/hf data"));
     EXPECT_EQ(options->assetsDir, std::filesystem::path("assets"));

@@ -74,7 +74,8 @@ TEST(SoundSynth, TheThemePlaysAllThroughAndJoinsItsStartWithoutAJump) {
     // Across the loop point the wave moves like anywhere else: no click.
     float largestStep = 0.0f;
     for (std::size_t f = 1; f < frames; ++f) {
-        largestStep = std::max(largestStep, std::abs(theme.samples[2 * f] - theme.samples[2 * f - 2]));
+        largestStep =
+            std::max(largestStep, std::abs(theme.samples[2 * f] - theme.samples[2 * f - 2]));
     }
     const float seam = std::abs(theme.samples[0] - theme.samples[2 * (frames - 1)]);
     EXPECT_LE(seam, largestStep);

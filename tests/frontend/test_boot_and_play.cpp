@@ -57,8 +57,8 @@ TEST(BootScene, TheLogoSequenceKeepsItsTimingsAndEndsInTheMainMenu) {
 }
 
 TEST(BootScene, APressSkipsToTheMainMenu) {
-    for (const UiEvent& press :
-         {UiEvent{PointerDownEvent{kMousePointer, {500.0f, 500.0f}}}, UiEvent{KeyEvent{UiKey::Enter}}}) {
+    for (const UiEvent& press : {UiEvent{PointerDownEvent{kMousePointer, {500.0f, 500.0f}}},
+                                 UiEvent{KeyEvent{UiKey::Enter}}}) {
         FrontEnd app;
         app.Load(kBootSceneName);
         app.RunSeconds(1.0);

@@ -142,10 +142,10 @@ TEST_F(MainMenuTest, ChoosingRussianChangesEveryTextAtOnce) {
         const char* path;
         const char* key;
     };
-    for (const Shown& text : {Shown{"exit/label", "exit"}, Shown{"tabAudio/label", "audio"},
-                              Shown{"closeOptions/label", "close"},
-                              Shown{"exitQuestion/question", "exitQuestion"},
-                              Shown{"coverText", "loading"}, Shown{"title", "gameTitle"}}) {
+    for (const Shown& text :
+         {Shown{"exit/label", "exit"}, Shown{"tabAudio/label", "audio"},
+          Shown{"closeOptions/label", "close"}, Shown{"exitQuestion/question", "exitQuestion"},
+          Shown{"coverText", "loading"}, Shown{"title", "gameTitle"}}) {
         const std::string shown = static_cast<Text&>(app.Find(text.path)).GetText();
         EXPECT_EQ(shown, app.texts.GetLocalizedValue(text.key)) << text.path;
         EXPECT_NE(shown, app.texts.missingTextString) << text.path;
@@ -206,7 +206,8 @@ TEST_F(MainMenuTest, EachScenarioButtonHandsItsModeToThePlayScene) {
         const char* button;
         int mode;
     };
-    for (const Case& c : {Case{"scenarioMode", kModeScenario}, Case{"mapEditorMode", kModeMapEditor}}) {
+    for (const Case& c :
+         {Case{"scenarioMode", kModeScenario}, Case{"mapEditorMode", kModeMapEditor}}) {
         FrontEnd run;
         run.Load(kMainMenuSceneName);
         run.RunSeconds(1.1);

@@ -11,7 +11,8 @@ using testing::RecordingPlatform;
 TEST(SoundFades, FadingInClimbsByAStepAFrameAndEndsExactlyAtTheReference) {
     Scheduler scheduler;
     RecordingPlatform audio;
-    const TaskHandle fade = scheduler.Start(FadeInSound(scheduler, audio, kThemeSound, 1.0, 0.4f, true));
+    const TaskHandle fade =
+        scheduler.Start(FadeInSound(scheduler, audio, kThemeSound, 1.0, 0.4f, true));
     EXPECT_TRUE(audio.IsPlaying(kThemeSound));
     EXPECT_FLOAT_EQ(audio.Volume(kThemeSound), 0.0f);
     scheduler.RunFrames(30);
@@ -42,7 +43,8 @@ TEST(SoundFades, ASilentSettingStillEnds) {
     audio.Play(kThemeSound, true);
     audio.SetVolume(kThemeSound, 0.3f);
     const TaskHandle out = scheduler.Start(FadeOutSound(scheduler, audio, kThemeSound, 2.0, 0.0f));
-    const TaskHandle in = scheduler.Start(FadeInSound(scheduler, audio, kClickSound, 2.0, 0.0f, false));
+    const TaskHandle in =
+        scheduler.Start(FadeInSound(scheduler, audio, kClickSound, 2.0, 0.0f, false));
     scheduler.RunFrames(2);
     EXPECT_TRUE(out.IsDone());
     EXPECT_TRUE(in.IsDone());
