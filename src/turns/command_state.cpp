@@ -283,14 +283,7 @@ void CommandState::OwnBasesAndPlainMoves(HexPoint p) {
     Location* base = board.GetLocationWithPoint(p);
     if (base != nullptr && base->belongToPlayer == board.currentHumanPlayerIndexTurn &&
         !board.HasAnyPlayerUnitHere(p)) {
-        if (base->isHeadquarters()) {
-            parts_.panels.OpenRecruitUnitsHQPanel(*base);
-        } else if (base->isAirstrip()) {
-            parts_.panels.OpenRecruitUnitsAirstripPanel(*base);
-        } else if (base->isHarbor()) {
-            parts_.panels.OpenRecruitUnitsHarborPanel(*base);
-        }
-        if (base->isHeadquarters() || base->isAirstrip() || base->isHarbor()) {
+        if (OpenRecruitPanelOf(*base)) {
             CloseMenu();
             return;
         }
@@ -299,6 +292,19 @@ void CommandState::OwnBasesAndPlainMoves(HexPoint p) {
         IsAccessibleFor(*selectedUnit, p)) {
         parts_.walker.MoveTo(*selectedUnit, p);
     }
+}
+
+bool CommandState::OpenRecruitPanelOf(Location& base) {
+    if (base.isHeadquarters()) {
+        parts_.panels.OpenRecruitUnitsHQPanel(base);
+    } else if (base.isAirstrip()) {
+        parts_.panels.OpenRecruitUnitsAirstripPanel(base);
+    } else if (base.isHarbor()) {
+        parts_.panels.OpenRecruitUnitsHarborPanel(base);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool CommandState::IsAccessibleFor(const UnitCharacter& unit, HexPoint p) const {

@@ -16,6 +16,7 @@ namespace hexfront {
 
 class BoardRegistry;
 class CombatPart;
+class Location;
 class MatchPanels;
 class PresentationSink;
 class SupplyPart;
@@ -123,6 +124,8 @@ class CommandState : public CommandView, public SelectionControl {
     bool BuildMenuFor(UnitCharacter& selected, HexPoint p);
     void ClickInDeployMode(UnitCharacter& transport, HexPoint p);
     void OwnBasesAndPlainMoves(HexPoint p);
+    // Opens the recruit panel of a headquarters, airstrip or harbour; false for other bases.
+    bool OpenRecruitPanelOf(Location& base);
     bool IsAccessibleFor(const UnitCharacter& unit, HexPoint p) const;
     // A unit of the current player standing on p in that layer.
     UnitCharacter* OwnUnitOn(HexPoint p, bool air) const;

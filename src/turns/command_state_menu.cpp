@@ -105,13 +105,7 @@ void CommandState::ActionSelectBase() {
     BoardRegistry& board = parts_.board;
     Location* base = board.GetLocationWithPoint(selectedTile);
     if (base != nullptr && base->belongToPlayer == board.currentHumanPlayerIndexTurn) {
-        if (base->isHeadquarters()) {
-            parts_.panels.OpenRecruitUnitsHQPanel(*base);
-        } else if (base->isAirstrip()) {
-            parts_.panels.OpenRecruitUnitsAirstripPanel(*base);
-        } else if (base->isHarbor()) {
-            parts_.panels.OpenRecruitUnitsHarborPanel(*base);
-        }
+        OpenRecruitPanelOf(*base);
     }
     CloseMenu();
 }
