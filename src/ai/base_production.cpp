@@ -2,6 +2,7 @@
 
 #include "ai/production_tables.h"
 #include "model/board_registry.h"
+#include "model/player_info.h"
 #include "model/unit_prices.h"
 #include "platform/random.h"
 #include "rules/recruit.h"
@@ -14,8 +15,6 @@ constexpr int kRecruit = 0;
 constexpr int kDoNothing = 1;
 constexpr int kRecruitNow = 1;
 constexpr int kRecruitSometimes = 2;
-constexpr int kEasy = 0;
-constexpr int kHard = 2;
 // An easy player poorer than a light tank only buys from the cheap lists.
 constexpr int kSavingPriceKind = 9;
 constexpr int kRichCredits = 1500;
@@ -100,7 +99,7 @@ void BaseProduction::AssignTasks(Location& base) {
         return;
     }
 
-    if (player->currentCredits < prices_.GetPrice(kSavingPriceKind) && d == kEasy) {
+    if (player->currentCredits < prices_.GetPrice(kSavingPriceKind) && d == kDifficultyEasy) {
         bool picked = false;
         if (slotFree) {
             if (base.isHeadquarters()) {
@@ -117,7 +116,7 @@ void BaseProduction::AssignTasks(Location& base) {
     }
 
     const bool chance = random_.Range(0, 3) == 0;
-    if (chance || player->currentCredits > kRichCredits || d > kEasy) {
+    if (chance || player->currentCredits > kRichCredits || d > kDifficultyEasy) {
         if (!slotFree) {
             return;
         }
@@ -138,7 +137,7 @@ void BaseProduction::AssignTasks(Location& base) {
             return;
         }
         base.currentTask = kRecruit;
-        base.taskPriority = player->currentCredits > kVeryRichCredits || d == kHard
+        base.taskPriority = player->currentCredits > kVeryRichCredits || d == kDifficultyHard
                                 ? kRecruitNow
                                 : kRecruitSometimes;
         return;
@@ -168,7 +167,7 @@ void BaseProduction::ExecuteTask(Location& base) {
     const bool affordable = player->currentCredits >= prices_.GetPrice(unitID);
 
     if (base.isHarbor()) {
-        if (affordable || (d == kHard && random_.Range(0, 2) == 0)) {
+        if (affordable || (d == kDifficultyHard && random_.Range(0, 2) == 0)) {
             Recruit(base, *player, unitID);
         }
         return;
@@ -176,11 +175,11 @@ void BaseProduction::ExecuteTask(Location& base) {
     // A hard player left with next to nothing early on always gets a scout, whatever it costs.
     constexpr int kEarlyTurns = 2;
     if (base.isHeadquarters() && player->listOfUnits.size() <= 1 &&
-        board_.turnCounter <= kEarlyTurns && d == kHard) {
+        board_.turnCounter <= kEarlyTurns && d == kDifficultyHard) {
         Recruit(base, *player, GetLRVUnit(player->faction));
         return;
     }
-    if (affordable || (d == kHard && random_.Range(0, 3) == 0)) {
+    if (affordable || (d == kDifficultyHard && random_.Range(0, 3) == 0)) {
         Recruit(base, *player, unitID);
     }
 }

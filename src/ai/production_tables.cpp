@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "model/player_info.h"
+
 namespace hexfront {
 
 namespace {
 
 constexpr int kFactions = 3;
-constexpr int kHard = 2;
 using ByFaction = std::array<UnitList, kFactions>;
 
 const UnitList& Column(const ByFaction& row, int faction) {
@@ -31,7 +32,7 @@ const UnitList& Answer(const std::vector<AnswerRow>& table, const ByFaction& oth
             continue;
         }
         const UnitList& hard = Column(row.hardLists, faction);
-        return difficulty >= kHard && !hard.empty() ? hard : Column(row.lists, faction);
+        return difficulty >= kDifficultyHard && !hard.empty() ? hard : Column(row.lists, faction);
     }
     return Column(otherwise, faction);
 }
@@ -58,7 +59,7 @@ const UnitList& HeadquartersList(int faction, int difficulty) {
     static const ByFaction hard{
         UnitList{0, 0, 1, 2, 4, 5, 6, 6, 7, 7, 8, 9, 10, 10, 11, 11},
         UnitList{20, 20, 21, 24, 25, 26, 26, 27, 27, 28, 29, 30, 30, 31, 31}, normal[2]};
-    return Column(difficulty >= kHard ? hard : normal, faction);
+    return Column(difficulty >= kDifficultyHard ? hard : normal, faction);
 }
 
 const UnitList& AirstripSavingList(int faction) {

@@ -3,6 +3,7 @@
 #include "ai/movement_planning.h"
 #include "ai/npc_move.h"
 #include "model/board_registry.h"
+#include "model/player_info.h"
 #include "model/unit_prices.h"
 #include "platform/random.h"
 #include "platform/task.h"
@@ -20,7 +21,6 @@ namespace hexfront {
 
 namespace {
 
-constexpr int kNormal = 1;
 // A unit this hurt near one of its bases usually goes back to mend.
 constexpr int kBadlyDamagedHealth = 3;
 // Infantry rides rather than walks to a base at least this far away.
@@ -89,7 +89,7 @@ void UnitTasks::AssignTasks(UnitCharacter& unit) {
         unit.currentTask = kTaskFallBack;
         return;
     }
-    if (Difficulty(unit) <= kNormal) {
+    if (Difficulty(unit) <= kDifficultyNormal) {
         // A lone aircraft it cannot shoot at is not worth waiting for.
         const UnitCharacter* seen = random.Pick(enemies);
         const bool helpless = seen->IsAirUnit() && unit.GetAttackVsAircraft() <= 0;
@@ -200,7 +200,7 @@ void UnitTasks::AdvanceAirTransport(UnitCharacter& unit) {
     if (static_cast<int>(onBoard) >= unit.transportWillTransportHowMany ||
         unit.isTransportingToAttack) {
         // Easy always flies to the nearest base; the others now and then pick one at random.
-        const bool nearest = Difficulty(unit) < kNormal || parts_.random.Range(0, 4) != 0;
+        const bool nearest = Difficulty(unit) < kDifficultyNormal || parts_.random.Range(0, 4) != 0;
         const Location* target =
             nearest ? planner.GetNearestBaseToRaid(unit) : planner.GetRandomBaseToRaid(unit);
         if (target == nullptr) {

@@ -13,6 +13,11 @@ class UnitCharacter;
 
 inline constexpr const char* kDefaultPlayerName = "player";
 
+// The computer players' difficulties, as `cpuDifficlty` stores them.
+inline constexpr int kDifficultyEasy = 0;
+inline constexpr int kDifficultyNormal = 1;
+inline constexpr int kDifficultyHard = 2;
+
 class PlayerInfo {
   public:
     bool WillPlay = false;

@@ -19,9 +19,9 @@ namespace {
 // The difficulty names by `cpuDifficlty`; anything unknown reads as easy.
 const char* DifficultyKey(int cpuDifficlty) {
     switch (cpuDifficlty) {
-        case 1:
+        case kDifficultyNormal:
             return "normal";
-        case 2:
+        case kDifficultyHard:
             return "hard";
         default:
             return "easy";
