@@ -1,7 +1,6 @@
 #include "frontend/main_menu_scene.h"
 
 #include "frontend/builtin_documents.h"
-#include "frontend/localization/localization_loading.h"
 #include "frontend/sound_fades.h"
 #include "match/settings/settings_readers.h"
 #include "platform/log.h"
@@ -194,10 +193,7 @@ void MainMenuScene::Start() {
     InstallBuiltInDocuments(context_.resources, context_.store);
     platform.SetRunInBackground(true);
     LoadSettingsKeys(settings_, kMainMenuKeys, fields_);
-    fields_.language = context_.texts.FirstLanguageCheck(settings_, context_.platformLocales);
-    scheduler_.Start(StartLocatization(context_.texts, fields_.language));
-    // The texts of this language are in: every text of the menu shows them.
-    context_.texts.RefreshAllTranslatedTexts();
+    fields_.language = StartLanguage(settings_);
     optionsScreen_->RefreshLanguageNames();
     ApplyMainMenuSettings(settings_, display_, fields_);
     scheduler_.Start(StartTheme());

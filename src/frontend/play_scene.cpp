@@ -1,6 +1,5 @@
 #include "frontend/play_scene.h"
 
-#include "frontend/localization/localization_loading.h"
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_readers.h"
 #include "platform/tween.h"
@@ -80,9 +79,7 @@ void PlayScene::BuildExitQuestion(Element& root) {
 
 void PlayScene::Start() {
     LoadSettingsKeys(settings_, kPlaySceneKeys, fields_);
-    fields_.language = context_.texts.FirstLanguageCheck(settings_, context_.platformLocales);
-    scheduler_.Start(StartLocatization(context_.texts, fields_.language));
-    context_.texts.RefreshAllTranslatedTexts();
+    fields_.language = StartLanguage(settings_);
     optionsScreen_->RefreshLanguageNames();
     LoadSettingsKeys(settings_, kModeKeys, fields_);
     ApplyPlaySceneSettings(fields_, display_);

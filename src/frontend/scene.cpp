@@ -5,6 +5,8 @@
 #include "frontend/boot_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/play_scene.h"
+#include "frontend/localization/localization_loading.h"
+#include "match/settings/settings_store.h"
 #include "platform/log.h"
 
 namespace hexfront {
@@ -17,6 +19,13 @@ Scene::Scene(FrontendContext& context)
 Scene::~Scene() {
     // Tasks first: none may resume into an interface that is going.
     scheduler_.StopAll();
+}
+
+int Scene::StartLanguage(SettingsStore& settings) {
+    const int language = context_.texts.FirstLanguageCheck(settings, context_.platformLocales);
+    scheduler_.Start(StartLocatization(context_.texts, language));
+    context_.texts.RefreshAllTranslatedTexts();
+    return language;
 }
 
 void Scene::HandleInput(const UiEvent& event) {

@@ -48,6 +48,8 @@ struct FrontendContext {
     Vec2 screenPixels{1920.0f, 1080.0f};
 };
 
+class SettingsStore;
+
 class Scene {
   public:
     explicit Scene(FrontendContext& context);
@@ -73,6 +75,10 @@ class Scene {
     SceneTexts& texts() { return texts_; }
 
   protected:
+    // The language of this start (stored, or found from the system on the first start), its texts
+    // loading, and every registered text shown in it. Returns the language.
+    int StartLanguage(SettingsStore& settings);
+
     // The Escape key when no text field or open list took it.
     virtual void OnEscape() {}
     // Any key or pointer press, before the interface sees it.
