@@ -37,21 +37,6 @@ void main() {
 // Beyond this a frame's vertices go out in several calls rather than one huge buffer.
 constexpr std::size_t kMaxVerticesPerCall = 6 * 16384;
 
-Vec2 Add(Vec2 a, Vec2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vec2 Sub(Vec2 a, Vec2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vec2 Scale(Vec2 a, float s) {
-    return {a.x * s, a.y * s};
-}
-
-Vec2 Normalised(Vec2 a) {
-    const float length = std::sqrt(a.x * a.x + a.y * a.y);
-    return length > 0.0f ? Scale(a, 1.0f / length) : Vec2{};
-}
-
 }  // namespace
 
 Result<SpriteBatch> SpriteBatch::Create() {
@@ -151,56 +136,6 @@ void SpriteBatch::DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColo
 
 void SpriteBatch::FillRect(SpriteRect dst, SpriteColour colour) {
     DrawImage(white_, dst, colour);
-}
-
-void SpriteBatch::FillTriangle(Vec2 a, Vec2 b, Vec2 c, SpriteColour colour) {
-    Use(white_);
-    Push(a, 0.5f, 0.5f, colour);
-    Push(b, 0.5f, 0.5f, colour);
-    Push(c, 0.5f, 0.5f, colour);
-}
-
-void SpriteBatch::FillConvex(const Vec2* corners, int count, SpriteColour colour) {
-    for (int i = 1; i + 1 < count; ++i) {
-        FillTriangle(corners[0], corners[i], corners[i + 1], colour);
-    }
-}
-
-void SpriteBatch::StrokeConvex(const Vec2* corners, int count, float width, SpriteColour colour) {
-    if (count < 3) {
-        return;
-    }
-    // Each corner is pushed in and out along its bisector so that neighbouring edges meet
-    // without gaps or overlaps.
-    const float half = width * 0.5f;
-    auto offsets = [&](int i, Vec2& inner, Vec2& outer) {
-        const Vec2 here = corners[i];
-        const Vec2 previous = corners[(i + count - 1) % count];
-        const Vec2 next = corners[(i + 1) % count];
-        const Vec2 bisector =
-            Normalised(Add(Normalised(Sub(previous, here)), Normalised(Sub(next, here))));
-        const Vec2 edge = Normalised(Sub(next, here));
-        const float sine = std::fabs(edge.x * bisector.y - edge.y * bisector.x);
-        const float reach = sine > 0.1f ? half / sine : half;
-        inner = Add(here, Scale(bisector, reach));
-        outer = Sub(here, Scale(bisector, reach));
-    };
-    Vec2 firstInner;
-    Vec2 firstOuter;
-    offsets(0, firstInner, firstOuter);
-    Vec2 inner = firstInner;
-    Vec2 outer = firstOuter;
-    for (int i = 0; i < count; ++i) {
-        Vec2 nextInner = firstInner;
-        Vec2 nextOuter = firstOuter;
-        if (i + 1 < count) {
-            offsets(i + 1, nextInner, nextOuter);
-        }
-        FillTriangle(inner, outer, nextOuter, colour);
-        FillTriangle(inner, nextOuter, nextInner, colour);
-        inner = nextInner;
-        outer = nextOuter;
-    }
 }
 
 void SpriteBatch::Flush() {

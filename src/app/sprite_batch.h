@@ -1,6 +1,7 @@
 #pragma once
 // Collects textured triangles and sends them to the GPU in as few draw calls as possible: one per
-// change of texture, so a whole board of solid hexes and outlines costs a single call.
+// change of texture, so a whole screen of pictures and filled panels in one texture costs a
+// single call.
 // Coordinates are in window units (origin top left, y down); the view size maps them to the
 // drawable, so HiDPI screens get the same layout with sharper pixels.
 
@@ -44,11 +45,6 @@ class SpriteBatch {
     // The whole texture stretched over dst, tinted by colour (white leaves it as it is).
     void DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour = {});
     void FillRect(SpriteRect dst, SpriteColour colour);
-    void FillTriangle(Vec2 a, Vec2 b, Vec2 c, SpriteColour colour);
-    // A filled convex polygon, as a fan around its first corner.
-    void FillConvex(const Vec2* corners, int count, SpriteColour colour);
-    // A closed outline of the given width, centred on the polygon's edges, with mitred corners.
-    void StrokeConvex(const Vec2* corners, int count, float width, SpriteColour colour);
     // From here on draws only inside `clip`, in view units, which must then be the drawable's
     // pixels (as the interface draws); null draws on the whole view again.
     void SetClip(const SpriteRect* clip);
