@@ -110,8 +110,6 @@ class Element {
     // Behaviours
     template <typename B, typename... Args>
     B& AddBehaviour(Args&&... args);
-    template <typename B>
-    B* GetBehaviour() const;
 
     // Results of the last layout.
     const UiRect& ScreenRect() const { return screenRect_; }
@@ -223,16 +221,6 @@ B& Element::AddBehaviour(Args&&... args) {
     behaviours_.push_back(std::move(behaviour));
     ref.OnAttach(*this);
     return ref;
-}
-
-template <typename B>
-B* Element::GetBehaviour() const {
-    for (const auto& b : behaviours_) {
-        if (auto* found = dynamic_cast<B*>(b.get())) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace hexfront

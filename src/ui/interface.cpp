@@ -237,10 +237,6 @@ std::optional<Vec2> Interface::PointerPosition(int pointer) const {
     return it->second.position;
 }
 
-Vec2 Interface::PointerInInterface() const {
-    return {lastPointer_.x / scale_, lastPointer_.y / scale_};
-}
-
 bool Interface::Handle(const UiEvent& event) {
     struct Visitor {
         Interface& ui;

@@ -83,10 +83,8 @@ class Interface {
     // it).
     bool IsPointerOverInterface(int pointer = kMousePointer);
     std::optional<Vec2> PointerPosition(int pointer = kMousePointer) const;
-    // Where the pointer (the mouse or the last finger) was last seen, in pixels and in the
-    // root's interface units.
+    // Where the pointer (the mouse or the last finger) was last seen, in pixels.
     Vec2 LastPointerPosition() const { return lastPointer_; }
-    Vec2 PointerInInterface() const;
 
     // Input; each returns whether the interface used the event.
     bool Handle(const UiEvent& event);
