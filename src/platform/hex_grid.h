@@ -26,9 +26,8 @@ struct HexPoint {
     constexpr HexPoint operator-(HexPoint o) const { return {x - o.x, y - o.y}; }
 };
 
-enum class HexDirection { East, NorthEast, NorthWest, West, SouthWest, SouthEast };
-
-// The fixed neighbour order used everywhere in the game.
+// The fixed neighbour order used everywhere in the game: East, NorthEast, NorthWest, West,
+// SouthWest, SouthEast.
 inline constexpr std::array<HexPoint, 6> kHexDirections = {
     HexPoint{1, 0}, HexPoint{0, 1}, HexPoint{-1, 1}, HexPoint{-1, 0}, HexPoint{0, -1}, HexPoint{1, -1}};
 

@@ -35,8 +35,6 @@ const char* LevelName(LogLevel level) {
 
 void SetLevel(LogLevel level) { CurrentLevel() = level; }
 
-LogLevel GetLevel() { return CurrentLevel(); }
-
 Sink SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
 void Write(LogLevel level, std::string_view message) {

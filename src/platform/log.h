@@ -13,7 +13,6 @@ namespace Log {
 
 // Messages below this level are dropped (default Info).
 void SetLevel(LogLevel level);
-LogLevel GetLevel();
 
 // Replaces where messages go (default: stderr); an empty function restores stderr. Returns the
 // previous sink so a test can put it back.
