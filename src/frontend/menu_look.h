@@ -25,7 +25,6 @@ inline constexpr float kButtonWidth = 620.0f;
 inline constexpr float kButtonHeight = 96.0f;
 inline constexpr float kButtonFont = 40.0f;
 inline constexpr float kGap = 24.0f;
-inline constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr Color kRule{0.58f, 0.51f, 0.32f, 0.9f};
 
 }  // namespace look
