@@ -37,7 +37,6 @@ bool SdlPlatform::KeepWindowed(const char* what) {
 }
 
 void SdlPlatform::SetVSync(bool on) {
-    vSync_ = on;
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) {
         Log::Warning(std::string("Vertical sync is not available: ") + SDL_GetError());
     }

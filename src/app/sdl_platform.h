@@ -38,7 +38,6 @@ class SdlPlatform final : public FrontendPlatform {
     float GrayScale() const { return grayScale_; }
     bool RunInBackground() const { return runInBackground_; }
     int FrameRateCap() const { return frameRateCap_; }
-    bool VSync() const { return vSync_; }
 
   private:
     bool KeepWindowed(const char* what);
@@ -50,7 +49,6 @@ class SdlPlatform final : public FrontendPlatform {
     float grayScale_ = 0.0f;
     bool runInBackground_ = true;
     int frameRateCap_ = 0;
-    bool vSync_ = true;
 };
 
 }  // namespace hexfront
