@@ -14,7 +14,6 @@ class PressGrow {
     void Remember(const Element& element) { resting_ = element.scale; }
     void Press(Element& element) const;
     void Restore(Element& element) const;
-    Vec2 RestingScale() const { return resting_; }
 
   private:
     Vec2 resting_{1.0f, 1.0f};

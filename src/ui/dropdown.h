@@ -61,7 +61,6 @@ class Dropdown : public Element {
 class DropdownItem : public Button {
   public:
     DropdownItem(std::string elementName, Dropdown& owner, int index);
-    int Index() const { return index_; }
     void OnClick() override { owner_.Pick(index_); }
     void Draw(DrawList& out) const override;
 

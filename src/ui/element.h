@@ -113,9 +113,8 @@ class Element {
 
     // Results of the last layout.
     const UiRect& ScreenRect() const { return screenRect_; }
-    // The element's rectangle in its own coordinates and the transform to the screen.
+    // The element's rectangle in its own coordinates.
     const UiRect& LocalRect() const { return localRect_; }
-    const UiTransform& Transform() const { return transform_; }
     // The scale from interface units to pixels here (the interface scale times every scale on
     // the way down).
     Vec2 PixelScale() const { return transform_.scale; }
