@@ -20,7 +20,6 @@ class BootScene final : public Scene {
     Image& logoShadow() const { return *logoShadow_; }
     Text& title() const { return *title_; }
     Text& titleShadow() const { return *titleShadow_; }
-    bool IsLeaving() const { return leaving_; }
 
   protected:
     void OnAnyPress() override;
