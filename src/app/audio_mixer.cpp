@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/sound_synth.h"
 #include "frontend/front_platform.h"
 #include "platform/log.h"
 

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sound_synth.h"
 
 namespace hexfront {
 

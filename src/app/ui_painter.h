@@ -3,7 +3,6 @@
 // rasterised at the size they rest at (sharp at every interface scale; a panel growing open is
 // drawn from the same picture, not rasterised again each frame), lines of text, and clipping.
 
-#include "app/game_window.h"
 #include "app/sprite_batch.h"
 #include "app/texture_cache.h"
 #include "app/ui_font.h"

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 namespace hexfront {

@@ -8,7 +8,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/resources.h"
 

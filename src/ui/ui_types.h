@@ -12,7 +12,6 @@
 
 #include "platform/color.h"
 #include "platform/hex_grid.h"
-#include "platform/tween.h"
 
 namespace hexfront {
 
