@@ -68,7 +68,6 @@ class ComputerPlayers : public ComputerPlayer, public ComputerUnitActions {
     // hands its turn on at once and no base builds.
     void Attach(const ComputerPlayerParts& parts);
     void Detach();
-    bool IsAttached() const { return brain_ != nullptr; }
 
     // The tutorial missions: every computer unit looks for a fight first, whatever its task.
     void SetTutorialMission(bool tutorial);
