@@ -3,9 +3,9 @@
 #include <variant>
 
 #include "frontend/boot_scene.h"
+#include "frontend/localization/localization_loading.h"
 #include "frontend/main_menu_scene.h"
 #include "frontend/play_scene.h"
-#include "frontend/localization/localization_loading.h"
 #include "match/settings/settings_store.h"
 #include "platform/log.h"
 

@@ -17,7 +17,7 @@
 namespace hexfront {
 
 class DataFolder {
-public:
+  public:
     explicit DataFolder(std::filesystem::path root);
 
     // $XDG_DATA_HOME/hexfront, else ~/.local/share/hexfront; the override (--data-dir) wins.
@@ -46,7 +46,7 @@ public:
     // hostile one must not exhaust memory.
     static constexpr std::uintmax_t kMaxReadBytes = 64u * 1024u * 1024u;
 
-private:
+  private:
     std::filesystem::path root_;
     BeforeRenameHook beforeRename_;
 };

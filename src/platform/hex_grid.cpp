@@ -23,9 +23,13 @@ bool HexBoardShape::Contains(HexPoint p) const {
     return std::abs(p.x) <= r && std::abs(p.y) <= r && std::abs(p.x + p.y) <= r;
 }
 
-int HexBoardShape::RowLength(int y) const { return 2 * side_ - 1 - std::abs(y); }
+int HexBoardShape::RowLength(int y) const {
+    return 2 * side_ - 1 - std::abs(y);
+}
 
-int HexBoardShape::RowMinX(int y) const { return std::max(1 - side_, 1 - side_ - y); }
+int HexBoardShape::RowMinX(int y) const {
+    return std::max(1 - side_, 1 - side_ - y);
+}
 
 int HexBoardShape::IndexOf(HexPoint p) const {
     if (!Contains(p)) {
@@ -86,8 +90,10 @@ HexPoint HexLayout::FromWorld(Vec2 world) const {
     // The layout maps axial (x, y) to (W * (x + y / 2), 0.75 * H * y). For a regular pointy-top
     // hexagon 0.75 * H = sqrt(3) / 2 * W, so the inverse is exact for well-proportioned cells and a
     // close approximation otherwise.
-    const double wy = static_cast<double>(world.y - origin.y) / (0.75 * static_cast<double>(cellHeight));
-    const double wx = static_cast<double>(world.x - origin.x) / static_cast<double>(cellWidth) - wy / 2.0;
+    const double wy =
+        static_cast<double>(world.y - origin.y) / (0.75 * static_cast<double>(cellHeight));
+    const double wx =
+        static_cast<double>(world.x - origin.x) / static_cast<double>(cellWidth) - wy / 2.0;
     return CubeRound(wx, wy);
 }
 

@@ -28,8 +28,9 @@ struct HexPoint {
 
 // The fixed neighbour order used everywhere in the game: East, NorthEast, NorthWest, West,
 // SouthWest, SouthEast.
-inline constexpr std::array<HexPoint, 6> kHexDirections = {
-    HexPoint{1, 0}, HexPoint{0, 1}, HexPoint{-1, 1}, HexPoint{-1, 0}, HexPoint{0, -1}, HexPoint{1, -1}};
+inline constexpr std::array<HexPoint, 6> kHexDirections = {HexPoint{1, 0},  HexPoint{0, 1},
+                                                           HexPoint{-1, 1}, HexPoint{-1, 0},
+                                                           HexPoint{0, -1}, HexPoint{1, -1}};
 
 constexpr int HexDistance(HexPoint a, HexPoint b) {
     const int dx = a.x - b.x;
@@ -51,7 +52,7 @@ struct HexNeighbours {
 // The hexagon of side s: every point with |x|, |y|, |x + y| <= s - 1. Cells are numbered row by
 // row from the bottom row (y = 1 - s) to the top row, left to right within a row.
 class HexBoardShape {
-public:
+  public:
     explicit HexBoardShape(int side = 1);
 
     int Side() const { return side_; }
@@ -74,7 +75,7 @@ public:
     int RowLength(int y) const;
     int RowMinX(int y) const;
 
-private:
+  private:
     int side_;
     std::vector<HexPoint> points_;
     std::vector<int> rowStart_;

@@ -34,7 +34,7 @@ double ShortestDecimal(float value) {
 // Reads the top-level members of a document and stops at the first syntax error, so that what
 // came before a damage can still be recovered.
 class MemberCollector : public nlohmann::json_sax<Json> {
-public:
+  public:
     explicit MemberCollector(std::string_view text) : text_(text) {}
 
     KeyValueMap values;
@@ -110,7 +110,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool Put(KeyValue value) {
         numberJustRead_ = false;
         if (depth_ == 0) {

@@ -24,7 +24,7 @@ using KeyValueMap = std::map<std::string, KeyValue, std::less<>>;
 
 // A set of keys to be written together: in one file write, all or nothing.
 class KeyValueBatch {
-public:
+  public:
     void SetInt(std::string_view key, int value);
     // Kept as the shortest decimal that reads back as the same float, so 0.67f is stored as 0.67.
     void SetFloat(std::string_view key, float value);
@@ -35,12 +35,12 @@ public:
     std::size_t size() const { return values_.size(); }
     const KeyValueMap& Values() const { return values_; }
 
-private:
+  private:
     KeyValueMap values_;
 };
 
 class KeyValueDocument {
-public:
+  public:
     // The name inside the data folder, as it was opened ("Maps/Island.txt").
     const std::string& Name() const { return name_; }
     // Whether the file was there when the document was read, or has been written since.
@@ -65,7 +65,7 @@ public:
     // cache changes.
     Status Commit(const KeyValueBatch& batch);
 
-private:
+  private:
     friend class KeyValueStore;
     KeyValueDocument(const DataFolder& folder, std::string name, KeyValueMap values, bool exists);
 
@@ -85,7 +85,7 @@ struct RecoveredDocument {
 };
 
 class KeyValueStore {
-public:
+  public:
     explicit KeyValueStore(const DataFolder& folder) : folder_(&folder) {}
 
     const DataFolder& Folder() const { return *folder_; }
@@ -108,7 +108,7 @@ public:
     }
     Status DeleteDocument(std::string_view name) const { return folder_->DeleteFile(name); }
 
-private:
+  private:
     const DataFolder* folder_;
 };
 

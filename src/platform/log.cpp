@@ -33,9 +33,13 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void SetLevel(LogLevel level) { CurrentLevel() = level; }
+void SetLevel(LogLevel level) {
+    CurrentLevel() = level;
+}
 
-Sink SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Sink SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
 void Write(LogLevel level, std::string_view message) {
     if (static_cast<int>(level) < static_cast<int>(CurrentLevel())) {

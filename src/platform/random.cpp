@@ -11,11 +11,15 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
-GameRandom::GameRandom(std::uint64_t seed) { Seed(seed); }
+GameRandom::GameRandom(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void GameRandom::Seed(std::uint64_t seed) {
     for (auto& word : state_) {

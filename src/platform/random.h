@@ -13,7 +13,7 @@
 namespace hexfront {
 
 class GameRandom {
-public:
+  public:
     using State = std::array<std::uint64_t, 4>;
 
     explicit GameRandom(std::uint64_t seed = 0x48657866726f6e74ULL);
@@ -46,7 +46,7 @@ public:
     const State& GetState() const { return state_; }
     void SetState(const State& state) { state_ = state; }
 
-private:
+  private:
     State state_{};
 };
 

@@ -15,7 +15,7 @@
 namespace hexfront {
 
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path assetsRoot);
 
     // Where the assets are: the override when given (the --assets option), else the HEXFRONT_ASSETS
@@ -34,7 +34,7 @@ public:
     // Names of the files directly inside a resource folder, sorted.
     std::vector<std::string> List(std::string_view folder) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -8,7 +8,7 @@
 namespace hexfront {
 
 class [[nodiscard]] Status {
-public:
+  public:
     static Status Ok() { return Status(); }
     static Status Failure(std::string message) { return Status(std::move(message)); }
 
@@ -20,7 +20,7 @@ public:
         return error_ ? *error_ : kNone;
     }
 
-private:
+  private:
     Status() = default;
     explicit Status(std::string message) : error_(std::move(message)) {}
     std::optional<std::string> error_;
@@ -28,7 +28,7 @@ private:
 
 template <typename T>
 class [[nodiscard]] Result {
-public:
+  public:
     Result(T value) : value_(std::move(value)) {}  // NOLINT: implicit on purpose
     static Result Failure(std::string message) { return Result(std::nullopt, std::move(message)); }
 
@@ -43,7 +43,7 @@ public:
     const std::string& error() const { return error_; }
     Status status() const { return ok() ? Status::Ok() : Status::Failure(error_); }
 
-private:
+  private:
     Result(std::nullopt_t, std::string message) : error_(std::move(message)) {}
     std::optional<T> value_;
     std::string error_;

@@ -10,7 +10,7 @@ namespace hexfront {
 inline constexpr std::string_view kLocalizedTextNotFound = "Localized text not found";
 
 class TextLookup {
-public:
+  public:
     virtual ~TextLookup() = default;
     // The text of key in the current language, or "Localized text not found".
     virtual std::string GetLocalizedValue(std::string_view key) const = 0;

@@ -67,7 +67,7 @@ class Element {
     // View state
     Vec2 scale{1.0f, 1.0f};
     float alpha = 1.0f;  // multiplies down the tree
-    Color color;       // the element's own tint (a text's colour, an image's tint)
+    Color color;         // the element's own tint (a text's colour, an image's tint)
     bool blocksPointer = true;
     bool interactable = true;
     bool clipsChildren = false;

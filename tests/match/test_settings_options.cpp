@@ -10,7 +10,7 @@ namespace hexfront {
 namespace {
 
 class CallLog : public DisplayAudio, public OptionsSceneHooks {
-public:
+  public:
     int ScreenWidth() const override { return 1920; }
     void SetVSync(bool on) override { Add("vsync", on); }
     void SetFullScreen(bool on) override { Add("fullscreen", on); }
@@ -32,14 +32,14 @@ public:
     std::vector<std::string> calls;
     bool campaign = false;
 
-private:
+  private:
     void Add(const char* what, bool on) {
         calls.push_back(std::string(what) + (on ? " on" : " off"));
     }
 };
 
 class OptionsTest : public ::testing::Test {
-protected:
+  protected:
     OptionsPanel Panel(OptionsScene scene) {
         return OptionsPanel(scene, settings, fields, log, log);
     }

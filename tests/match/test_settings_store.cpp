@@ -22,7 +22,7 @@ using testing::WriteWholeFile;
 
 // Records what the settings asked of the window and the sound.
 class RecordingPlatform : public DisplayAudio {
-public:
+  public:
     explicit RecordingPlatform(int width) : width_(width) {}
     int ScreenWidth() const override { return width_; }
     void SetVSync(bool on) override {
@@ -47,7 +47,7 @@ public:
 
     std::vector<std::string> calls;
 
-private:
+  private:
     static std::string Short(float value) {
         char digits[32];
         const auto printed = std::to_chars(digits, digits + sizeof digits, value);
@@ -58,7 +58,7 @@ private:
 
 // Captures the log for one test.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         previous_ = Log::SetSink([this](LogLevel, std::string_view m) {
             text += m;
@@ -68,12 +68,12 @@ public:
     ~LogCapture() { Log::SetSink(previous_); }
     std::string text;
 
-private:
+  private:
     Log::Sink previous_;
 };
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     nlohmann::json File() const {
         return nlohmann::json::parse(ReadWholeFile(dir.path() / "settings.txt"), nullptr, false);
     }

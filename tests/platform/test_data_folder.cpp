@@ -19,7 +19,7 @@ using testing::WriteWholeFile;
 
 // Sets or clears an environment variable for the life of a test and puts the old value back.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
@@ -28,7 +28,7 @@ public:
     }
     ~ScopedEnv() { Apply(old_ ? old_->c_str() : nullptr); }
 
-private:
+  private:
     void Apply(const char* value) {
         if (value) {
             ::setenv(name_, value, 1);

@@ -117,8 +117,12 @@ struct RandomTerrain {
             cost.push_back(random.Range(1, 4));
         }
     }
-    bool Accessible(HexPoint p) const { return !blocked[static_cast<std::size_t>(shape.IndexOf(p))]; }
-    int Cost(HexPoint, HexPoint to) const { return cost[static_cast<std::size_t>(shape.IndexOf(to))]; }
+    bool Accessible(HexPoint p) const {
+        return !blocked[static_cast<std::size_t>(shape.IndexOf(p))];
+    }
+    int Cost(HexPoint, HexPoint to) const {
+        return cost[static_cast<std::size_t>(shape.IndexOf(to))];
+    }
 
     // Plain Dijkstra without a queue: the reference the searches are checked against.
     std::vector<int> Distances(HexPoint start) const {
@@ -130,7 +134,8 @@ struct RandomTerrain {
             int best = -1;
             for (int i = 0; i < shape.CellCount(); ++i) {
                 const auto at = static_cast<std::size_t>(i);
-                if (!done[at] && dist[at] != kInf && (best < 0 || dist[at] < dist[static_cast<std::size_t>(best)])) {
+                if (!done[at] && dist[at] != kInf &&
+                    (best < 0 || dist[at] < dist[static_cast<std::size_t>(best)])) {
                     best = i;
                 }
             }
@@ -141,7 +146,8 @@ struct RandomTerrain {
             const HexPoint here = shape.PointAt(best);
             for (const HexPoint n : shape.Neighbours(here)) {
                 const auto ni = static_cast<std::size_t>(shape.IndexOf(n));
-                if (Accessible(n) && dist[static_cast<std::size_t>(best)] + Cost(here, n) < dist[ni]) {
+                if (Accessible(n) &&
+                    dist[static_cast<std::size_t>(best)] + Cost(here, n) < dist[ni]) {
                     dist[ni] = dist[static_cast<std::size_t>(best)] + Cost(here, n);
                 }
             }

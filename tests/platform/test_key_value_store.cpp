@@ -17,7 +17,7 @@ using testing::TempDir;
 using testing::WriteWholeFile;
 
 class KeyValueStoreTest : public ::testing::Test {
-protected:
+  protected:
     nlohmann::json FileAsJson(const std::string& name) const {
         return nlohmann::json::parse(ReadWholeFile(dir.path() / name), nullptr, false);
     }

@@ -8,7 +8,7 @@ namespace hexfront {
 enum class VolumeGroup { Effects, Ambient, Music };
 
 class DisplayAudio {
-public:
+  public:
     virtual ~DisplayAudio() = default;
     virtual int ScreenWidth() const = 0;
     virtual void SetVSync(bool on) = 0;

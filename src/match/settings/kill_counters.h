@@ -7,7 +7,7 @@
 namespace hexfront {
 
 class SettingsKillCounterStore : public KillCounterStore {
-public:
+  public:
     explicit SettingsKillCounterStore(SettingsStore& settings) : settings_(settings) {}
 
     void StoreKillCounter(LifetimeKillCounter counter, int value) override;
@@ -15,7 +15,7 @@ public:
     // The counters as stored, for the match to start counting from.
     static LifetimeKills Read(const SettingsStore& settings);
 
-private:
+  private:
     SettingsStore& settings_;
 };
 

@@ -16,7 +16,7 @@ enum class OptionsScene { MainMenu, PlayScene };
 
 // The scene's own reactions to an option, beyond the window and the sound.
 class OptionsSceneHooks {
-public:
+  public:
     virtual ~OptionsSceneHooks() = default;
     virtual void ShowBoardOutlines(bool /*shown*/) {}
     virtual void HideCellInfoPanel() {}
@@ -56,7 +56,7 @@ struct OptionsPanelView {
 };
 
 class OptionsPanel {
-public:
+  public:
     enum Tab { General = 0, Video = 1, Audio = 2 };
 
     OptionsPanel(OptionsScene scene, SettingsStore& settings, SettingsFields& fields,
@@ -85,7 +85,7 @@ public:
     void RefreshVideoPage();
     void RefreshAudioPage();
 
-private:
+  private:
     void ShowTab(int tab);
     void ChangeVolume(VolumeGroup group, const Setting<float>& setting, float& field, float value);
     void ApplyVolumes();

@@ -18,7 +18,7 @@
 namespace hexfront {
 
 class SettingsStore {
-public:
+  public:
     static constexpr std::string_view kFileName = "settings.txt";
     static constexpr std::string_view kDamagedCopyName = "settings.txt.damaged";
 
@@ -51,7 +51,7 @@ public:
     // Whether this session found the file damaged (and kept its copy).
     bool FoundDamage() const { return foundDamage_; }
 
-private:
+  private:
     template <typename T>
     Result<T> Fetch(std::string_view key) const;
     template <typename T>
