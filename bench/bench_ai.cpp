@@ -7,22 +7,17 @@
 #include <string>
 
 #include "ai/computer_match.h"
-#include "ai/practice_board.h"
+#include "mapdoc/practice_board.h"
 #include "platform/text_lookup.h"
 
 namespace {
 
 using namespace hexfront;
 
-class KeyTexts : public TextLookup {
-  public:
-    std::string GetLocalizedValue(std::string_view key) const override { return std::string(key); }
-};
-
 // One turn of player 1 on a fresh practice board; the board is set up outside the timing.
 void PlayOneComputerTurn(benchmark::State& state, int side, int players, int unitsPerPlayer,
                          bool fog = true) {
-    const KeyTexts texts;
+    const KeysAsTexts texts;
     std::int64_t units = 0;
     std::uint64_t seed = 1;
     for (auto _ : state) {

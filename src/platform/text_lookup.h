@@ -16,4 +16,11 @@ class TextLookup {
     virtual std::string GetLocalizedValue(std::string_view key) const = 0;
 };
 
+// Answers every key with the key itself: for the tools, benchmarks and tests that show no
+// translated text.
+class KeysAsTexts : public TextLookup {
+  public:
+    std::string GetLocalizedValue(std::string_view key) const override { return std::string(key); }
+};
+
 }  // namespace hexfront

@@ -13,11 +13,6 @@
 namespace hexfront {
 namespace {
 
-class KeysAsTexts : public TextLookup {
-  public:
-    std::string GetLocalizedValue(std::string_view key) const override { return std::string(key); }
-};
-
 // The pointer over a hex, with a mountain hex, a hole and a plain hex.
 class PointerOverCell : public ::testing::Test {
   protected:

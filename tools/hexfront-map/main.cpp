@@ -1,7 +1,9 @@
 // hexfront-map check FILE...   prints OK or every problem of each map; exit 0 only if all are good
 // hexfront-map inspect [--seed N] FILE    prints the loaded board as JSON
+// hexfront-map practice [--side S] [--players P] [--units U] [--difficulty D] [--credits C]
+//                       [--seed N] --data-dir DIR NAME    writes a practice board as
+//                       DIR/Maps/NAME.txt
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -12,25 +14,19 @@
 #include "inspect.h"
 #include "map_file.h"
 #include "mapdoc/map_document.h"
+#include "numbers.h"
+#include "practice.h"
 
 namespace hexfront::maptool {
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: hexfront-map check FILE...\n"
-    "       hexfront-map inspect [--seed N] FILE\n";
+    "       hexfront-map inspect [--seed N] FILE\n"
+    "       hexfront-map practice [--side S] [--players P] [--units U] [--difficulty D]\n"
+    "                             [--credits C] [--seed N] --data-dir DIR NAME\n";
 
 constexpr std::uint64_t kDefaultSeed = 1;
-
-std::optional<std::uint64_t> ParseSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
-    if (ec != std::errc() || ptr != end || text.empty()) {
-        return std::nullopt;
-    }
-    return seed;
-}
 
 int Check(const std::vector<std::string>& files) {
     bool allGood = true;
@@ -84,10 +80,15 @@ int main(int argc, char** argv) {
             return hexfront::maptool::Inspect(args[1], hexfront::maptool::kDefaultSeed);
         }
         if (args.size() == 4 && args[1] == "--seed") {
-            if (const auto seed = hexfront::maptool::ParseSeed(args[2])) {
+            if (const auto seed =
+                    hexfront::maptool::ParseNumber<std::uint64_t>(args[2], 0, UINT64_MAX)) {
                 return hexfront::maptool::Inspect(args[3], *seed);
             }
         }
+    }
+    if (!args.empty() && args[0] == "practice") {
+        return hexfront::maptool::WritePracticeMap(
+            std::vector<std::string>(args.begin() + 1, args.end()));
     }
     std::cerr << hexfront::maptool::kUsage;
     return 2;

@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "ai/computer_match.h"
-#include "ai/match_invariants.h"
 #include "map_file.h"
+#include "model/board_invariants.h"
+#include "model/match_state_hash.h"
 
 namespace hexfront::sim {
 
@@ -93,7 +94,7 @@ struct Simulation::State {
     }
 
     SimSettings settings;
-    KeyTexts texts;
+    KeysAsTexts texts;
     Watcher watcher;
     ComputerMatch match;
     SimReport report;

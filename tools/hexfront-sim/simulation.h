@@ -78,12 +78,6 @@ struct SimReport {
 // The longest the sequencer may wait on one unit, in virtual seconds.
 inline constexpr double kLongestUnitWait = 60.0;
 
-// Answers every key with the key itself: the tool shows no translated text.
-class KeyTexts : public TextLookup {
-  public:
-    std::string GetLocalizedValue(std::string_view key) const override { return std::string(key); }
-};
-
 class Simulation {
   public:
     // `board` may be empty when a map document is loaded afterwards.

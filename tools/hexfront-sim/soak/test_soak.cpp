@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "ai/practice_board.h"
 #include "mapdoc/map_saving.h"
+#include "mapdoc/practice_board.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "sim_output.h"
@@ -86,7 +86,7 @@ TEST(Soak, AMatchOnASavedMapFileWithThePlayersOfTheCommandLine) {
     KeyValueStore store(data);
     BoardRegistry board = BuildPracticeBoard({7, 3, 4, 1, 500, 31});
     // The map maker's start positions are where the headquarters stand.
-    const KeyTexts texts;
+    const KeysAsTexts texts;
     for (const auto& base : board.listOfLocations) {
         if (base->isHeadquarters()) {
             board.AddPlayerStatPos(base->myPoint, texts);

@@ -4,7 +4,6 @@
 // they ride, no negative move points, fuel or ammunition, no health above the maximum, and no
 // owner that is not a player. The simulation checks them after every unit's action.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,5 @@ struct InvariantBreach {
 };
 
 std::vector<InvariantBreach> CheckBoardInvariants(const BoardRegistry& board);
-
-// A hash of the whole match state (players, units, bases, the turn counter), the same for the
-// same state on every platform: two runs that part can be compared turn by turn.
-std::uint64_t HashMatchState(const BoardRegistry& board);
 
 }  // namespace hexfront

@@ -1,4 +1,4 @@
-#include "ai/practice_board.h"
+#include "mapdoc/practice_board.h"
 
 #include <algorithm>
 #include <array>
@@ -48,14 +48,21 @@ void PaintTerrain(BoardRegistry& board, GameRandom& draw, GameRandom& cosmetic) 
     }
 }
 
-// How far from its headquarters an army may stand: room for a hundred units and more.
-constexpr int kArmyRadius = 7;
+// How far from its headquarters an army may stand: room for a hundred units and more, and for
+// big armies a ring wide enough for about three cells a unit.
+int ArmyRadius(int unitsPerPlayer) {
+    int radius = 7;
+    while (3 * radius * (radius + 1) + 1 < 3 * unitsPerPlayer) {
+        ++radius;
+    }
+    return radius;
+}
 
 // Free land within a few cells of a point, nearest first.
-std::vector<HexPoint> LandAround(const BoardRegistry& board, HexPoint centre) {
+std::vector<HexPoint> LandAround(const BoardRegistry& board, HexPoint centre, int radius) {
     std::vector<HexPoint> cells;
     for (const RangeEntry& entry : RangeSearch(
-             board.shape, centre, kArmyRadius, [](HexPoint) { return true; },
+             board.shape, centre, radius, [](HexPoint) { return true; },
              [](HexPoint, HexPoint) { return 1; })) {
         const WalkableCell* cell = board.GetCellWithPoint(entry.point);
         if (cell != nullptr && cell->IsPartOfMap && !cell->isMountain && !cell->hasRiver &&
@@ -99,7 +106,7 @@ BoardRegistry BuildPracticeBoard(const PracticeBoardSpec& spec) {
             continue;
         }
         hq->belongToPlayer = i + 1;
-        const std::vector<HexPoint> land = LandAround(board, home);
+        const std::vector<HexPoint> land = LandAround(board, home, ArmyRadius(spec.unitsPerPlayer));
         const auto& forces = kStartingForces[static_cast<std::size_t>(player.faction)];
         int placed = 0;
         for (const HexPoint p : land) {

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-#include "ai/match_invariants.h"
 #include "fixtures/board_fixture.h"
+#include "model/board_invariants.h"
+#include "model/match_state_hash.h"
 
 namespace hexfront::testing {
 namespace {
