@@ -26,9 +26,13 @@ class ComputerPlayer {
     virtual void ExecuteTask(UnitCharacter& unit) = 0;
 };
 
+// The computer players of a match as a whole: what the sequencer asks of them, and what a
+// computer unit's walk, boarding and unloading ask at their end.
+class ComputerSide : public ComputerPlayer, public ComputerUnitActions {};
+
 // A computer player that leaves everything as it is: bases build nothing, units keep their
 // places and pass at once, and nothing is attacked after a walk.
-class IdleComputerPlayer : public ComputerPlayer, public ComputerUnitActions {
+class IdleComputerPlayer : public ComputerSide {
   public:
     void AssignTasks(Location&) override {}
     void ExecuteTask(Location&) override {}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,9 @@ constexpr const char* kSmallBoard = R"(
 )";
 
 struct Game {
-    explicit Game(const std::string& lines, ComputerPlayer* computer = nullptr)
+    explicit Game(const std::string& lines, const ComputerSideFactory& computers = {})
         : fixture(BoardFromText(std::string(kSmallBoard) + lines)),
-          match(std::move(fixture.board), fixture.texts, 7, kNoFog, computer) {
+          match(std::move(fixture.board), fixture.texts, 7, kNoFog, computers) {
         fixture.texts.Set("playerPlaying", "Player");
         fixture.texts.Set("turn", "turn");
         fixture.texts.Set("easy", "easy");
@@ -247,9 +248,9 @@ TEST(HandOverCamera, HotSeatPlayersFindTheCameraWhereTheyLeftItOrOnTheirStart) {
 
 // Keeps a log of what the sequencer asked, and can hold a unit's action until the test lets
 // it go.
-class ScriptedComputer : public ComputerPlayer {
+class ScriptedComputer : public IdleComputerPlayer {
   public:
-    explicit ScriptedComputer(const BoardRegistry*& board) : board_(board) {}
+    explicit ScriptedComputer(const BoardRegistry& board) : board_(board) {}
 
     void AssignTasks(Location& base) override { log.push_back("assign base " + Round(base)); }
     void ExecuteTask(Location& base) override { log.push_back("build " + Round(base)); }
@@ -269,7 +270,7 @@ class ScriptedComputer : public ComputerPlayer {
 
     std::string Name(const UnitCharacter& unit) const { return std::to_string(unit.UNIT_ID); }
     std::string Round(const Location& base) const {
-        const PlayerInfo* owner = board_->GetPlayerInfo(base.belongToPlayer);
+        const PlayerInfo* owner = board_.GetPlayerInfo(base.belongToPlayer);
         return std::to_string(base.locationType) +
                (owner != nullptr && owner->isSecondRecruitRound ? " second" : " first");
     }
@@ -279,12 +280,11 @@ class ScriptedComputer : public ComputerPlayer {
     std::vector<std::string> log;
 
   private:
-    const BoardRegistry*& board_;
+    const BoardRegistry& board_;
 };
 
 TEST(ComputerTurn, BasesBuildAroundTheUnitsWhichActOneAfterAnotherInSortedOrder) {
-    const BoardRegistry* board = nullptr;
-    ScriptedComputer computer(board);
+    ScriptedComputer* scripted = nullptr;
     Game game(R"(
     player 1 human
     player 2 cpu
@@ -295,8 +295,12 @@ TEST(ComputerTurn, BasesBuildAroundTheUnitsWhichActOneAfterAnotherInSortedOrder)
     unit 1,0 kind=9 owner=2 label=second
     unit 2,-2 kind=9 owner=1 label=human
 )",
-              &computer);
-    board = &game.board();
+              [&scripted](MapGenerator& map) {
+                  auto made = std::make_unique<ScriptedComputer>(map.board);
+                  scripted = made.get();
+                  return made;
+              });
+    ScriptedComputer& computer = *scripted;
     computer.holdUnits = true;
     ASSERT_TRUE(game.match.Start());
 
