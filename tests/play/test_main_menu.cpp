@@ -2,7 +2,7 @@
 
 #include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend_test_support.h"
+#include "play_test_support.h"
 #include "ui/dropdown.h"
 #include "ui/slider.h"
 #include "ui/widgets.h"
