@@ -5,8 +5,8 @@
 
 #include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend_test_support.h"
 #include "match/settings/volume_groups.h"
+#include "play_test_support.h"
 #include "ui/dropdown.h"
 #include "ui/slider.h"
 #include "ui/widgets.h"

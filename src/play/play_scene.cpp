@@ -1,4 +1,4 @@
-#include "frontend/play_scene.h"
+#include "play/play_scene.h"
 
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_readers.h"
