@@ -11,6 +11,7 @@
 #include "frontend/front_platform.h"
 #include "frontend/localization/localization_manager.h"
 #include "frontend/scene_texts.h"
+#include "match/settings/settings_store.h"
 #include "platform/key_value_store.h"
 #include "platform/resources.h"
 #include "platform/task.h"
@@ -23,6 +24,8 @@ struct FrontendContext {
     const TextMeasurer& measurer;
     const Resources& resources;
     const KeyValueStore& store;
+    // The one "settings.txt" of the run; each scene reads its keys from it when it starts.
+    SettingsStore& settings;
     LocalizationManager& texts;
     FrontendPlatform& platform;
     SceneSwitcher& scenes;
@@ -31,8 +34,6 @@ struct FrontendContext {
     // The drawable's size in pixels; the app keeps it current.
     Vec2 screenPixels{1920.0f, 1080.0f};
 };
-
-class SettingsStore;
 
 class Scene {
   public:

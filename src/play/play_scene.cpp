@@ -26,7 +26,7 @@ const char* NoticeKeyOfMode(int mode) {
 
 PlayScene::PlayScene(FrontendContext& context)
     : Scene(context),
-      settings_(context.store),
+      settings_(context.settings),
       options_(OptionsScene::PlayScene, settings_, fields_, display_, *this) {
     Element& root = ui_.root();
     Image& background = root.Add<Image>("background", kBackgroundPicture);

@@ -27,7 +27,8 @@ std::unique_ptr<Scene> MakeScene(std::string_view name, FrontendContext& context
 SceneDirector::SceneDirector(const TextMeasurer& measurer, const Resources& resources,
                              const KeyValueStore& store, LocalizationManager& texts,
                              FrontendPlatform& platform, std::vector<std::string> platformLocales)
-    : context_{measurer, resources, store, texts, platform, *this, std::move(platformLocales)} {}
+    : settings_(store), context_{measurer, resources, store, settings_,
+                                 texts,    platform,  *this, std::move(platformLocales)} {}
 
 SceneDirector::~SceneDirector() = default;
 

@@ -35,6 +35,7 @@ class SceneDirector final : public SceneSwitcher {
     FrontendContext& context() { return context_; }
 
   private:
+    SettingsStore settings_;
     FrontendContext context_;
     std::unique_ptr<Scene> current_;
     std::string pending_;
