@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "model/board_registry.h"
 #include "model/match_start.h"
