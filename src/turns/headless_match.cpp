@@ -110,8 +110,10 @@ HeadlessMatch::~HeadlessMatch() {
 }
 
 Status HeadlessMatch::LoadDocument(MapDocument document) {
-    // The selection and its highlights belong to the board that is about to go.
+    // The selection, its highlights and whatever runs on the units belong to the board that is
+    // about to go.
     generator->commands.DeselectPreviousSelectedCharacter();
+    generator->StopTasksOnTheBoard();
     BoardBuilder builder(generator->board, scheduler, random, cosmetic, texts_, canChangeMap_);
     builder.BuildLoadedDocument(std::move(document));
     if (!scheduler.RunUntil([&] { return !builder.IsBuilding(); }, kSettleFrames)) {

@@ -35,7 +35,10 @@ MapGenerator::MapGenerator(BoardRegistry startingBoard, const MatchContext& cont
 }
 
 MapGenerator::~MapGenerator() {
-    // Walks, fights and glides run on units of this board; none may outlive it.
+    StopTasksOnTheBoard();
+}
+
+void MapGenerator::StopTasksOnTheBoard() {
     context_.scheduler.StopOwner(&board);
     for (const auto& unit : board.listOfUnitsCharacters) {
         context_.scheduler.StopOwner(unit.get());

@@ -124,6 +124,10 @@ class MapGenerator {
     // human's hand-over.
     void StartMatch(const MatchStartSetup& setup);
 
+    // Walks, fights and glides run on the board's units, and a step of a unit's action lets the
+    // turn go on when it ends, even stopped: none may outlive the units it runs on.
+    void StopTasksOnTheBoard();
+
     // The one door for a player's orders.
     bool Dispatch(const PlayerOrder& order) { return orders.Dispatch(order); }
 
