@@ -59,7 +59,8 @@ struct MatchContext {
 using ComputerSideFactory = std::function<std::unique_ptr<ComputerSide>(MapGenerator& map)>;
 
 // What the rules parts see of the command state. The command state gives its orders through
-// those parts, so it is built after them; until then they hold this, which then speaks for it.
+// those parts, so it is built after them; they hold this view, which speaks for it once it
+// stands.
 class CommandStateView : public CommandView, public SelectionControl {
   public:
     void SpeakFor(CommandState& commands) { commands_ = &commands; }
@@ -77,7 +78,8 @@ class CommandStateView : public CommandView, public SelectionControl {
     CommandState* commands_ = nullptr;
 };
 
-// Where the sequencer and the walks find the computer players, which are made after them.
+// Where the sequencer and the walks find the computer players, which play with the parts and so
+// are made after them, once.
 class ComputerSeat : public ComputerSide {
   public:
     void Seat(std::unique_ptr<ComputerSide> players) { players_ = std::move(players); }
