@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <type_traits>
 #include <utility>
 
 namespace hexfront {
@@ -102,21 +101,6 @@ RecordBuilder& RecordBuilder::Text(std::string_view value) {
     Separate();
     text_ += value;
     return *this;
-}
-
-RecordBuilder& RecordBuilder::Field(const FieldValue& value) {
-    return std::visit(
-        [this](auto held) -> RecordBuilder& {
-            using Held = decltype(held);
-            if constexpr (std::is_same_v<Held, bool>) {
-                return Bool(held);
-            } else if constexpr (std::is_same_v<Held, std::string_view>) {
-                return Text(held);
-            } else {
-                return Int(held);
-            }
-        },
-        value);
 }
 
 }  // namespace hexfront

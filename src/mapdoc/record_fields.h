@@ -90,10 +90,21 @@ std::optional<std::int32_t> RecordCell(const RecordFamily& family, const RecordF
 // Builds a record field by field.
 class RecordBuilder {
   public:
+    RecordBuilder() = default;
+    // Room for a record of about that many characters.
+    explicit RecordBuilder(std::size_t expectedSize) { text_.reserve(expectedSize); }
     RecordBuilder& Int(std::int64_t value);
     RecordBuilder& Bool(bool value);
     RecordBuilder& Text(std::string_view value);
-    RecordBuilder& Field(const FieldValue& value);
+    RecordBuilder& Field(const FieldValue& value) {
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            return Int(*number);
+        }
+        if (const auto* flag = std::get_if<bool>(&value)) {
+            return Bool(*flag);
+        }
+        return Text(std::get<std::string_view>(value));
+    }
     std::string Take() { return std::move(text_); }
 
   private:

@@ -68,9 +68,11 @@ void ForEachRecordField(const RecordTable<Object, Context>& table, const Object&
 // The object's record as a document stores it.
 template <typename Object, typename Context>
 std::string WriteRecord(const RecordTable<Object, Context>& table, const Object& object) {
-    RecordBuilder record;
-    ForEachRecordField(table, object,
-                       [&](const RecordFieldSpec&, const FieldValue& value) { record.Field(value); });
+    // Few fields are longer than a handful of characters.
+    RecordBuilder record(table.fields.size() * 8);
+    ForEachRecordField(table, object, [&](const RecordFieldSpec&, const FieldValue& value) {
+        record.Field(value);
+    });
     return record.Take();
 }
 
