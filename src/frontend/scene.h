@@ -49,6 +49,7 @@ struct FrontendContext {
 };
 
 class SettingsStore;
+struct WorldDrawing;
 
 class Scene {
   public:
@@ -69,6 +70,10 @@ class Scene {
     virtual void OnGesture(const Gesture& /*gesture*/) {}
     // One frame: the tasks, then the interface's after-frame work.
     void Frame(double seconds);
+
+    // The battlefield the app draws under the interface this frame; the front-end screens have
+    // none.
+    virtual const WorldDrawing* World() const { return nullptr; }
 
     Interface& ui() { return ui_; }
     Scheduler& scheduler() { return scheduler_; }
