@@ -131,8 +131,7 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
         emit.Add(pictures.damageSmoke, WorldLayer::units, order + kDamageSmokeOrderOffset, at);
     }
     if (v.heavyDamageEffectShown) {
-        emit.Add(pictures.heavyDamageSmoke, WorldLayer::units, order + kDamageSmokeOrderOffset,
-                 at);
+        emit.Add(pictures.heavyDamageSmoke, WorldLayer::units, order + kDamageSmokeOrderOffset, at);
     }
     if (v.capturingEffectShown) {
         emit.Add(pictures.capturing, WorldLayer::units, order + kCapturingOrderOffset, at);

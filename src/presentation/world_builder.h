@@ -8,7 +8,6 @@
 
 #include "model/board_registry.h"
 #include "platform/tween.h"
-#include "presentation/camera.h"
 #include "presentation/world_pictures.h"
 #include "presentation/world_sprite.h"
 
@@ -28,7 +27,7 @@ struct EffectView {
 
 // What the world's look depends on beyond the board.
 struct WorldLook {
-    bool showGrids = true;  // the hex outlines (the grid-lines option)
+    bool showGrids = true;   // the hex outlines (the grid-lines option)
     float unitScale = 1.0f;  // the unit-size option: 0.8, 1 or 1.2
     Vec3 unitOffset;         // where a unit stands from its cell's centre
 };
@@ -48,13 +47,5 @@ inline constexpr int kCapturingOrderOffset = 16;
 void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> effects,
                        const WorldPictures& pictures, const WorldLook& look,
                        std::vector<WorldSprite>& out);
-
-// What a scene with a battlefield hands the app each frame: the sprites, the table their
-// pictures come from, and where the camera looks.
-struct WorldDrawing {
-    std::vector<WorldSprite> sprites;
-    const PictureTable* pictures = nullptr;
-    Camera camera;
-};
 
 }  // namespace hexfront

@@ -12,9 +12,8 @@ std::uint64_t SortKey(const WorldSprite& sprite) {
 }
 
 void SortForDrawing(std::span<WorldSprite> sprites) {
-    std::sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
-        return SortKey(a) < SortKey(b);
-    });
+    std::sort(sprites.begin(), sprites.end(),
+              [](const WorldSprite& a, const WorldSprite& b) { return SortKey(a) < SortKey(b); });
 }
 
 }  // namespace hexfront

@@ -11,8 +11,8 @@
 namespace hexfront {
 namespace {
 
-using testing::BoardFromText;
 using testing::BoardFixture;
+using testing::BoardFromText;
 
 // A side-2 board: water top left, a forest, a base in the middle with a tank and a fighter on
 // it, and an enemy tank below.
@@ -62,14 +62,13 @@ TEST(WorldSprites, DrawCellsThenBasesThenUnitsThenEffects) {
     const EffectView blast{1, {0.0f, 0.0f}, f.Cell({0, 0}).myLayerOrder, true};
     Build(f, b, std::span(&blast, 1));
     ASSERT_FALSE(b.sprites.empty());
-    EXPECT_TRUE(std::is_sorted(b.sprites.begin(), b.sprites.end(),
-                               [](const WorldSprite& x, const WorldSprite& y) {
-                                   return x.layer < y.layer;
-                               }));
-    const int water = DrawnAt(b, b.pictures.water[static_cast<std::size_t>(
-                                     f.Cell({-1, 1}).view.water.picture)]);
-    const int forest = DrawnAt(b, b.pictures.forest[static_cast<std::size_t>(
-                                      f.Cell({0, 1}).view.vegetation.picture)]);
+    EXPECT_TRUE(std::is_sorted(
+        b.sprites.begin(), b.sprites.end(),
+        [](const WorldSprite& x, const WorldSprite& y) { return x.layer < y.layer; }));
+    const int water =
+        DrawnAt(b, b.pictures.water[static_cast<std::size_t>(f.Cell({-1, 1}).view.water.picture)]);
+    const int forest = DrawnAt(
+        b, b.pictures.forest[static_cast<std::size_t>(f.Cell({0, 1}).view.vegetation.picture)]);
     const int city = DrawnAt(b, b.pictures.Base(f.board.listOfLocations[0]->view.picture));
     const int tank = DrawnAt(b, b.pictures.UnitGroup(9));
     const int fighter = DrawnAt(b, b.pictures.UnitGroup(12));
@@ -99,10 +98,10 @@ TEST(WorldSprites, EachCellDrawsItsLayersBackToFront) {
     const WalkableCell& hill = f.Cell({-1, 1});
     const WalkableCell& road = f.Cell({0, 0});
     const auto type = static_cast<std::size_t>(hill.typeOfGroundTerrain);
-    const WorldSprite* hillGround = Sprite(b, b.pictures.ground[type][static_cast<std::size_t>(
-                                                  hill.view.ground.picture)]);
-    const WorldSprite* hillPicture = Sprite(b, b.pictures.hill[type][static_cast<std::size_t>(
-                                                   hill.view.hill.picture)]);
+    const WorldSprite* hillGround =
+        Sprite(b, b.pictures.ground[type][static_cast<std::size_t>(hill.view.ground.picture)]);
+    const WorldSprite* hillPicture =
+        Sprite(b, b.pictures.hill[type][static_cast<std::size_t>(hill.view.hill.picture)]);
     const WorldSprite* roadPicture =
         Sprite(b, b.pictures.road[static_cast<std::size_t>(road.view.road.picture)]);
     ASSERT_NE(hillGround, nullptr);
@@ -169,8 +168,8 @@ TEST(WorldSprites, FacingTintScaleAndFogCarryOver) {
     EXPECT_EQ(ring->order, body->order + kSelectionRingOrderOffset);
     EXPECT_LT(DrawnAt(b, b.pictures.selectionRing), DrawnAt(b, b.pictures.UnitGroup(9)));
 
-    const WorldSprite* trees = Sprite(b, b.pictures.forest[static_cast<std::size_t>(
-                                             forest.view.vegetation.picture)]);
+    const WorldSprite* trees =
+        Sprite(b, b.pictures.forest[static_cast<std::size_t>(forest.view.vegetation.picture)]);
     ASSERT_NE(trees, nullptr);
     EXPECT_TRUE(trees->flipX);
     EXPECT_FLOAT_EQ(trees->tint.r, 0.5f * forest.view.vegetation.tint.r)
