@@ -13,8 +13,8 @@ constexpr int kLargestPicture = 4096;
 
 // The power of two at or above the size, so a picture zoomed in and out keeps a few textures.
 int RasterSize(float pixels) {
-    const auto wanted = static_cast<unsigned>(std::clamp(std::ceil(pixels), 1.0f,
-                                                         static_cast<float>(kLargestPicture)));
+    const auto wanted = static_cast<unsigned>(
+        std::clamp(std::ceil(pixels), 1.0f, static_cast<float>(kLargestPicture)));
     return static_cast<int>(std::bit_ceil(wanted));
 }
 

@@ -27,6 +27,13 @@ void Element::Adopt(std::unique_ptr<Element> child) {
     child->parent_ = this;
     child->AttachTo(ui_);
     children_.push_back(std::move(child));
+    MarkLayoutDirty();
+}
+
+void Element::MarkLayoutDirty() {
+    if (ui_ != nullptr) {
+        ui_->MarkLayoutDirty();
+    }
 }
 
 void Element::AttachTo(Interface* ui) {
@@ -45,11 +52,13 @@ void Element::Remove(Element& child) {
     // Take it out of the list first, so nothing walks into it while it is being destroyed.
     std::unique_ptr<Element> doomed = std::move(*it);
     children_.erase(it);
+    MarkLayoutDirty();
 }
 
 void Element::RemoveAllChildren() {
     std::vector<std::unique_ptr<Element>> doomed = std::move(children_);
     children_.clear();
+    MarkLayoutDirty();
 }
 
 Element* Element::Child(std::string_view childName) const {
@@ -96,6 +105,7 @@ void Element::SetVisible(bool show) {
     }
     const bool wasShown = IsShown();
     visible_ = show;
+    MarkLayoutDirty();
     if (wasShown && !show) {
         NotifyHidden();
         if (ui_ != nullptr) {
@@ -178,6 +188,7 @@ void Element::SetScreenPosition(Vec2 screenPoint) {
         parentRect_.x + parentRect_.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
         parentRect_.y + parentRect_.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
     position = {inParent.x - anchorPoint.x, inParent.y - anchorPoint.y};
+    MarkLayoutDirty();
 }
 
 bool Element::AcceptsPointer() const {

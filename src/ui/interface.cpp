@@ -12,6 +12,7 @@ namespace hexfront {
 struct TreeWalker {
     static void Place(Element& e, const UiRect& parentRect, const UiTransform& parentTransform) {
         e.PrepareLayout();
+        e.laidOutWith_ = e.CurrentPlacement();
         e.parentRect_ = parentRect;
         e.parentTransform_ = parentTransform;
         const float ax0 = parentRect.x + parentRect.w * e.anchorMin.x;
@@ -32,6 +33,20 @@ struct TreeWalker {
         for (auto& child : e.children_) {
             Place(*child, e.localRect_, e.transform_);
         }
+    }
+
+    // Whether the placement of the element or of anything below it differs from what the last
+    // layout placed.
+    static bool PlacementChanged(const Element& e) {
+        if (!(e.CurrentPlacement() == e.laidOutWith_)) {
+            return true;
+        }
+        for (const auto& child : e.children_) {
+            if (PlacementChanged(*child)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static Element* Hit(Element& e, Vec2 p, const std::optional<UiRect>& clip) {
@@ -118,7 +133,11 @@ Interface::~Interface() {
 }
 
 void Interface::SetScreenSize(float width, float height) {
-    screen_ = {std::max(1.0f, width), std::max(1.0f, height)};
+    const Vec2 screen{std::max(1.0f, width), std::max(1.0f, height)};
+    if (!(screen == screen_)) {
+        screen_ = screen;
+        MarkLayoutDirty();
+    }
 }
 
 Vec2 Interface::AreaSize() const {
@@ -133,7 +152,10 @@ Status Interface::SetScale(float uiScale) {
         Log::Warning(message);
         return Status::Failure(message);
     }
-    scale_ = uiScale;
+    if (uiScale != scale_) {
+        scale_ = uiScale;
+        MarkLayoutDirty();
+    }
     return Status::Ok();
 }
 
@@ -178,7 +200,7 @@ Status Interface::Press(std::string_view path) {
     if (e == nullptr) {
         return Status::Failure("no interface element " + quoted);
     }
-    Layout();
+    LayoutIfChanged();
     if (!e->IsShown()) {
         return Status::Failure(quoted + " is hidden");
     }
@@ -211,6 +233,17 @@ void Interface::Layout() {
     const UiTransform toScreen{{0.0f, 0.0f}, {scale_, scale_}};
     TreeWalker::Place(*root_, whole, toScreen);
     TreeWalker::Place(*overlay_, whole, toScreen);
+    layoutDirty_ = false;
+    ++layoutCount_;
+}
+
+bool Interface::LayoutIfChanged() {
+    if (!layoutDirty_ && !TreeWalker::PlacementChanged(*root_) &&
+        !TreeWalker::PlacementChanged(*overlay_)) {
+        return false;
+    }
+    Layout();
+    return true;
 }
 
 Element* Interface::HitTest(Vec2 screen) {
@@ -225,7 +258,7 @@ bool Interface::IsPointerOverInterface(int pointer) {
     if (it == pointers_.end()) {
         return false;
     }
-    Layout();
+    LayoutIfChanged();
     return HitTest(it->second.position) != nullptr;
 }
 
@@ -287,7 +320,7 @@ void Interface::ReleasePress(PointerState& pointer) {
 }
 
 Interface::PointerState& Interface::Track(int pointer, Vec2 position, Element*& hit) {
-    Layout();
+    LayoutIfChanged();
     if (pointer != kDriverPointer) {
         lastPointer_ = position;
     }
@@ -381,7 +414,7 @@ bool Interface::PointerUp(int pointer, Vec2 position, PointerButton button) {
 }
 
 bool Interface::Wheel(Vec2 position, float amount) {
-    Layout();
+    LayoutIfChanged();
     Element* hit = HitTest(position);
     for (Element* e = hit; e != nullptr; e = e->Parent()) {
         if (e->IsEnabled() && e->OnWheel(amount)) {
@@ -408,10 +441,10 @@ void Interface::ClosePopup() {
 }
 
 void Interface::LateUpdate() {
-    Layout();
+    LayoutIfChanged();
     root_->NotifyLateUpdate();
     overlay_->NotifyLateUpdate();
-    Layout();
+    LayoutIfChanged();
     // Panels opened, closed and moved this frame: what is under each pointer may have changed.
     for (auto& [id, ps] : pointers_) {
         UpdateHover(ps, HitTest(ps.position));
@@ -419,7 +452,7 @@ void Interface::LateUpdate() {
 }
 
 DrawList Interface::BuildDrawList() {
-    Layout();
+    LayoutIfChanged();
     DrawList out;
     TreeWalker::Emit(*root_, out, std::nullopt);
     TreeWalker::Emit(*overlay_, out, std::nullopt);
