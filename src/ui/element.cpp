@@ -251,6 +251,22 @@ void Element::NotifyLateUpdate() {
     }
 }
 
+bool Element::ChildrenDrawInTreeOrder() const {
+    if (ui_ == nullptr) {
+        return true;
+    }
+    for (std::size_t i = 1; i < children_.size(); ++i) {
+        const Element& a = *children_[i - 1];
+        const Element& b = *children_[i];
+        const int la = ui_->SortingLayerRank(a.sortingLayer);
+        const int lb = ui_->SortingLayerRank(b.sortingLayer);
+        if (lb < la || (lb == la && b.sortingOrder < a.sortingOrder)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Element*> Element::ChildrenInDrawOrder() const {
     std::vector<Element*> order;
     order.reserve(children_.size());

@@ -177,6 +177,9 @@ class Element {
 
     // The children in drawing order (back to front).
     std::vector<Element*> ChildrenInDrawOrder() const;
+    // Whether that is the order they have in the tree (no sorting layer or order puts one ahead
+    // of an earlier sibling), as it is for most elements.
+    bool ChildrenDrawInTreeOrder() const;
 
   protected:
     // The colour after the tree's alpha, for drawing.

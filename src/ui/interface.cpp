@@ -49,6 +49,29 @@ struct TreeWalker {
         return false;
     }
 
+    enum class Direction { backToFront, frontToBack };
+
+    // Calls `visit` on each child in drawing order or against it, until it returns true. Most
+    // elements draw their children in tree order, which needs no sorted copy of the list.
+    template <typename Visit>
+    static void VisitChildren(const Element& e, Direction direction, Visit&& visit) {
+        const auto run = [&](auto first, auto last) {
+            for (auto it = first; it != last; ++it) {
+                if (visit(**it)) {
+                    return;
+                }
+            }
+        };
+        const bool backToFront = direction == Direction::backToFront;
+        if (e.ChildrenDrawInTreeOrder()) {
+            backToFront ? run(e.children_.begin(), e.children_.end())
+                        : run(e.children_.rbegin(), e.children_.rend());
+            return;
+        }
+        const std::vector<Element*> order = e.ChildrenInDrawOrder();
+        backToFront ? run(order.begin(), order.end()) : run(order.rbegin(), order.rend());
+    }
+
     static Element* Hit(Element& e, Vec2 p, const std::optional<UiRect>& clip) {
         if (!e.visible_) {
             return nullptr;
@@ -61,11 +84,11 @@ struct TreeWalker {
             }
             childClip = clip ? Intersect(*clip, e.screenRect_) : e.screenRect_;
         }
-        const std::vector<Element*> order = e.ChildrenInDrawOrder();
-        for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            if (Element* hit = Hit(**it, p, childClip)) {
-                return hit;
-            }
+        Element* hit = nullptr;
+        VisitChildren(e, Direction::frontToBack,
+                      [&](Element& child) { return (hit = Hit(child, p, childClip)) != nullptr; });
+        if (hit != nullptr) {
+            return hit;
         }
         return inside && e.blocksPointer ? &e : nullptr;
     }
@@ -85,9 +108,10 @@ struct TreeWalker {
             push.source = &e;
             out.push_back(push);
         }
-        for (const Element* child : e.ChildrenInDrawOrder()) {
-            Emit(*child, out, childClip);
-        }
+        VisitChildren(e, Direction::backToFront, [&](const Element& child) {
+            Emit(child, out, childClip);
+            return false;
+        });
         e.DrawOverChildren(out);
         if (e.clipsChildren) {
             DrawCommand pop;

@@ -64,10 +64,22 @@ struct ChangeCase {
 TEST_F(Relayout, EveryChangeTheLayoutReadsLaysItOutOnceBeforeTheNextEvent) {
     const ChangeCase cases[] = {
         {"position", [this] { panel.position.x += 5; }},
-        {"size", [this] { button.size = {120, 40}; }},
-        {"scale", [this] { panel.scale = {0.5f, 0.5f}; }},
-        {"anchors", [this] { caption.anchorMax = {1.0f, 0.0f}; }},
-        {"pivot", [this] { button.pivot = {0.5f, 0.5f}; }},
+        {"size",
+         [this] {
+             button.size = {120, 40};
+         }},
+        {"scale",
+         [this] {
+             panel.scale = {0.5f, 0.5f};
+         }},
+        {"anchors",
+         [this] {
+             caption.anchorMax = {1.0f, 0.0f};
+         }},
+        {"pivot",
+         [this] {
+             button.pivot = {0.5f, 0.5f};
+         }},
         {"hidden", [this] { button.SetVisible(false); }},
         {"shown", [this] { button.SetVisible(true); }},
         {"child added", [this] { panel.Add<Text>("more", "More"); }},
