@@ -22,8 +22,7 @@ Color Multiply(Color a, Color b) {
 // Appends sprites numbered in the order they come.
 class Emitter {
   public:
-    Emitter(std::vector<WorldSprite>& out, Vec2 cellSize)
-        : out_(out), first_(out.size()), cellSize_(cellSize) {}
+    Emitter(std::vector<WorldSprite>& out, Vec2 cellSize) : out_(out), cellSize_(cellSize) {}
 
     void Add(std::optional<PictureId> picture, WorldLayer layer, int order, Vec2 position,
              Color tint = {}, bool flipX = false, float scale = 1.0f, float alpha = 1.0f) {
@@ -36,7 +35,7 @@ class Emitter {
         sprite.size = cellSize_;
         sprite.layer = layer;
         sprite.order = order;
-        sprite.sequence = static_cast<std::uint32_t>(out_.size() - first_);
+        sprite.sequence = static_cast<std::uint32_t>(out_.size());
         sprite.tint = tint;
         sprite.alpha = alpha;
         sprite.scale = scale;
@@ -46,12 +45,11 @@ class Emitter {
 
   private:
     std::vector<WorldSprite>& out_;
-    std::size_t first_;
     Vec2 cellSize_;
 };
 
 void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPictures& pictures,
-             const WorldLook& look, Emitter& emit) {
+             Emitter& emit) {
     const Vec2 centre = board.layout.ToWorld(cell.myPoint);
     const int order = cell.myLayerOrder;
     const CellView& v = cell.view;
@@ -65,10 +63,9 @@ void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPi
         emit.Add(picture, WorldLayer::cells, order + offset,
                  {centre.x + l.offset.x, centre.y + l.offset.y}, tint, l.flipX);
     };
-    if (look.showGrids) {
-        layer(v.grid, pictures.grid, kGridOrderOffset, false);
-    }
-    // A hole shows nothing but its outline (which play hides).
+    // The outline shows as the grid-lines option and the mode left it, holes included.
+    layer(v.grid, pictures.grid, kGridOrderOffset, false);
+    // A hole shows nothing else.
     if (!cell.IsPartOfMap) {
         return;
     }
@@ -145,7 +142,7 @@ void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> e
                        std::vector<WorldSprite>& out) {
     Emitter emit(out, {board.layout.cellWidth, board.layout.cellHeight});
     for (const auto& cell : board.grid) {
-        AddCell(*cell, board, pictures, look, emit);
+        AddCell(*cell, board, pictures, emit);
     }
     for (const auto& base : board.listOfLocations) {
         AddBase(*base, board, pictures, emit);

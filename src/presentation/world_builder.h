@@ -27,7 +27,6 @@ struct EffectView {
 
 // What the world's look depends on beyond the board.
 struct WorldLook {
-    bool showGrids = true;   // the hex outlines (the grid-lines option)
     float unitScale = 1.0f;  // the unit-size option: 0.8, 1 or 1.2
     Vec3 unitOffset;         // where a unit stands from its cell's centre
 };
@@ -43,7 +42,7 @@ inline constexpr int kCapturingOrderOffset = 16;
 
 // Appends the board's sprites to `out` in a fixed order (cells in numbering order, each cell's
 // layers back to front; bases, spawners, start positions and units in list order; then the
-// effects), numbering them as they come; the app sorts them by layer and order.
+// effects), each numbered by its place in `out`; the app sorts them by layer and order.
 void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> effects,
                        const WorldPictures& pictures, const WorldLook& look,
                        std::vector<WorldSprite>& out);

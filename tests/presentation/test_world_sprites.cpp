@@ -91,8 +91,10 @@ TEST(WorldSprites, EachCellDrawsItsLayersBackToFront) {
     BoardFixture f = BoardFromText(R"(
      h f
     . r .
-     . .
+     . x
     )");
+    WalkableCell& hole = f.Cell({1, -1});
+    hole.view.grid.shown = true;  // as the editor shows it
     Built b;
     Build(f, b);
     const WalkableCell& hill = f.Cell({-1, 1});
@@ -113,6 +115,14 @@ TEST(WorldSprites, EachCellDrawsItsLayersBackToFront) {
     EXPECT_EQ(hillPicture->flipX, hill.view.hill.flipX);
     const Vec2 centre = f.board.layout.ToWorld(road.myPoint);
     EXPECT_EQ(roadPicture->position, centre);
+
+    std::vector<PictureId> onHole;
+    for (const WorldSprite& s : b.sprites) {
+        if (s.position == f.board.layout.ToWorld(hole.myPoint)) {
+            onHole.push_back(s.picture);
+        }
+    }
+    EXPECT_EQ(onHole, std::vector<PictureId>{b.pictures.grid}) << "a hole shows its outline only";
 }
 
 TEST(WorldSprites, UnitsTheSideCannotSeeOrThatRideAreNotDrawn) {
