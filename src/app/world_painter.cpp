@@ -46,10 +46,10 @@ void WorldPainter::Paint(const WorldDrawing& world, Vec2 screen) {
     if (world.pictures == nullptr) {
         return;
     }
-    sorted_.assign(world.sprites.begin(), world.sprites.end());
-    SortForDrawing(sorted_);
+    DrawingOrder(world.sprites, order_);
     const float perUnit = world.camera.PixelsPerUnit(screen);
-    for (const WorldSprite& sprite : sorted_) {
+    for (const DrawingEntry& entry : order_) {
+        const WorldSprite& sprite = world.sprites[entry.index];
         const float alpha = sprite.tint.a * sprite.alpha;
         const float w = sprite.size.x * sprite.scale * perUnit;
         const float h = sprite.size.y * sprite.scale * perUnit;

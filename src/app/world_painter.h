@@ -34,7 +34,7 @@ class WorldPainter {
 
     SpriteBatch& batch_;
     TextureCache& pictures_;
-    std::vector<WorldSprite> sorted_;
+    std::vector<DrawingEntry> order_;
     std::vector<Slot> slots_;
     int drawn_ = 0;
 };

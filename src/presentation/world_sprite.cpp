@@ -11,9 +11,16 @@ std::uint64_t SortKey(const WorldSprite& sprite) {
            (sprite.sequence & 0xFFFFFFu);
 }
 
-void SortForDrawing(std::span<WorldSprite> sprites) {
-    std::sort(sprites.begin(), sprites.end(),
-              [](const WorldSprite& a, const WorldSprite& b) { return SortKey(a) < SortKey(b); });
+void DrawingOrder(std::span<const WorldSprite> sprites, std::vector<DrawingEntry>& order) {
+    order.clear();
+    order.reserve(sprites.size());
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        order.push_back({SortKey(sprites[i]), static_cast<std::uint32_t>(i)});
+    }
+    // Equal keys (only past 2^24 sprites) fall back on the place in the list.
+    std::sort(order.begin(), order.end(), [](const DrawingEntry& a, const DrawingEntry& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    });
 }
 
 }  // namespace hexfront

@@ -36,7 +36,14 @@ struct WorldSprite {
 // their low bits, which only matters for lists far beyond any board.
 std::uint64_t SortKey(const WorldSprite& sprite);
 
-// Into drawing order, back to front.
-void SortForDrawing(std::span<WorldSprite> sprites);
+// One sprite of a list in drawing order: its key and where it is in the list. Sorting these
+// small entries costs about half of sorting the sprites themselves.
+struct DrawingEntry {
+    std::uint64_t key = 0;
+    std::uint32_t index = 0;
+};
+
+// The sprites' indices back to front, into `order` (which is reused from frame to frame).
+void DrawingOrder(std::span<const WorldSprite> sprites, std::vector<DrawingEntry>& order);
 
 }  // namespace hexfront

@@ -35,10 +35,22 @@ struct Built {
     std::vector<WorldSprite> sprites;
 };
 
-void Build(const BoardFixture& f, Built& out, std::span<const EffectView> effects = {}) {
-    out.sprites.clear();
-    BuildWorldSprites(f.board, effects, out.pictures, WorldLook{}, out.sprites);
-    SortForDrawing(out.sprites);
+// The sprites as the app draws them, back to front.
+std::vector<WorldSprite> InDrawingOrder(const std::vector<WorldSprite>& sprites) {
+    std::vector<DrawingEntry> order;
+    DrawingOrder(sprites, order);
+    std::vector<WorldSprite> sorted;
+    for (const DrawingEntry& entry : order) {
+        sorted.push_back(sprites[entry.index]);
+    }
+    return sorted;
+}
+
+void Build(const BoardFixture& f, Built& out, std::span<const EffectView> effects = {},
+           WorldLook look = {}) {
+    std::vector<WorldSprite> built;
+    BuildWorldSprites(f.board, effects, out.pictures, look, built);
+    out.sprites = InDrawingOrder(built);
 }
 
 // Where the first sprite of that picture lands in the drawing order; -1 when it is not drawn.
@@ -159,11 +171,9 @@ TEST(WorldSprites, FacingTintScaleAndFogCarryOver) {
     forest.view.vegetation.flipX = true;
     forest.view.fogTint = {0.5f, 0.5f, 0.5f, 1.0f};
     Built b;
-    b.sprites.clear();
     WorldLook look;
     look.unitScale = 1.2f;
-    BuildWorldSprites(f.board, {}, b.pictures, look, b.sprites);
-    SortForDrawing(b.sprites);
+    Build(f, b, {}, look);
 
     const WorldSprite* body = Sprite(b, b.pictures.UnitGroup(9));
     ASSERT_NE(body, nullptr);
@@ -207,9 +217,9 @@ TEST(WorldSprites, PictureIdsAreStableAndEqualOrdersKeepTheirPlace) {
     std::mt19937 shuffle(7);
     for (int round = 0; round < 5; ++round) {
         std::shuffle(shuffled.begin(), shuffled.end(), shuffle);
-        SortForDrawing(shuffled);
-        for (std::size_t i = 0; i < shuffled.size(); ++i) {
-            EXPECT_EQ(shuffled[i].sequence, first.sprites[i].sequence);
+        const std::vector<WorldSprite> sorted = InDrawingOrder(shuffled);
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            EXPECT_EQ(sorted[i].sequence, first.sprites[i].sequence);
         }
     }
 }
