@@ -70,6 +70,15 @@ void BM_FullLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLayout)->Arg(455)->Arg(4550)->Unit(benchmark::kMicrosecond);
 
+// What an event pays now when nothing changed: the placements compared with the last layout.
+void BM_UnchangedLayoutCheck(benchmark::State& state) {
+    Screen screen(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screen.ui.LayoutIfChanged());
+    }
+}
+BENCHMARK(BM_UnchangedLayoutCheck)->Arg(455)->Arg(4550)->Unit(benchmark::kMicrosecond);
+
 // Finding the element under the pointer, which every pointer event does.
 void BM_HitTest(benchmark::State& state) {
     Screen screen(static_cast<int>(state.range(0)));

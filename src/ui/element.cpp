@@ -188,7 +188,6 @@ void Element::SetScreenPosition(Vec2 screenPoint) {
         parentRect_.x + parentRect_.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
         parentRect_.y + parentRect_.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
     position = {inParent.x - anchorPoint.x, inParent.y - anchorPoint.y};
-    MarkLayoutDirty();
 }
 
 bool Element::AcceptsPointer() const {
