@@ -255,9 +255,11 @@ void Interface::Layout() {
     const Vec2 area = AreaSize();
     const UiRect whole{0.0f, 0.0f, area.x, area.y};
     const UiTransform toScreen{{0.0f, 0.0f}, {scale_, scale_}};
+    // Cleared first: an element that changes what the layout reads while being placed asks for
+    // another layout rather than being forgotten.
+    layoutDirty_ = false;
     TreeWalker::Place(*root_, whole, toScreen);
     TreeWalker::Place(*overlay_, whole, toScreen);
-    layoutDirty_ = false;
     ++layoutCount_;
 }
 
