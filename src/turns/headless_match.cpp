@@ -122,6 +122,18 @@ Status HeadlessMatch::LoadDocument(MapDocument document) {
     return Status::Ok();
 }
 
+Status HeadlessMatch::Resume(const SavedMatch& saved) {
+    options = saved.options;
+    if (Status built = LoadDocument(saved.board); !built) {
+        return built;
+    }
+    return RestoreMatch(saved, *generator);
+}
+
+SavedMatch HeadlessMatch::Capture() const {
+    return CaptureMatch(*generator);
+}
+
 PlayerInfo& HeadlessMatch::Slot(int number, bool human, int team) {
     std::vector<PlayerInfo>& slots = generator->board.playersInfo;
     const auto size = static_cast<std::size_t>(std::clamp(number, 1, kMaxPlayerStartPositions));

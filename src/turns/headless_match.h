@@ -19,6 +19,7 @@
 #include "rules/match_options.h"
 #include "rules/presentation_sink.h"
 #include "turns/map_generator.h"
+#include "turns/saved_match.h"
 
 namespace hexfront {
 
@@ -147,6 +148,14 @@ class HeadlessMatch {
 
     // Replaces the board by the one the document describes; the player slots stay.
     Status LoadDocument(MapDocument document);
+    // Replaces the board and the match by the saved one, which goes on where it was saved: at a
+    // human's turn, or with the turn change between two computer turns, which then runs as the
+    // driver steps the clock. A board that cannot be built is refused.
+    Status Resume(const SavedMatch& saved);
+    // The match as it stands, for a save; only sound at a human's turn or between computer
+    // turns.
+    SavedMatch Capture() const;
+
     // Fills slot `number` (1-8), growing the slot list; the slot plays.
     PlayerInfo& Slot(int number, bool human, int team = 0);
 

@@ -119,12 +119,30 @@ Task TurnSequencer::NextTurn() {
         }
     }
 
-    // From the slot after the one who ended, round and round until a human is found. With no
-    // human at all the computers play on; with nobody playing there is nothing to go round.
+    // From the slot after the one who ended.
+    const int slots = static_cast<int>(board.playersInfo.size());
+    co_await GoRound(slots > 0 ? endedBy % slots : 0, endedBy);
+}
+
+void TurnSequencer::ResumeRound(int slotIndex) {
+    canDoAnyPlayerAction = false;
+    canContinueStartingTurn = false;
+    parts_.panels.ShowEndTurnButton(false);
+    parts_.panels.ShowTurnText(true);
+    running_ =
+        parts_.scheduler.Start(GoRound(slotIndex, parts_.board.currentHumanPlayerIndexTurn), this);
+}
+
+Task TurnSequencer::GoRound(int firstSlot, int endedBy) {
+    BoardRegistry& board = parts_.board;
+    MatchPanels& panels = parts_.panels;
+
+    // Round and round until a human is found. With no human at all the computers play on; with
+    // nobody playing there is nothing to go round.
     const int slots = static_cast<int>(board.playersInfo.size());
     bool humanFound = false;
     for (int step = 0; !humanFound && GetNumberOfPlayers() > 0; ++step) {
-        const int slotIndex = (endedBy + step) % slots;
+        const int slotIndex = (firstSlot + step) % slots;
         const PlayerInfo& player = board.playersInfo[static_cast<std::size_t>(slotIndex)];
         if (!player.WillPlay) {
             continue;
@@ -265,7 +283,9 @@ Task TurnSequencer::ComputerTurn(int slotIndex) {
     }
 
     AddCreditsToPlayerPlayer(board, slotIndex);
+    nextSlotOfRound_ = (slotIndex + 1) % static_cast<int>(board.playersInfo.size());
     co_await NextFrame();
+    nextSlotOfRound_.reset();
 }
 
 void TurnSequencer::SetInfoPlayerTurnPanel() {

@@ -4,6 +4,7 @@
 // human's turn (action points, healing, captures that complete), announces it and hands the
 // board back.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,12 +101,26 @@ class TurnSequencer {
     // A turn change is running.
     bool IsSequencing() const { return !running_.IsDone(); }
 
+    // Between two computer turns of a turn change (the one just played is over, the next not yet
+    // begun): the slot index the round goes on from. A match saved there resumes with
+    // `ResumeRound`.
+    std::optional<int> NextSlotOfRound() const {
+        return IsSequencing() ? nextSlotOfRound_ : std::nullopt;
+    }
+    // Goes on with the turn change from that slot, as the sequencer would after the turn before
+    // it: the ending player's income and the spawners are not paid again.
+    void ResumeRound(int slotIndex);
+
   private:
+    // From the slot `firstSlot` round and round until a human's turn has begun, then hands the
+    // board over; `endedBy` is the human who ended his turn.
+    Task GoRound(int firstSlot, int endedBy);
     Task Announce(HandOver kind);
     void MoveCameraToCurrentPlayer();
 
     SequencerParts parts_;
     TaskHandle running_;
+    std::optional<int> nextSlotOfRound_;
 };
 
 }  // namespace hexfront

@@ -20,19 +20,35 @@ int main(int argc, char** argv) {
         std::cerr << "hexfront-sim: " << settings.error() << "\n" << kUsage;
         return 2;
     }
-    hexfront::Result<hexfront::MapDocument> document = ReadMapFile(settings->mapFile);
-    if (!document) {
-        std::cerr << "hexfront-sim: " << document.error() << "\n";
-        return 2;
-    }
     Simulation simulation(hexfront::BoardRegistry{}, settings.value());
-    if (const hexfront::Status loaded = simulation.LoadDocument(std::move(document).value());
-        !loaded) {
-        std::cerr << "hexfront-sim: " << settings->mapFile << ": " << loaded.error() << "\n";
-        return 2;
+    if (!settings->resumeFile.empty()) {
+        hexfront::Result<hexfront::SavedMatch> saved = ReadSaveFile(settings->resumeFile);
+        const hexfront::Status resumed = saved ? simulation.Resume(saved.value()) : saved.status();
+        if (!resumed) {
+            std::cerr << "hexfront-sim: " << resumed.error() << "\n";
+            return 2;
+        }
+    } else {
+        hexfront::Result<hexfront::MapDocument> document = ReadMapFile(settings->mapFile);
+        if (!document) {
+            std::cerr << "hexfront-sim: " << document.error() << "\n";
+            return 2;
+        }
+        if (const hexfront::Status loaded = simulation.LoadDocument(std::move(document).value());
+            !loaded) {
+            std::cerr << "hexfront-sim: " << settings->mapFile << ": " << loaded.error() << "\n";
+            return 2;
+        }
     }
     const SimReport report = simulation.Run();
     std::cout << (settings->json ? ReportJson(report) : ReportText(report));
+    if (report.saved) {
+        if (const hexfront::Status written = WriteSaveFile(settings->saveFile, *report.saved);
+            !written) {
+            std::cerr << "hexfront-sim: " << settings->saveFile << ": " << written.error() << "\n";
+            return 2;
+        }
+    }
     // A breach of the board's rules is a failure of the run.
     return report.breaches.empty() ? 0 : 1;
 }

@@ -125,6 +125,16 @@ Result<SimSettings> ParseSimArguments(const std::vector<std::string>& args) {
                 return Fail("--credits: a number from 0 up, not " + value);
             }
             settings.credits = *credits;
+        } else if (option == "--save-after-turns") {
+            const auto turns = Number(value, 1, 100000000);
+            if (!turns) {
+                return Fail("--save-after-turns: a number of player-turns from 1 up, not " + value);
+            }
+            settings.saveAfterTurns = *turns;
+        } else if (option == "--save") {
+            settings.saveFile = value;
+        } else if (option == "--resume") {
+            settings.resumeFile = value;
         } else if (option == "--fog" && (value == "on" || value == "off")) {
             settings.fog = value == "on";
         } else if (option == "--fuel" && (value == "limited" || value == "unlimited")) {
@@ -134,6 +144,16 @@ Result<SimSettings> ParseSimArguments(const std::vector<std::string>& args) {
         } else {
             return Fail("unknown option or value: " + option + " " + value);
         }
+    }
+    if ((settings.saveAfterTurns > 0) != !settings.saveFile.empty()) {
+        return Fail("--save-after-turns N and --save FILE go together");
+    }
+    if (!settings.resumeFile.empty()) {
+        // The saved match holds its board, players, options and random sources.
+        if (!settings.mapFile.empty() || playersGiven) {
+            return Fail("--resume FILE plays the saved board and players: no --map, no --players");
+        }
+        return settings;
     }
     if (settings.mapFile.empty()) {
         return Fail("--map FILE is needed");

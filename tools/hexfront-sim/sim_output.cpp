@@ -33,6 +33,8 @@ std::string OutcomeText(const SimReport& report) {
             return "stalled: a unit never finished its action";
         case SimOutcome::sequencerStopped:
             return "the turn sequencer stopped";
+        case SimOutcome::saved:
+            return "saved between two computer turns";
     }
     return "unknown";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <utility>
@@ -66,6 +67,8 @@ class Simulation::Watcher {
     // The playing slots in the order the sequencer takes them, from the first to move.
     std::vector<int> slotOrder;
     std::size_t turnsSeen = 0;
+    // The player-turns begun before a resumed match came back, whose lines this run never saw.
+    std::size_t turnsBeforeResume = 0;
 
   private:
     State& state_;
@@ -118,6 +121,28 @@ struct Simulation::State {
     HeadlessMatch match;
     SimReport report;
     std::vector<PlayerStats> stats;
+    bool resumed = false;
+
+    // A save is due once enough player-turns are over and the turn change stands between two
+    // computer turns with nothing else on the clock.
+    bool SaveDue() const {
+        return settings.saveAfterTurns > 0 &&
+               watcher.turnsSeen >= static_cast<std::size_t>(settings.saveAfterTurns) &&
+               match.generator->sequencer.NextSlotOfRound().has_value() &&
+               match.scheduler.RunningCount() == 1;
+    }
+
+    // The playing slots in the order the sequencer takes them: it starts after the current
+    // player and goes round.
+    void SetSlotOrder(const std::vector<PlayerInfo>& slots, int current) {
+        const int count = static_cast<int>(slots.size());
+        for (int k = 1; k <= count; ++k) {
+            const int number = (current - 1 + k) % count + 1;
+            if (slots[static_cast<std::size_t>(number - 1)].WillPlay) {
+                watcher.slotOrder.push_back(number);
+            }
+        }
+    }
     std::set<std::pair<std::string, const UnitCharacter*>> reported;
 };
 
@@ -126,7 +151,7 @@ void Simulation::Watcher::SyncTurns() {
     if (slotOrder.empty()) {
         return;
     }
-    while (turnsSeen < begun.size()) {
+    while (turnsSeen < turnsBeforeResume + begun.size()) {
         if (turnsSeen > 0) {
             EndPlayerTurn();
         }
@@ -179,13 +204,36 @@ Status Simulation::LoadDocument(MapDocument document) {
     return state_->match.LoadDocument(std::move(document));
 }
 
+Status Simulation::Resume(const SavedMatch& saved) {
+    State& s = *state_;
+    // The turn change goes on at once, so it must not wait out the glides.
+    s.match.scheduler.SetInstantWaits(true);
+    s.resumed = true;
+    s.watcher.turnsBeforeResume = static_cast<std::size_t>(saved.playerTurns);
+    // The player-turn that was running when the match was saved is closed when the next begins,
+    // as it would have been: the watcher stands where it stood before the turn change goes on.
+    s.stats.assign(saved.players.size(), PlayerStats{});
+    s.SetSlotOrder(saved.players, saved.currentHumanPlayerIndexTurn);
+    s.watcher.turnsSeen = s.watcher.turnsBeforeResume;
+    if (s.watcher.turnsSeen > 0 && !s.watcher.slotOrder.empty()) {
+        s.watcher.currentPlayer =
+            s.watcher.slotOrder[(s.watcher.turnsSeen - 1) % s.watcher.slotOrder.size()];
+    }
+    if (Status resumed = s.match.Resume(saved); !resumed) {
+        return resumed;
+    }
+    // The next player-turn has begun, up to its first wait, as in the tick that ended the last.
+    s.watcher.SyncTurns();
+    return Status::Ok();
+}
+
 SimReport Simulation::Run() {
     State& s = *state_;
     HeadlessMatch& match = s.match;
     BoardRegistry& board = match.board();
     const Clock::time_point started = Clock::now();
 
-    if (!s.settings.players.empty()) {
+    if (!s.resumed && !s.settings.players.empty()) {
         board.playersInfo.assign(s.settings.players.size(), PlayerInfo{});
         for (std::size_t i = 0; i < s.settings.players.size(); ++i) {
             PlayerInfo& slot = board.playersInfo[i];
@@ -200,22 +248,16 @@ SimReport Simulation::Run() {
             slot.currentCredits = s.settings.credits;
         }
     }
-    s.stats.assign(board.playersInfo.size(), PlayerStats{});
-
-    match.scheduler.SetInstantWaits(true);
-    match.Start();
-    // The sequencer starts after the current player and goes round the playing slots.
-    const int slots = static_cast<int>(board.playersInfo.size());
-    for (int k = 1; k <= slots; ++k) {
-        const int number = (board.currentHumanPlayerIndexTurn - 1 + k) % slots + 1;
-        if (board.playersInfo[static_cast<std::size_t>(number - 1)].WillPlay) {
-            s.watcher.slotOrder.push_back(number);
-        }
+    if (!s.resumed) {
+        s.stats.assign(board.playersInfo.size(), PlayerStats{});
+        match.scheduler.SetInstantWaits(true);
+        match.Start();
+        s.SetSlotOrder(board.playersInfo, board.currentHumanPlayerIndexTurn);
     }
     const int playing = std::max(1, static_cast<int>(s.watcher.slotOrder.size()));
     // The end-turn order hands the board to the sequencer, which plays the computer slots round
     // and round; the clock is stepped here, frame by frame, so every turn can be watched.
-    if (!match.map().Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn))) {
+    if (!s.resumed && !match.map().Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn))) {
         s.report.outcome = SimOutcome::sequencerStopped;
     } else {
         while (true) {
@@ -231,7 +273,8 @@ SimReport Simulation::Run() {
             }
             // Every playing slot's turn starts with its line on the turn text, even a slot left
             // with nothing to move: a round is over when each has had its line once more.
-            const int turnsBegun = static_cast<int>(match.panels.turnTexts.size());
+            const int turnsBegun =
+                static_cast<int>(s.watcher.turnsBeforeResume + match.panels.turnTexts.size());
             s.report.turnsPlayed = std::max(0, turnsBegun - 1) / playing;
             if (turnsBegun > s.settings.maxTurns * playing) {
                 s.report.outcome = SimOutcome::turnCap;
@@ -245,14 +288,20 @@ SimReport Simulation::Run() {
                 s.report.outcome = SimOutcome::stalled;
                 break;
             }
+            if (s.SaveDue()) {
+                s.report.saved = match.Capture();
+                s.report.saved->playerTurns = static_cast<int>(s.watcher.turnsSeen);
+                s.report.outcome = SimOutcome::saved;
+                break;
+            }
             if (match.scheduler.RunningCount() == 0) {
                 s.report.outcome = SimOutcome::sequencerStopped;
                 break;
             }
         }
-        // At the turn cap the turn just begun is not counted; any other end closes the one
-        // that was running.
-        if (s.report.outcome != SimOutcome::turnCap) {
+        // At the turn cap the turn just begun is not counted, and a saved match closes its
+        // running turn when it goes on; any other end closes the one that was running.
+        if (s.report.outcome != SimOutcome::turnCap && s.report.outcome != SimOutcome::saved) {
             s.watcher.EndPlayerTurn();
         }
     }
@@ -278,6 +327,21 @@ SimReport Simulation::Run() {
     s.report.virtualSeconds = match.scheduler.Now();
     s.report.wallSeconds = MillisecondsSince(started) / 1000.0;
     return s.report;
+}
+
+Result<SavedMatch> ReadSaveFile(const std::string& path) {
+    const maptool::MapFile file(path);
+    Result<KeyValueDocument> document = file.Open();
+    if (!document) {
+        return Result<SavedMatch>::Failure(path + ": " + document.error());
+    }
+    return ReadSavedMatch(document.value());
+}
+
+Status WriteSaveFile(const std::string& path, const SavedMatch& saved) {
+    const std::filesystem::path file = std::filesystem::absolute(path);
+    const DataFolder folder(file.parent_path());
+    return WriteSavedMatchFile(KeyValueStore(folder), file.filename().string(), saved);
 }
 
 Result<MapDocument> ReadMapFile(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/board_registry.h"
 #include "platform/result.h"
 #include "platform/text_lookup.h"
+#include "turns/saved_match.h"
 
 namespace hexfront::sim {
 
@@ -33,6 +35,12 @@ struct SimSettings {
     int credits = 500;
     bool json = false;
     bool trace = false;
+    // After this many player-turns the match is saved, between two computer turns, and stops
+    // there; 0 for never.
+    int saveAfterTurns = 0;
+    std::string saveFile;
+    // A saved match to go on with instead of a map and players.
+    std::string resumeFile;
 };
 
 struct PlayerStats {
@@ -61,7 +69,7 @@ struct TraceEntry {
     std::uint64_t hash = 0;
 };
 
-enum class SimOutcome { victory, defeat, turnCap, stalled, sequencerStopped };
+enum class SimOutcome { victory, defeat, turnCap, stalled, sequencerStopped, saved };
 
 struct SimReport {
     SimOutcome outcome = SimOutcome::turnCap;
@@ -73,6 +81,8 @@ struct SimReport {
     std::vector<TraceEntry> trace;
     double wallSeconds = 0.0;
     double virtualSeconds = 0.0;
+    // The match as it stood when the run stopped to save it.
+    std::optional<SavedMatch> saved;
 };
 
 // The longest the sequencer may wait on one unit, in virtual seconds.
@@ -87,6 +97,9 @@ class Simulation {
     Simulation& operator=(const Simulation&) = delete;
 
     Status LoadDocument(MapDocument document);
+    // Goes on with a saved match: its board, players, options and random sources replace those
+    // of the settings, and the player-turns are counted on from where it was saved.
+    Status Resume(const SavedMatch& saved);
     // Plays until the game declares a result, the turn cap, or a unit that never finishes.
     SimReport Run();
 
@@ -99,5 +112,8 @@ class Simulation {
 
 // The map file named by the settings, read with the game's document reader.
 Result<MapDocument> ReadMapFile(const std::string& path);
+// A saved match anywhere on disk, read and written with the game's own reader and writer.
+Result<SavedMatch> ReadSaveFile(const std::string& path);
+Status WriteSaveFile(const std::string& path, const SavedMatch& saved);
 
 }  // namespace hexfront::sim

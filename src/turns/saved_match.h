@@ -1,0 +1,103 @@
+#pragma once
+// A saved match: one document (a JSON object, written whole or not at all) holding the board as
+// the map documents' records, so the map reader checks it whole, and beside them everything of
+// the match that a map does not hold: the mode and options, the player slots with their credits
+// and counters, whose turn it is, where a turn change stands, what each unit and base carries
+// from turn to turn, and both random sources. What the rules derive (sight, fog, target sets)
+// is not kept; it is rebuilt from the units when the match is restored.
+//
+// A match is saved where nothing is half done: at a human's turn, once it has begun, or between
+// two computer turns of a turn change. Restoring it does not run the start of a turn again.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mapdoc/map_document.h"
+#include "model/model_types.h"
+#include "model/player_info.h"
+#include "platform/key_value_store.h"
+#include "platform/random.h"
+#include "platform/result.h"
+#include "rules/match_options.h"
+
+namespace hexfront {
+
+class MapGenerator;
+
+// The version this game writes. An older document is read as its version says; a newer one is
+// refused, never misread.
+inline constexpr int kSavedMatchVersion = 1;
+inline constexpr std::string_view kSavedMatchVersionKey = "version";
+inline constexpr std::string_view kSavesFolder = "Saves/";
+
+// What a unit carries from turn to turn beyond its map record.
+struct SavedUnitState {
+    bool isUnitGroupActive = false;
+    bool canAction = false;
+    bool isCapturingLocation = false;
+    bool justSpawned = false;
+    std::int32_t currentxp = 0;  // the map record keeps the level only
+    std::int32_t currentTask = 0;
+    std::int32_t taskPriority = 0;
+    bool isFallingBackToBaseToHealAndRearm = false;
+    std::int32_t locationToRaid = -1;  // index into the bases, -1 for none
+    bool couldNotFindAGoodAction = false;
+    std::int32_t transportWillTransportHowMany = 0;
+    bool isTransportingToAttack = false;
+    bool operator==(const SavedUnitState&) const = default;
+};
+
+// What a base carries from turn to turn beyond its map record.
+struct SavedLocationState {
+    std::int32_t possibleUnitToRecruit = 0;
+    std::int32_t currentTask = 0;
+    std::int32_t taskPriority = 0;
+    bool operator==(const SavedLocationState&) const = default;
+};
+
+struct SavedMatch {
+    int version = kSavedMatchVersion;
+    MapDocument board;
+    TypeOfGame mode = TypeOfGame::scenario;
+    MatchOptions options;
+    std::vector<PlayerInfo> players;  // their computer-turn lists empty
+    int turnCounter = 1;
+    int currentHumanPlayerIndexTurn = 1;
+    bool previousHumanPlayerWasEnemy = false;
+    // Saved between two computer turns: the slot index the turn change goes on from.
+    std::optional<int> nextSlotOfRound;
+    GameRandom::State random{};
+    GameRandom::State cosmetic{};
+    std::vector<SavedUnitState> units;          // one per unit record, in list order
+    std::vector<SavedLocationState> locations;  // one per base record, in list order
+    // The player-turns played before the save, as the one who saved counts them.
+    int playerTurns = 0;
+};
+
+// "Saves/" + name + ".json"; a name that is not one plain file name is refused.
+Result<std::string> SavedMatchPath(std::string_view name);
+
+// The match the board controller plays now. Every unit, active or not, is kept in list order:
+// the pool of unit objects is part of the match.
+SavedMatch CaptureMatch(const MapGenerator& map, TypeOfGame mode = TypeOfGame::scenario);
+
+KeyValueBatch WriteSavedMatch(const SavedMatch& saved);
+// The saved match the document holds, checked whole; a refusal names the document and the
+// first reason.
+Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document);
+
+// Writes the document whole at that path of the store; the previous one stays until the new one
+// is complete.
+Status WriteSavedMatchFile(const KeyValueStore& store, std::string_view relativePath,
+                           const SavedMatch& saved);
+Result<SavedMatch> ReadSavedMatchFile(const KeyValueStore& store, std::string_view relativePath);
+
+// Puts the match part onto the board controller whose board was just built from `saved.board`:
+// slots, turn, units, bases, random sources; then the sight the rules derive, and the turn
+// change where it stood. Refused, changing nothing, when the board is not the one saved.
+Status RestoreMatch(const SavedMatch& saved, MapGenerator& map);
+
+}  // namespace hexfront
