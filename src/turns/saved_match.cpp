@@ -15,7 +15,8 @@
 namespace hexfront {
 namespace {
 
-// Bounds of what a sound save holds; anything beyond is a damaged or hostile document.
+// Bounds of what a sound save holds; anything beyond is a damaged or hostile document. Credits
+// may run below zero in play.
 constexpr int kMostTurns = 1'000'000;
 constexpr int kMostCredits = 1'000'000'000;
 constexpr int kMostCount = 1'000'000'000;
@@ -104,8 +105,8 @@ Result<State> ReadState(const std::array<StateField<State>, N>& fields, std::str
                 } else {
                     const std::optional<std::int32_t> number = ParseIntField(part);
                     if (!number || *number < field.least || *number > field.most) {
-                        problem = "is not a number from " + std::to_string(field.least) +
-                                  " to " + std::to_string(field.most);
+                        problem = "is not a number from " + std::to_string(field.least) + " to " +
+                                  std::to_string(field.most);
                     } else {
                         state.*member = *number;
                     }
@@ -267,7 +268,7 @@ PlayerInfo ReadPlayer(MatchPartReader& in, std::size_t i) {
     player.currentColor = in.Int(PlayerKey(i, "currentColor"), 0, 9);
     player.startingPos = in.Int(PlayerKey(i, "startingPos"), 0, kMaxPlayerStartPositions);
     player.team = in.Int(PlayerKey(i, "team"), 0, kMaxPlayerStartPositions);
-    player.currentCredits = in.Int(PlayerKey(i, "currentCredits"), 0, kMostCredits);
+    player.currentCredits = in.Int(PlayerKey(i, "currentCredits"), -kMostCredits, kMostCredits);
     player.xPosCamera = in.Float(PlayerKey(i, "xPosCamera"));
     player.yPosCamera = in.Float(PlayerKey(i, "yPosCamera"));
     player.kills = in.Int(PlayerKey(i, "kills"), 0, kMostCount);
@@ -332,8 +333,8 @@ SavedMatch CaptureMatch(const MapGenerator& map, TypeOfGame mode) {
     }
     for (const auto& base : board.listOfLocations) {
         records.locationRecords.push_back(GetObjectInSaveFormat(*base));
-        saved.locations.push_back({base->possibleUnitToRecruit, base->currentTask,
-                                   base->taskPriority});
+        saved.locations.push_back(
+            {base->possibleUnitToRecruit, base->currentTask, base->taskPriority});
     }
     for (const auto& marker : board.listOfPlayerStartPos) {
         records.playerStartPosRecords.push_back(GetObjectInSaveFormat(*marker));
@@ -346,10 +347,9 @@ SavedMatch CaptureMatch(const MapGenerator& map, TypeOfGame mode) {
                 raid = static_cast<int>(i);
             }
         }
-        saved.units.push_back({unit->isUnitGroupActive, unit->canAction,
-                               unit->isCapturingLocation, unit->justSpawned, unit->currentxp,
-                               unit->currentTask, unit->taskPriority,
-                               unit->isFallingBackToBaseToHealAndRearm, raid,
+        saved.units.push_back({unit->isUnitGroupActive, unit->canAction, unit->isCapturingLocation,
+                               unit->justSpawned, unit->currentxp, unit->currentTask,
+                               unit->taskPriority, unit->isFallingBackToBaseToHealAndRearm, raid,
                                unit->couldNotFindAGoodAction, unit->transportWillTransportHowMany,
                                unit->isTransportingToAttack});
     }
@@ -452,8 +452,8 @@ Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document) {
     for (int i = 0; i < players && !in.Failed(); ++i) {
         saved.players.push_back(ReadPlayer(in, static_cast<std::size_t>(i)));
     }
-    saved.units = in.States(kUnitStateFields, kUnitStatePrefix, saved.board.unitRecords.size(),
-                            "units");
+    saved.units =
+        in.States(kUnitStateFields, kUnitStatePrefix, saved.board.unitRecords.size(), "units");
     saved.locations = in.States(kLocationStateFields, kLocationStatePrefix,
                                 saved.board.locationRecords.size(), "bases");
     for (std::size_t i = 0; i < saved.units.size() && !in.Failed(); ++i) {
