@@ -130,6 +130,11 @@ Status HeadlessMatch::Resume(const SavedMatch& saved) {
     return RestoreMatch(saved, *generator);
 }
 
+Status HeadlessMatch::Resume(const KeyValueStore& store, std::string_view relativePath) {
+    const Result<SavedMatch> saved = ReadSavedMatchFile(store, relativePath);
+    return saved ? Resume(saved.value()) : saved.status();
+}
+
 SavedMatch HeadlessMatch::Capture() const {
     return CaptureMatch(*generator);
 }

@@ -152,6 +152,9 @@ class HeadlessMatch {
     // human's turn, or with the turn change between two computer turns, which then runs as the
     // driver steps the clock. A board that cannot be built is refused.
     Status Resume(const SavedMatch& saved);
+    // Reads the saved match at that path of the store and resumes it; a document refused leaves
+    // the match as it was.
+    Status Resume(const KeyValueStore& store, std::string_view relativePath);
     // The match as it stands, for a save; only sound at a human's turn or between computer
     // turns.
     SavedMatch Capture() const;
