@@ -182,8 +182,8 @@ TEST(SavedMatch, DamagedAndHostileSavesAreRefusedWithTheFileAndTheReason) {
     };
     const auto drop = [](const char* key) { return [key](nlohmann::json& j) { j.erase(key); }; };
     const std::string longName(100000, 'x');
-    const std::string unitOffTheBoard =
-        "9999" + json["units0"].get<std::string>().substr(json["units0"].get<std::string>().find(';'));
+    const std::string unitOffTheBoard = "9999" + json["units0"].get<std::string>().substr(
+                                                     json["units0"].get<std::string>().find(';'));
     std::size_t units = 0;
     while (json.contains("units" + std::to_string(units))) {
         ++units;
@@ -203,13 +203,15 @@ TEST(SavedMatch, DamagedAndHostileSavesAreRefusedWithTheFileAndTheReason) {
         {"credits beyond any integer", set("player0.currentCredits", 1e12), "currentCredits"},
         {"a turn counter of the wrong type", set("match.turnCounter", true), "turnCounter"},
         {"a missing unit state", drop("unitState0"), "no unitState0"},
-        {"a unit state more than units", set(oneStateTooMany.c_str(), json["unitState0"]), "more unitState"},
-        {"a flag that is neither", set("unitState0", "maybe;False;False;False;0;0;0;False;-1;"
-                                                     "False;0;False"),
+        {"a unit state more than units", set(oneStateTooMany.c_str(), json["unitState0"]),
+         "more unitState"},
+        {"a flag that is neither",
+         set("unitState0",
+             "maybe;False;False;False;0;0;0;False;-1;"
+             "False;0;False"),
          "isUnitGroupActive \"maybe\""},
         {"a raid on a base that is not there",
-         set("unitState0", "True;False;False;False;0;0;0;False;42;False;0;False"),
-         "raids base 42"},
+         set("unitState0", "True;False;False;False;0;0;0;False;42;False;0;False"), "raids base 42"},
         {"a random source of zeros", set("match.random", std::string(64, '0')), "match.random"},
         {"a player name too long", set("player1.playerName", longName), "playerName"},
         {"a round going on from a slot that is not there", set("match.nextSlotOfRound", 7),
@@ -236,8 +238,8 @@ TEST(SavedMatch, DamagedAndHostileSavesAreRefusedWithTheFileAndTheReason) {
 
         const Status resumed = running.match.Resume(store, path);
         ASSERT_FALSE(resumed.ok()) << c.what;
-        EXPECT_NE(resumed.error().find(path), std::string::npos) << c.what << ": "
-                                                                 << resumed.error();
+        EXPECT_NE(resumed.error().find(path), std::string::npos)
+            << c.what << ": " << resumed.error();
         EXPECT_NE(resumed.error().find(c.reason), std::string::npos)
             << c.what << ": " << resumed.error();
         ASSERT_EQ(HashMatchState(running.match.board()), hashBefore) << c.what;
