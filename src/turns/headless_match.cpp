@@ -135,6 +135,19 @@ Status HeadlessMatch::Resume(const KeyValueStore& store, std::string_view relati
     return saved ? Resume(saved.value()) : saved.status();
 }
 
+Status HeadlessMatch::Replay(const MatchReplay& replay) {
+    if (Status resumed = Resume(replay.start); !resumed) {
+        return resumed;
+    }
+    for (std::size_t i = 0; i < replay.orders.size(); ++i) {
+        if (!Give(replay.orders[i])) {
+            return Status::Failure("order " + std::to_string(i) +
+                                   " of the replay was refused: it is not this match's");
+        }
+    }
+    return Status::Ok();
+}
+
 SavedMatch HeadlessMatch::Capture() const {
     return CaptureMatch(*generator);
 }

@@ -19,6 +19,7 @@
 #include "rules/match_options.h"
 #include "rules/presentation_sink.h"
 #include "turns/map_generator.h"
+#include "turns/match_replay.h"
 #include "turns/saved_match.h"
 
 namespace hexfront {
@@ -155,6 +156,9 @@ class HeadlessMatch {
     // Reads the saved match at that path of the store and resumes it; a document refused leaves
     // the match as it was.
     Status Resume(const KeyValueStore& store, std::string_view relativePath);
+    // Plays a replay: its starting match, then each of its orders with the clock run until the
+    // board is quiet. An order the match refuses means the replay is not this match's.
+    Status Replay(const MatchReplay& replay);
     // The match as it stands, for a save; only sound at a human's turn or between computer
     // turns.
     SavedMatch Capture() const;

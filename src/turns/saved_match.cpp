@@ -474,15 +474,21 @@ Status WriteSavedMatchFile(const KeyValueStore& store, std::string_view relative
     return store.Write(relativePath, WriteSavedMatch(saved));
 }
 
-Result<SavedMatch> ReadSavedMatchFile(const KeyValueStore& store, std::string_view relativePath) {
+Result<KeyValueDocument> OpenExistingDocument(const KeyValueStore& store,
+                                              std::string_view relativePath,
+                                              std::string_view what) {
     Result<KeyValueDocument> document = store.Open(relativePath);
-    if (!document) {
-        return Result<SavedMatch>::Failure(document.error());
+    if (document && !document->Exists()) {
+        return Result<KeyValueDocument>::Failure(std::string(relativePath) + ": no such " +
+                                                 std::string(what));
     }
-    if (!document->Exists()) {
-        return Result<SavedMatch>::Failure(std::string(relativePath) + ": no such saved match");
-    }
-    return ReadSavedMatch(*document);
+    return document;
+}
+
+Result<SavedMatch> ReadSavedMatchFile(const KeyValueStore& store, std::string_view relativePath) {
+    const Result<KeyValueDocument> document =
+        OpenExistingDocument(store, relativePath, "saved match");
+    return document ? ReadSavedMatch(*document) : Result<SavedMatch>::Failure(document.error());
 }
 
 Status RestoreMatch(const SavedMatch& saved, MapGenerator& map) {

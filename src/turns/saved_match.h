@@ -94,6 +94,9 @@ Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document);
 Status WriteSavedMatchFile(const KeyValueStore& store, std::string_view relativePath,
                            const SavedMatch& saved);
 Result<SavedMatch> ReadSavedMatchFile(const KeyValueStore& store, std::string_view relativePath);
+// The document at that path, which must exist: a missing one is "no such " + what.
+Result<KeyValueDocument> OpenExistingDocument(const KeyValueStore& store,
+                                              std::string_view relativePath, std::string_view what);
 
 // Puts the match part onto the board controller whose board was just built from `saved.board`:
 // slots, turn, units, bases, random sources; then the sight the rules derive, and the turn

@@ -15,6 +15,7 @@
 #include "platform/key_value_store.h"
 #include "support/temp_dir.h"
 #include "turns/headless_match.h"
+#include "turns/match_replay.h"
 #include "turns/saved_match.h"
 
 namespace hexfront {
@@ -124,6 +125,52 @@ TEST(SavedMatch, AMatchSavedMidTurnComesBackWholeAndGoesOnAsItWould) {
         }
         EXPECT_EQ(game.match.board().listOfLocations[2]->belongToPlayer, 1);
     }
+}
+
+TEST(SavedMatch, AReplayPlaysTheSameMatchAgain) {
+    Game game(13);
+    ASSERT_TRUE(game.match.Start());
+    MatchReplay replay{game.match.Capture(), 13, {}};
+    HeadlessMatch& match = game.match;
+    ASSERT_TRUE(match.Click(game.Unit("tank").myPoint));
+    ASSERT_TRUE(match.Click(game.Unit("defender").myPoint));
+    ASSERT_TRUE(match.Press(B::AttackGroundUnit));
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_TRUE(match.EndTurn());
+    }
+    replay.orders = match.OrdersTaken();
+    ASSERT_GE(replay.orders.size(), 6u);
+
+    testing::TempDir folder;
+    DataFolder data(folder.path());
+    KeyValueStore store(data);
+    ASSERT_TRUE(WriteMatchReplayFile(store, "Saves/replay.json", replay).ok());
+    const Result<MatchReplay> read = ReadMatchReplayFile(store, "Saves/replay.json");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->orders, replay.orders);
+    EXPECT_EQ(read->seed, 13u);
+
+    Blank blank;
+    ASSERT_TRUE(blank.match.Replay(read.value()).ok());
+    EXPECT_EQ(HashMatchState(blank.match.board()), HashMatchState(match.board()));
+    EXPECT_EQ(DocumentOf(blank.match), DocumentOf(match));
+
+    // An order that does not fit the match is refused, named.
+    MatchReplay wrong = replay;
+    wrong.orders.insert(wrong.orders.begin(), PlayerOrder::Press(B::RepairUnit));
+    Blank other;
+    const Status refused = other.match.Replay(wrong);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("order 0"), std::string::npos) << refused.error();
+
+    // A damaged order record is refused on reading.
+    nlohmann::json damaged =
+        nlohmann::json::parse(testing::ReadWholeFile(folder.path() / "Saves/replay.json"));
+    damaged["order0"] = "99;0;0;0;0";
+    testing::WriteWholeFile(folder.path() / "Saves/bad.json", damaged.dump());
+    const Result<MatchReplay> bad = ReadMatchReplayFile(store, "Saves/bad.json");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.error().find("Saves/bad.json: order0: kind"), std::string::npos) << bad.error();
 }
 
 TEST(SavedMatch, AFailedWriteLeavesThePreviousSaveReadable) {

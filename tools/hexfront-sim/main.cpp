@@ -28,6 +28,14 @@ int main(int argc, char** argv) {
             std::cerr << "hexfront-sim: " << resumed.error() << "\n";
             return 2;
         }
+    } else if (!settings->replayFile.empty()) {
+        hexfront::Result<hexfront::MatchReplay> replay = ReadReplayFile(settings->replayFile);
+        const hexfront::Status replayed =
+            replay ? simulation.Replay(replay.value()) : replay.status();
+        if (!replayed) {
+            std::cerr << "hexfront-sim: " << replayed.error() << "\n";
+            return 2;
+        }
     } else {
         hexfront::Result<hexfront::MapDocument> document = ReadMapFile(settings->mapFile);
         if (!document) {
@@ -42,6 +50,14 @@ int main(int argc, char** argv) {
     }
     const SimReport report = simulation.Run();
     std::cout << (settings->json ? ReportJson(report) : ReportText(report));
+    if (!settings->keepReplayFile.empty()) {
+        if (const hexfront::Status kept = WriteReplayFile(settings->keepReplayFile, report.replay);
+            !kept) {
+            std::cerr << "hexfront-sim: " << settings->keepReplayFile << ": " << kept.error()
+                      << "\n";
+            return 2;
+        }
+    }
     if (report.saved) {
         if (const hexfront::Status written = WriteSaveFile(settings->saveFile, *report.saved);
             !written) {

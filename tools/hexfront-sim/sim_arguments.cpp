@@ -135,6 +135,10 @@ Result<SimSettings> ParseSimArguments(const std::vector<std::string>& args) {
             settings.saveFile = value;
         } else if (option == "--resume") {
             settings.resumeFile = value;
+        } else if (option == "--replay") {
+            settings.replayFile = value;
+        } else if (option == "--keep-replay") {
+            settings.keepReplayFile = value;
         } else if (option == "--fog" && (value == "on" || value == "off")) {
             settings.fog = value == "on";
         } else if (option == "--fuel" && (value == "limited" || value == "unlimited")) {
@@ -148,10 +152,15 @@ Result<SimSettings> ParseSimArguments(const std::vector<std::string>& args) {
     if ((settings.saveAfterTurns > 0) != !settings.saveFile.empty()) {
         return Fail("--save-after-turns N and --save FILE go together");
     }
-    if (!settings.resumeFile.empty()) {
-        // The saved match holds its board, players, options and random sources.
+    if (!settings.resumeFile.empty() && !settings.replayFile.empty()) {
+        return Fail("--resume and --replay: one match at a time");
+    }
+    if (!settings.resumeFile.empty() || !settings.replayFile.empty()) {
+        // The saved match or the replay holds its board, players, options and random sources.
         if (!settings.mapFile.empty() || playersGiven) {
-            return Fail("--resume FILE plays the saved board and players: no --map, no --players");
+            return Fail(
+                "--resume and --replay play the board and players of their file: no "
+                "--map, no --players");
         }
         return settings;
     }

@@ -122,6 +122,9 @@ struct Simulation::State {
     SimReport report;
     std::vector<PlayerStats> stats;
     bool resumed = false;
+    // The orders that open the run: the end-turn that hands the board to the computers, or
+    // those of a replay; none when a saved match goes on.
+    std::vector<PlayerOrder> openingOrders{PlayerOrder::Of(PlayerOrderKind::nextTurn)};
 
     // A save is due once enough player-turns are over and the turn change stands between two
     // computer turns with nothing else on the clock.
@@ -204,6 +207,15 @@ Status Simulation::LoadDocument(MapDocument document) {
     return state_->match.LoadDocument(std::move(document));
 }
 
+Status Simulation::Replay(const MatchReplay& replay) {
+    if (Status resumed = Resume(replay.start); !resumed) {
+        return resumed;
+    }
+    state_->openingOrders = replay.orders;
+    state_->report.replay.seed = replay.seed;
+    return Status::Ok();
+}
+
 Status Simulation::Resume(const SavedMatch& saved) {
     State& s = *state_;
     // The turn change goes on at once, so it must not wait out the glides.
@@ -219,6 +231,9 @@ Status Simulation::Resume(const SavedMatch& saved) {
         s.watcher.currentPlayer =
             s.watcher.slotOrder[(s.watcher.turnsSeen - 1) % s.watcher.slotOrder.size()];
     }
+    s.openingOrders.clear();
+    s.report.replay.start = saved;
+    s.report.replay.seed = s.settings.seed;
     if (Status resumed = s.match.Resume(saved); !resumed) {
         return resumed;
     }
@@ -253,11 +268,18 @@ SimReport Simulation::Run() {
         match.scheduler.SetInstantWaits(true);
         match.Start();
         s.SetSlotOrder(board.playersInfo, board.currentHumanPlayerIndexTurn);
+        if (!s.settings.keepReplayFile.empty()) {
+            s.report.replay.start = match.Capture();
+            s.report.replay.seed = s.settings.seed;
+        }
     }
     const int playing = std::max(1, static_cast<int>(s.watcher.slotOrder.size()));
     // The end-turn order hands the board to the sequencer, which plays the computer slots round
     // and round; the clock is stepped here, frame by frame, so every turn can be watched.
-    if (!s.resumed && !match.map().Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn))) {
+    const bool opened =
+        std::all_of(s.openingOrders.begin(), s.openingOrders.end(),
+                    [&](const PlayerOrder& order) { return match.map().Dispatch(order); });
+    if (!opened) {
         s.report.outcome = SimOutcome::sequencerStopped;
     } else {
         while (true) {
@@ -324,33 +346,52 @@ SimReport Simulation::Run() {
                           [&](const auto& b) { return b->belongToPlayer == stats.player; }));
     }
     s.report.players = s.stats;
+    s.report.replay.orders = match.OrdersTaken();
     s.report.virtualSeconds = match.scheduler.Now();
     s.report.wallSeconds = MillisecondsSince(started) / 1000.0;
     return s.report;
 }
 
-Result<SavedMatch> ReadSaveFile(const std::string& path) {
+namespace {
+
+// A document of a file anywhere on disk, read with the game's own reader.
+template <typename T>
+Result<T> ReadAnyFile(const std::string& path, Result<T> (*read)(const KeyValueDocument&)) {
     const maptool::MapFile file(path);
     Result<KeyValueDocument> document = file.Open();
     if (!document) {
-        return Result<SavedMatch>::Failure(path + ": " + document.error());
+        return Result<T>::Failure(path + ": " + document.error());
     }
-    return ReadSavedMatch(document.value());
+    return read(document.value());
+}
+
+// Written whole, through the data folder of the file's own folder.
+Status WriteAnyFile(const std::string& path, const KeyValueBatch& batch) {
+    const std::filesystem::path file = std::filesystem::absolute(path);
+    const DataFolder folder(file.parent_path());
+    return KeyValueStore(folder).Write(file.filename().string(), batch);
+}
+
+}  // namespace
+
+Result<SavedMatch> ReadSaveFile(const std::string& path) {
+    return ReadAnyFile(path, &ReadSavedMatch);
 }
 
 Status WriteSaveFile(const std::string& path, const SavedMatch& saved) {
-    const std::filesystem::path file = std::filesystem::absolute(path);
-    const DataFolder folder(file.parent_path());
-    return WriteSavedMatchFile(KeyValueStore(folder), file.filename().string(), saved);
+    return WriteAnyFile(path, WriteSavedMatch(saved));
+}
+
+Result<MatchReplay> ReadReplayFile(const std::string& path) {
+    return ReadAnyFile(path, &ReadMatchReplay);
+}
+
+Status WriteReplayFile(const std::string& path, const MatchReplay& replay) {
+    return WriteAnyFile(path, WriteMatchReplay(replay));
 }
 
 Result<MapDocument> ReadMapFile(const std::string& path) {
-    const maptool::MapFile file(path);
-    Result<KeyValueDocument> document = file.Open();
-    if (!document) {
-        return Result<MapDocument>::Failure(path + ": " + document.error());
-    }
-    return ReadMapDocument(document.value());
+    return ReadAnyFile(path, &ReadMapDocument);
 }
 
 }  // namespace hexfront::sim

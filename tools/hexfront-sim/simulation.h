@@ -14,6 +14,7 @@
 #include "model/board_registry.h"
 #include "platform/result.h"
 #include "platform/text_lookup.h"
+#include "turns/match_replay.h"
 #include "turns/saved_match.h"
 
 namespace hexfront::sim {
@@ -41,6 +42,9 @@ struct SimSettings {
     std::string saveFile;
     // A saved match to go on with instead of a map and players.
     std::string resumeFile;
+    // A replay to play instead of a map and players; and where to keep this run's replay.
+    std::string replayFile;
+    std::string keepReplayFile;
 };
 
 struct PlayerStats {
@@ -83,6 +87,8 @@ struct SimReport {
     double virtualSeconds = 0.0;
     // The match as it stood when the run stopped to save it.
     std::optional<SavedMatch> saved;
+    // The run as a replay: the match before its first order, the seed and every order taken.
+    MatchReplay replay;
 };
 
 // The longest the sequencer may wait on one unit, in virtual seconds.
@@ -100,6 +106,8 @@ class Simulation {
     // Goes on with a saved match: its board, players, options and random sources replace those
     // of the settings, and the player-turns are counted on from where it was saved.
     Status Resume(const SavedMatch& saved);
+    // Plays a replay: its starting match, then its orders.
+    Status Replay(const MatchReplay& replay);
     // Plays until the game declares a result, the turn cap, or a unit that never finishes.
     SimReport Run();
 
@@ -115,5 +123,7 @@ Result<MapDocument> ReadMapFile(const std::string& path);
 // A saved match anywhere on disk, read and written with the game's own reader and writer.
 Result<SavedMatch> ReadSaveFile(const std::string& path);
 Status WriteSaveFile(const std::string& path, const SavedMatch& saved);
+Result<MatchReplay> ReadReplayFile(const std::string& path);
+Status WriteReplayFile(const std::string& path, const MatchReplay& replay);
 
 }  // namespace hexfront::sim

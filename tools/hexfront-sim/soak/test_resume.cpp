@@ -167,11 +167,50 @@ TEST(Resume, AResumedMatchGoesOnExactlyAsTheOneNeverStopped) {
     EXPECT_TRUE(seen.capture);
 }
 
+TEST(Resume, AReplayPlaysTheSameMatchHashForHash) {
+    testing::TempDir folder;
+    const std::string file = (folder.path() / "replay.json").string();
+    for (const bool fog : {true, false}) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            const std::string what =
+                "seed " + std::to_string(seed) + ", fog " + (fog ? "on" : "off");
+            SimSettings settings;
+            settings.seed = seed * 31;
+            settings.maxTurns = 15;
+            settings.fog = fog;
+            settings.trace = true;
+            settings.keepReplayFile = file;
+            const SimReport original =
+                Simulation(BuildPracticeBoard({8, 3, 5, 2, 2000, seed * 31}), settings).Run();
+            ASSERT_TRUE(WriteReplayFile(file, original.replay).ok()) << what;
+            const Result<MatchReplay> replay = ReadReplayFile(file);
+            ASSERT_TRUE(replay.ok()) << what << ": " << replay.error();
+            EXPECT_EQ(replay->seed, settings.seed) << what;
+
+            SimSettings watch;
+            watch.maxTurns = settings.maxTurns;
+            watch.trace = true;
+            Simulation again(BoardRegistry{}, watch);
+            ASSERT_TRUE(again.Replay(replay.value()).ok()) << what;
+            const SimReport replayed = again.Run();
+            ASSERT_EQ(replayed.trace.size(), original.trace.size()) << what;
+            for (std::size_t i = 0; i < original.trace.size(); ++i) {
+                ASSERT_EQ(replayed.trace[i].hash, original.trace[i].hash)
+                    << what << ": player-turn " << i + 1;
+            }
+            EXPECT_EQ(replayed.outcome, original.outcome) << what;
+        }
+    }
+}
+
 TEST(Resume, TheCommandLineSavesAndResumesOnlyTogetherWithTheirFile) {
     EXPECT_FALSE(ParseSimArguments({"--map", "m", "--players", "cpu:easy:0,cpu:easy:1",
                                     "--save-after-turns", "3"})
                      .ok());
     EXPECT_FALSE(ParseSimArguments({"--resume", "s.json", "--map", "m"}).ok());
+    EXPECT_FALSE(
+        ParseSimArguments({"--replay", "r.json", "--players", "cpu:easy:0,cpu:easy:1"}).ok());
+    EXPECT_FALSE(ParseSimArguments({"--replay", "r.json", "--resume", "s.json"}).ok());
     EXPECT_FALSE(ParseSimArguments({"--map", "m", "--players", "cpu:easy:0,cpu:easy:1",
                                     "--save-after-turns", "0", "--save", "s.json"})
                      .ok());
