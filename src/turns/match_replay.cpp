@@ -47,12 +47,12 @@ Result<PlayerOrder> ReadOrder(std::string_view text) {
                                         {"index", 0, kMostCarried}};
     int values[kFields] = {};
     for (int i = 0; i < kFields; ++i) {
-        const std::optional<std::int32_t> value = ParseIntField(fields[static_cast<std::size_t>(i)]);
+        const std::optional<std::int32_t> value =
+            ParseIntField(fields[static_cast<std::size_t>(i)]);
         if (!value || *value < kBounds[i].least || *value > kBounds[i].most) {
-            return Result<PlayerOrder>::Failure(std::string(kBounds[i].name) +
-                                                " is not a number from " +
-                                                std::to_string(kBounds[i].least) + " to " +
-                                                std::to_string(kBounds[i].most));
+            return Result<PlayerOrder>::Failure(
+                std::string(kBounds[i].name) + " is not a number from " +
+                std::to_string(kBounds[i].least) + " to " + std::to_string(kBounds[i].most));
         }
         values[i] = *value;
     }

@@ -423,7 +423,6 @@ Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document) {
     }
 
     SavedMatch saved;
-    saved.version = *version;
     Result<MapDocument> board = ReadMapDocument(document);
     if (!board) {
         return Result<SavedMatch>::Failure(board.error());

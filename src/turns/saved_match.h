@@ -47,7 +47,6 @@ struct SavedUnitState {
     bool couldNotFindAGoodAction = false;
     std::int32_t transportWillTransportHowMany = 0;
     bool isTransportingToAttack = false;
-    bool operator==(const SavedUnitState&) const = default;
 };
 
 // What a base carries from turn to turn beyond its map record.
@@ -55,11 +54,9 @@ struct SavedLocationState {
     std::int32_t possibleUnitToRecruit = 0;
     std::int32_t currentTask = 0;
     std::int32_t taskPriority = 0;
-    bool operator==(const SavedLocationState&) const = default;
 };
 
 struct SavedMatch {
-    int version = kSavedMatchVersion;
     MapDocument board;
     TypeOfGame mode = TypeOfGame::scenario;
     MatchOptions options;
