@@ -72,7 +72,9 @@ void ApplyUnitRecord(UnitCharacter& unit, std::string_view text, GameRandom& ran
     if (const std::optional<std::int32_t> kind = f.ParsedInt(1)) {
         unit.SetNewUnit(*kind, random);
     }
-    f.Int(2, unit.belongToPlayer);
+    std::int32_t owner = unit.belongToPlayer;
+    f.Int(2, owner);
+    unit.belongToPlayer = owner;
     f.Statistic(3, unit.LineOfSight);
     f.Statistic(4, unit.NumberOfAttacks);
     f.Statistic(5, unit.NumberOfMoves);

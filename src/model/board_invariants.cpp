@@ -1,5 +1,6 @@
 #include "model/board_invariants.h"
 
+#include <algorithm>
 #include <map>
 
 #include "model/board_registry.h"
@@ -32,6 +33,7 @@ class Checker {
                 CheckUnit(*unit);
             }
         }
+        CheckOccupancyIndex();
         for (const auto& base : board_.listOfLocations) {
             if (base->belongToPlayer < 0 || base->belongToPlayer > Players()) {
                 Breach("base owner is a player", nullptr,
@@ -106,6 +108,36 @@ class Checker {
         if (++load_[transport] == transport->maxTroopsTransport + 1) {
             Breach("transport within capacity", transport,
                    "capacity " + std::to_string(transport->maxTroopsTransport));
+        }
+    }
+
+    // The index answers every "what stands here"; it must list exactly the units a walk over the
+    // unit list finds on each cell, in the same order.
+    void CheckOccupancyIndex() {
+        std::vector<std::pair<int, const UnitCharacter*>> standing;
+        for (const auto& unit : board_.listOfUnitsCharacters) {
+            const int cell = board_.shape.IndexOf(unit->myPoint);
+            if (unit->isUnitGroupActive && !unit->isBeingTransported && cell >= 0) {
+                standing.emplace_back(cell, unit.get());
+            }
+        }
+        std::stable_sort(standing.begin(), standing.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const OccupancyIndex& index = board_.Occupancy();
+        auto next = standing.begin();
+        for (int cell = 0; cell < board_.shape.CellCount(); ++cell) {
+            const HexPoint p = board_.shape.PointAt(cell);
+            for (const OccupancyIndex::Filed& filed : index.UnitsOn(p)) {
+                if (next == standing.end() || next->first != cell || next->second != filed.second) {
+                    Breach("occupancy index matches the units", filed.second, "at " + At(p));
+                    return;
+                }
+                ++next;
+            }
+            if (next != standing.end() && next->first == cell) {
+                Breach("occupancy index matches the units", next->second, "missing at " + At(p));
+                return;
+            }
         }
     }
 

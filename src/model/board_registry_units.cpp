@@ -22,11 +22,32 @@ bool IsNaval(const UnitCharacter& u) {
 
 }  // namespace
 
+const OccupancyIndex& BoardRegistry::Occupancy() const {
+    if (occupancy_ == nullptr) {
+        occupancy_ = std::make_unique<OccupancyIndex>();
+    }
+    if (!occupancy_->InStepWith(shape, listOfUnitsCharacters)) {
+        occupancy_->Rebuild(shape, listOfUnitsCharacters);
+    }
+    return *occupancy_;
+}
+
+UnitCharacter* BoardRegistry::AppendUnit(std::unique_ptr<UnitCharacter> unit) {
+    const bool inStep =
+        occupancy_ != nullptr && occupancy_->InStepWith(shape, listOfUnitsCharacters);
+    listOfUnitsCharacters.push_back(std::move(unit));
+    UnitCharacter* added = listOfUnitsCharacters.back().get();
+    if (inStep) {
+        occupancy_->Append(*added, static_cast<std::int32_t>(listOfUnitsCharacters.size() - 1));
+    }
+    return added;
+}
+
 template <typename Pred>
 UnitCharacter* BoardRegistry::FirstPresentUnitOn(HexPoint p, Pred pred) const {
-    for (const auto& unit : listOfUnitsCharacters) {
-        if (IsPresentOnCell(*unit, p) && pred(*unit)) {
-            return unit.get();
+    for (const OccupancyIndex::Filed& filed : Occupancy().UnitsOn(p)) {
+        if (IsPresentOnCell(*filed.second, p) && pred(*filed.second)) {
+            return filed.second;
         }
     }
     return nullptr;
@@ -240,8 +261,7 @@ UnitCharacter* BoardRegistry::AddUnit(int unitID, HexPoint p, GameRandom& random
     unit->SetInternalID(random);
     unit->SetNewUnit(unitID, random);
     unit->view.spriteGroupShown = true;
-    listOfUnitsCharacters.push_back(std::move(unit));
-    return listOfUnitsCharacters.back().get();
+    return AppendUnit(std::move(unit));
 }
 
 void BoardRegistry::RemoveUnit(HexPoint p) {
@@ -258,6 +278,9 @@ void BoardRegistry::RemoveUnit(HexPoint p) {
 // would still count as their owner's units; they go with it, as they do when it is shot down.
 void BoardRegistry::DestroyUnitAndPassengers(const UnitCharacter& unit) {
     const std::vector<UnitCharacter*> passengers = GetUnitsOnTransport(unit);
+    if (occupancy_ != nullptr) {
+        occupancy_->Invalidate();
+    }
     std::erase_if(listOfUnitsCharacters, [&](const std::unique_ptr<UnitCharacter>& u) {
         return u.get() == &unit ||
                std::find(passengers.begin(), passengers.end(), u.get()) != passengers.end();
@@ -290,8 +313,7 @@ UnitCharacter* BoardRegistry::TakeUnitObjectFromPool() {
     }
     auto unit = std::make_unique<UnitCharacter>();
     unit->isUnitGroupActive = true;
-    listOfUnitsCharacters.push_back(std::move(unit));
-    return listOfUnitsCharacters.back().get();
+    return AppendUnit(std::move(unit));
 }
 
 }  // namespace hexfront

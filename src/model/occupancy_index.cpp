@@ -1,0 +1,91 @@
+#include "model/occupancy_index.h"
+
+#include <algorithm>
+
+namespace hexfront {
+
+void OccupancyIndex::Rebuild(const HexBoardShape& shape,
+                             const std::vector<std::unique_ptr<UnitCharacter>>& units) {
+    shape_ = shape;
+    cells_.assign(static_cast<std::size_t>(shape.CellCount()), {});
+    offBoard_.clear();
+    filedUnits_ = 0;
+    valid_ = true;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        Append(*units[i], static_cast<std::int32_t>(i));
+    }
+}
+
+void OccupancyIndex::Append(UnitCharacter& unit, std::int32_t listIndex) {
+    unit.indexEntry.watcher = this;
+    unit.indexEntry.listIndex = listIndex;
+    unit.indexEntry.filedCell = -1;
+    unit.indexEntry.filedOffBoard = false;
+    File(unit);
+    ++filedUnits_;
+}
+
+bool OccupancyIndex::InStepWith(const HexBoardShape& shape,
+                                const std::vector<std::unique_ptr<UnitCharacter>>& units) const {
+    if (!valid_ || filedUnits_ != units.size() || shape_.Side() != shape.Side() ||
+        shape_.CellCount() != shape.CellCount()) {
+        return false;
+    }
+    // A list emptied and refilled to the same length behind the board's back shows at its ends.
+    const auto filedHere = [this](const UnitCharacter& unit, std::size_t at) {
+        return unit.indexEntry.watcher == this &&
+               unit.indexEntry.listIndex == static_cast<std::int32_t>(at);
+    };
+    return units.empty() ||
+           (filedHere(*units.front(), 0) && filedHere(*units.back(), units.size() - 1));
+}
+
+std::span<const OccupancyIndex::Filed> OccupancyIndex::UnitsOn(HexPoint p) const {
+    const int cell = shape_.IndexOf(p);
+    if (cell < 0) {
+        return offBoard_;
+    }
+    return cells_[static_cast<std::size_t>(cell)];
+}
+
+std::vector<OccupancyIndex::Filed>* OccupancyIndex::BucketFor(const UnitCharacter& unit) {
+    if (unit.indexEntry.filedOffBoard) {
+        return &offBoard_;
+    }
+    if (unit.indexEntry.filedCell >= 0) {
+        return &cells_[static_cast<std::size_t>(unit.indexEntry.filedCell)];
+    }
+    return nullptr;
+}
+
+void OccupancyIndex::File(UnitCharacter& unit) {
+    if (!unit.isUnitGroupActive || unit.isBeingTransported) {
+        return;
+    }
+    const int cell = shape_.IndexOf(unit.myPoint);
+    unit.indexEntry.filedCell = cell;
+    unit.indexEntry.filedOffBoard = cell < 0;
+    std::vector<Filed>& bucket = *BucketFor(unit);
+    const Filed entry{unit.indexEntry.listIndex, &unit};
+    bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), entry,
+                                   [](const Filed& a, const Filed& b) { return a.first < b.first; }),
+                  entry);
+}
+
+void OccupancyIndex::Unfile(UnitCharacter& unit) {
+    if (std::vector<Filed>* bucket = BucketFor(unit)) {
+        std::erase_if(*bucket, [&unit](const Filed& f) { return f.second == &unit; });
+    }
+    unit.indexEntry.filedCell = -1;
+    unit.indexEntry.filedOffBoard = false;
+}
+
+void OccupancyIndex::UnitPlaceChanged(UnitCharacter& unit) {
+    if (!valid_) {
+        return;  // the next question files everything anew
+    }
+    Unfile(unit);
+    File(unit);
+}
+
+}  // namespace hexfront

@@ -1,0 +1,51 @@
+#pragma once
+// Which units stand on each cell, kept in step by the units' watched fields, so that "what stands
+// here" costs a look at one cell instead of a walk over every unit. Each cell lists its units in
+// unit-list order, the order a walk over the list would meet them.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "model/unit_character.h"
+#include "platform/hex_grid.h"
+
+namespace hexfront {
+
+class OccupancyIndex final : public UnitPlaceWatcher {
+  public:
+    // A unit filed on a cell: its place in the unit list, and the unit.
+    using Filed = std::pair<std::int32_t, UnitCharacter*>;
+
+    // Files every unit of the list anew, for a board of that shape.
+    void Rebuild(const HexBoardShape& shape,
+                 const std::vector<std::unique_ptr<UnitCharacter>>& units);
+    // Files a unit just appended to the end of the list.
+    void Append(UnitCharacter& unit, std::int32_t listIndex);
+    // The next question rebuilds the index: the list lost units or the board changed.
+    void Invalidate() { valid_ = false; }
+    // Whether the index still describes this list on a board of this shape.
+    bool InStepWith(const HexBoardShape& shape,
+                    const std::vector<std::unique_ptr<UnitCharacter>>& units) const;
+
+    // The units standing on p (active and not carried), in list order.
+    std::span<const Filed> UnitsOn(HexPoint p) const;
+
+    void UnitPlaceChanged(UnitCharacter& unit) override;
+
+  private:
+    std::vector<Filed>* BucketFor(const UnitCharacter& unit);
+    void File(UnitCharacter& unit);
+    void Unfile(UnitCharacter& unit);
+
+    bool valid_ = false;
+    HexBoardShape shape_;
+    std::size_t filedUnits_ = 0;
+    std::vector<std::vector<Filed>> cells_;
+    // Units standing on points outside the hexagon, which only a damaged board has.
+    std::vector<Filed> offBoard_;
+};
+
+}  // namespace hexfront
