@@ -11,9 +11,12 @@ void OccupancyIndex::Rebuild(const HexBoardShape& shape,
     offBoard_.clear();
     filedUnits_ = 0;
     valid_ = true;
+    ++rebuilds_;
     for (std::size_t i = 0; i < units.size(); ++i) {
         Append(*units[i], static_cast<std::int32_t>(i));
     }
+    journalStart_ += journal_.size();
+    journal_.clear();
 }
 
 void OccupancyIndex::Append(UnitCharacter& unit, std::int32_t listIndex) {
@@ -23,6 +26,17 @@ void OccupancyIndex::Append(UnitCharacter& unit, std::int32_t listIndex) {
     unit.indexEntry.filedOffBoard = false;
     File(unit);
     ++filedUnits_;
+    Journal(unit);
+}
+
+// A follower that has not read the journal for long recounts anyway; past a few changes per
+// unit the journal is dropped instead of growing without end.
+void OccupancyIndex::Journal(UnitCharacter& unit) {
+    if (journal_.size() >= 4096 + 4 * filedUnits_) {
+        journalStart_ += journal_.size();
+        journal_.clear();
+    }
+    journal_.push_back(&unit);
 }
 
 bool OccupancyIndex::InStepWith(const HexBoardShape& shape,
@@ -67,9 +81,10 @@ void OccupancyIndex::File(UnitCharacter& unit) {
     unit.indexEntry.filedOffBoard = cell < 0;
     std::vector<Filed>& bucket = *BucketFor(unit);
     const Filed entry{unit.indexEntry.listIndex, &unit};
-    bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), entry,
-                                   [](const Filed& a, const Filed& b) { return a.first < b.first; }),
-                  entry);
+    bucket.insert(
+        std::upper_bound(bucket.begin(), bucket.end(), entry,
+                         [](const Filed& a, const Filed& b) { return a.first < b.first; }),
+        entry);
 }
 
 void OccupancyIndex::Unfile(UnitCharacter& unit) {
@@ -86,6 +101,7 @@ void OccupancyIndex::UnitPlaceChanged(UnitCharacter& unit) {
     }
     Unfile(unit);
     File(unit);
+    Journal(unit);
 }
 
 }  // namespace hexfront

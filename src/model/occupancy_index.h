@@ -2,6 +2,9 @@
 // Which units stand on each cell, kept in step by the units' watched fields, so that "what stands
 // here" costs a look at one cell instead of a walk over every unit. Each cell lists its units in
 // unit-list order, the order a walk over the list would meet them.
+//
+// The index also keeps a journal of the units whose watched fields changed, so that indexes
+// built on top of it (the fog of war's counts) follow the changes without walking every unit.
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +38,20 @@ class OccupancyIndex final : public UnitPlaceWatcher {
 
     void UnitPlaceChanged(UnitCharacter& unit) override;
 
+    // How many times the index was filed anew; the journal starts afresh each time, and units
+    // may have left the list, so a follower recounts from the list.
+    std::uint64_t Rebuilds() const { return rebuilds_; }
+    // The serial number the next journal entry will get.
+    std::uint64_t JournalEnd() const { return journalStart_ + journal_.size(); }
+    std::uint64_t JournalStart() const { return journalStart_; }
+    // The units changed from serial `from` (at least `JournalStart()`) on, oldest first.
+    std::span<UnitCharacter* const> ChangedSince(std::uint64_t from) const {
+        return std::span<UnitCharacter* const>(journal_).subspan(from - journalStart_);
+    }
+
   private:
+    void Journal(UnitCharacter& unit);
+
     std::vector<Filed>* BucketFor(const UnitCharacter& unit);
     void File(UnitCharacter& unit);
     void Unfile(UnitCharacter& unit);
@@ -46,6 +62,9 @@ class OccupancyIndex final : public UnitPlaceWatcher {
     std::vector<std::vector<Filed>> cells_;
     // Units standing on points outside the hexagon, which only a damaged board has.
     std::vector<Filed> offBoard_;
+    std::uint64_t rebuilds_ = 0;
+    std::uint64_t journalStart_ = 0;
+    std::vector<UnitCharacter*> journal_;
 };
 
 }  // namespace hexfront

@@ -39,7 +39,7 @@ void HideCharacter(UnitCharacter& unit) {
 }
 
 SightPart::SightPart(BoardRegistry& board, const MatchOptions& options)
-    : board_(board), options_(options) {}
+    : board_(board), options_(options), eyes_(board, *this) {}
 
 const WalkableCell* SightPart::CellAt(HexPoint point) const {
     return board_.GetCellWithPoint(point);
@@ -105,13 +105,8 @@ bool SightPart::IsOnFriendlySide(const Location& location) const {
 
 bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeThisChar,
                                                       HexPoint thisPoint) const {
-    for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (unit.get() != excludeThisChar && StandsOnTheBoard(*unit) && IsOnFriendlySide(*unit) &&
-            Contains(unit->pointsWithVisibility, thisPoint)) {
-            return true;
-        }
-    }
-    return false;
+    eyes_.Sync();
+    return eyes_.UnitsHold(thisPoint, excludeThisChar);
 }
 
 bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(HexPoint thisPoint) const {
@@ -119,12 +114,8 @@ bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(HexPoint thisPoint) const 
 }
 
 bool SightPart::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) const {
-    for (const auto& location : board_.listOfLocations) {
-        if (IsOnFriendlySide(*location) && Contains(location->pointsWithVisibility, thisPoint)) {
-            return true;
-        }
-    }
-    return false;
+    eyes_.Sync();
+    return eyes_.BasesHold(thisPoint);
 }
 
 std::vector<HexPoint> SightPart::ListWithAllPlayerPointsWithVisibility() const {
@@ -142,9 +133,9 @@ std::vector<HexPoint> SightPart::ListWithAllPlayerPointsWithVisibility() const {
     return points;
 }
 
+// Only inside a fog operation, which has brought the counts in step.
 bool SightPart::FriendlyRevealsPoint(const UnitCharacter* excludeThisChar, HexPoint point) const {
-    return OtherPlayerOrAlliedCharsHaveThisPoint(excludeThisChar, point) ||
-           OtherPlayerOrAlliedLocationsHaveThisPoint(point);
+    return eyes_.UnitsHold(point, excludeThisChar) || eyes_.BasesHold(point);
 }
 
 Color SightPart::CellTint(HexPoint point) const {
@@ -208,30 +199,33 @@ void SightPart::ApplyOutOfSight() {
 }
 
 void SightPart::SetLineOfSightForThisCharacter(UnitCharacter& thisUnit) {
+    eyes_.Sync();
     for (const HexPoint p : thisUnit.pointsWithVisibility) {
         if (!FriendlyRevealsPoint(&thisUnit, p)) {
             SetCellTint(p, outOfSightValue);
         }
     }
     MarkOutOfSight(&thisUnit);
-    thisUnit.pointsWithVisibility = ViewOfUnit(thisUnit);
+    eyes_.ReplaceView(thisUnit, ViewOfUnit(thisUnit));
     RevealView(thisUnit.pointsWithVisibility);
     ApplyOutOfSight();
 }
 
 void SightPart::SetLineOfSightForThisLocation(Location& thisLocation) {
+    eyes_.Sync();
     for (const HexPoint p : thisLocation.pointsWithVisibility) {
         if (!FriendlyRevealsPoint(nullptr, p)) {
             SetCellTint(p, outOfSightValue);
         }
     }
     MarkOutOfSight(nullptr);
-    thisLocation.pointsWithVisibility = ViewOfLocation(thisLocation);
+    eyes_.ReplaceView(thisLocation, ViewOfLocation(thisLocation));
     RevealView(thisLocation.pointsWithVisibility);
     ApplyOutOfSight();
 }
 
 void SightPart::SetLineOfSightForThisCharacterNPC(UnitCharacter& thisUnit) {
+    eyes_.Sync();
     if (!options_.hasFogOfwar || options_.seeAllUnits ||
         FriendlyRevealsPoint(nullptr, thisUnit.myPoint)) {
         ShowCharacter(thisUnit);

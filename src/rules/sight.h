@@ -11,6 +11,7 @@
 
 #include "model/model_types.h"
 #include "platform/hex_grid.h"
+#include "rules/sight_counts.h"
 
 namespace hexfront {
 
@@ -35,6 +36,9 @@ void HideCharacter(UnitCharacter& unit);
 class SightPart {
   public:
     SightPart(BoardRegistry& board, const MatchOptions& options);
+    // The counts point back at this part.
+    SightPart(const SightPart&) = delete;
+    SightPart& operator=(const SightPart&) = delete;
 
     // Sight over the line of cells: forests, hills and mountains stop ground, naval and base
     // observers; only mountains stop aircraft.
@@ -95,6 +99,8 @@ class SightPart {
 
     BoardRegistry& board_;
     const MatchOptions& options_;
+    // Brought in step at the start of every fog operation and question.
+    mutable FriendlyEyes eyes_;
 };
 
 }  // namespace hexfront

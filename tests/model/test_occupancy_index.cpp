@@ -45,8 +45,8 @@ UnitCharacter* ScanFirst(const BoardRegistry& board, HexPoint p,
 
 void ExpectIndexMatchesAScan(const BoardRegistry& board, const std::string& after) {
     for (const InvariantBreach& breach : CheckBoardInvariants(board)) {
-        EXPECT_NE(breach.rule, "occupancy index matches the units") << after << ": "
-                                                                     << breach.detail;
+        EXPECT_NE(breach.rule, "occupancy index matches the units")
+            << after << ": " << breach.detail;
     }
     std::vector<HexPoint> points = board.shape.Points();
     points.push_back({7, 7});  // off the board
@@ -71,9 +71,14 @@ struct Change {
 // unit's fields.
 const std::vector<Change>& Changes() {
     static const std::vector<Change> changes = {
-        {"a move", [](BoardFixture& f) { f.Unit("tank").myPoint = {1, 1}; }},
+        {"a move",
+         [](BoardFixture& f) {
+             f.Unit("tank").myPoint = {1, 1};
+         }},
         {"a move onto an occupied cell",
-         [](BoardFixture& f) { f.Unit("enemy").myPoint = {0, 0}; }},
+         [](BoardFixture& f) {
+             f.Unit("enemy").myPoint = {0, 0};
+         }},
         {"a death",
          [](BoardFixture& f) {
              f.Unit("tank").isUnitGroupActive = false;
@@ -117,7 +122,10 @@ const std::vector<Change>& Changes() {
              f.board.RemoveUnit({1, 0});
              f.board.AddUnit(14, {-1, 0}, f.random);
          }},
-        {"a point off the board", [](BoardFixture& f) { f.Unit("enemy").myPoint = {7, 7}; }},
+        {"a point off the board",
+         [](BoardFixture& f) {
+             f.Unit("enemy").myPoint = {7, 7};
+         }},
         {"units appended behind the board's back",
          [](BoardFixture& f) {
              auto unit = std::make_unique<UnitCharacter>();
