@@ -139,7 +139,12 @@ class BoardRegistry {
 
     // ---- Units on cells ----------------------------------------------------------------------
     // Which units stand on each cell, brought in step with the unit list first.
-    const OccupancyIndex& Occupancy() const;
+    const OccupancyIndex& Occupancy() const {
+        if (occupancy_ == nullptr || !occupancy_->InStepWith(shape, listOfUnitsCharacters)) {
+            RefileUnits();
+        }
+        return *occupancy_;
+    }
     // Air queries match aircraft; ground queries every other class (ships too); naval ships.
     bool HasAirUnitHere(HexPoint p) const { return GetUnitAirWithPoint(p) != nullptr; }
     bool HasAirUnitHere(HexPoint p, UnitCharacter*& unit) const;
@@ -223,6 +228,7 @@ class BoardRegistry {
   private:
     // Files a unit just appended to the list without refiling the others.
     UnitCharacter* AppendUnit(std::unique_ptr<UnitCharacter> unit);
+    void RefileUnits() const;
     mutable std::unique_ptr<OccupancyIndex> occupancy_;
     void DestroyUnitAndPassengers(const UnitCharacter& unit);
     template <typename Pred>

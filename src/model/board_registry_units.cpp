@@ -22,14 +22,11 @@ bool IsNaval(const UnitCharacter& u) {
 
 }  // namespace
 
-const OccupancyIndex& BoardRegistry::Occupancy() const {
+void BoardRegistry::RefileUnits() const {
     if (occupancy_ == nullptr) {
         occupancy_ = std::make_unique<OccupancyIndex>();
     }
-    if (!occupancy_->InStepWith(shape, listOfUnitsCharacters)) {
-        occupancy_->Rebuild(shape, listOfUnitsCharacters);
-    }
-    return *occupancy_;
+    occupancy_->Rebuild(shape, listOfUnitsCharacters);
 }
 
 UnitCharacter* BoardRegistry::AppendUnit(std::unique_ptr<UnitCharacter> unit) {
@@ -45,8 +42,9 @@ UnitCharacter* BoardRegistry::AppendUnit(std::unique_ptr<UnitCharacter> unit) {
 
 template <typename Pred>
 UnitCharacter* BoardRegistry::FirstPresentUnitOn(HexPoint p, Pred pred) const {
+    // Only present units are filed; the point matters for the few filed off the board.
     for (const OccupancyIndex::Filed& filed : Occupancy().UnitsOn(p)) {
-        if (IsPresentOnCell(*filed.second, p) && pred(*filed.second)) {
+        if (filed.second->myPoint == p && pred(*filed.second)) {
             return filed.second;
         }
     }

@@ -39,29 +39,6 @@ void OccupancyIndex::Journal(UnitCharacter& unit) {
     journal_.push_back(&unit);
 }
 
-bool OccupancyIndex::InStepWith(const HexBoardShape& shape,
-                                const std::vector<std::unique_ptr<UnitCharacter>>& units) const {
-    if (!valid_ || filedUnits_ != units.size() || shape_.Side() != shape.Side() ||
-        shape_.CellCount() != shape.CellCount()) {
-        return false;
-    }
-    // A list emptied and refilled to the same length behind the board's back shows at its ends.
-    const auto filedHere = [this](const UnitCharacter& unit, std::size_t at) {
-        return unit.indexEntry.watcher == this &&
-               unit.indexEntry.listIndex == static_cast<std::int32_t>(at);
-    };
-    return units.empty() ||
-           (filedHere(*units.front(), 0) && filedHere(*units.back(), units.size() - 1));
-}
-
-std::span<const OccupancyIndex::Filed> OccupancyIndex::UnitsOn(HexPoint p) const {
-    const int cell = shape_.IndexOf(p);
-    if (cell < 0) {
-        return offBoard_;
-    }
-    return cells_[static_cast<std::size_t>(cell)];
-}
-
 std::vector<OccupancyIndex::Filed>* OccupancyIndex::BucketFor(const UnitCharacter& unit) {
     if (unit.indexEntry.filedOffBoard) {
         return &offBoard_;

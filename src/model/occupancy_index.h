@@ -29,12 +29,28 @@ class OccupancyIndex final : public UnitPlaceWatcher {
     void Append(UnitCharacter& unit, std::int32_t listIndex);
     // The next question rebuilds the index: the list lost units or the board changed.
     void Invalidate() { valid_ = false; }
-    // Whether the index still describes this list on a board of this shape.
+    // Whether the index still describes this list on a board of this shape. Asked before every
+    // question, so it is kept inline and cheap.
     bool InStepWith(const HexBoardShape& shape,
-                    const std::vector<std::unique_ptr<UnitCharacter>>& units) const;
+                    const std::vector<std::unique_ptr<UnitCharacter>>& units) const {
+        if (!valid_ || filedUnits_ != units.size() || shape_.CellCount() != shape.CellCount() ||
+            shape_.Side() != shape.Side()) {
+            return false;
+        }
+        // A list emptied and refilled to the same length behind the board's back shows at its
+        // ends.
+        return units.empty() ||
+               (FiledHere(*units.front(), 0) && FiledHere(*units.back(), units.size() - 1));
+    }
 
     // The units standing on p (active and not carried), in list order.
-    std::span<const Filed> UnitsOn(HexPoint p) const;
+    std::span<const Filed> UnitsOn(HexPoint p) const {
+        const int cell = shape_.IndexOf(p);
+        if (cell < 0) {
+            return offBoard_;
+        }
+        return cells_[static_cast<std::size_t>(cell)];
+    }
 
     void UnitPlaceChanged(UnitCharacter& unit) override;
 
@@ -50,6 +66,10 @@ class OccupancyIndex final : public UnitPlaceWatcher {
     }
 
   private:
+    bool FiledHere(const UnitCharacter& unit, std::size_t at) const {
+        return unit.indexEntry.watcher == this &&
+               unit.indexEntry.listIndex == static_cast<std::int32_t>(at);
+    }
     void Journal(UnitCharacter& unit);
 
     std::vector<Filed>* BucketFor(const UnitCharacter& unit);
