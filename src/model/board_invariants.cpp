@@ -1,7 +1,8 @@
 #include "model/board_invariants.h"
 
-#include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/board_registry.h"
 
@@ -11,16 +12,6 @@ namespace {
 
 std::string At(HexPoint p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-}
-
-const UnitCharacter* TransportOf(const BoardRegistry& board, const UnitCharacter& passenger) {
-    for (const auto& unit : board.listOfUnitsCharacters) {
-        if (unit.get() != &passenger && unit->isUnitGroupActive && !unit->isBeingTransported &&
-            unit->UNIT_ID_INTERNAL == passenger.myTransport_ID_INTERNAL) {
-            return unit.get();
-        }
-    }
-    return nullptr;
 }
 
 class Checker {
@@ -79,8 +70,7 @@ class Checker {
             Breach("unit on the board", &unit, "at " + At(unit.myPoint));
             return;
         }
-        std::map<HexPoint, int>& slot = unit.IsAirUnit() ? aircraft_ : surface_;
-        if (++slot[unit.myPoint] == 2) {
+        if (SameSlotUnitsBefore(unit) == 1) {
             Breach(unit.IsAirUnit() ? "one aircraft per cell" : "one surface unit per cell", &unit,
                    "at " + At(unit.myPoint));
         }
@@ -94,7 +84,7 @@ class Checker {
     }
 
     void CheckPassenger(const UnitCharacter& unit) {
-        const UnitCharacter* transport = TransportOf(board_, unit);
+        const UnitCharacter* transport = TransportOf(unit);
         if (transport == nullptr || transport->belongToPlayer != unit.belongToPlayer ||
             !(transport->isTransportOfInfantry || transport->isTransportOfGroundUnits)) {
             Breach("passenger linked to an active transport of its owner", &unit,
@@ -111,40 +101,70 @@ class Checker {
         }
     }
 
-    // The index answers every "what stands here"; it must list exactly the units a walk over the
-    // unit list finds on each cell, in the same order.
+    // The index answers every "what stands here"; it must list exactly the units standing on
+    // each cell, in list order, and nothing else.
     void CheckOccupancyIndex() {
-        std::vector<std::pair<int, const UnitCharacter*>> standing;
-        for (const auto& unit : board_.listOfUnitsCharacters) {
-            const int cell = board_.shape.IndexOf(unit->myPoint);
-            if (unit->isUnitGroupActive && !unit->isBeingTransported && cell >= 0) {
-                standing.emplace_back(cell, unit.get());
-            }
-        }
-        std::stable_sort(standing.begin(), standing.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         const OccupancyIndex& index = board_.Occupancy();
-        auto next = standing.begin();
+        std::size_t filed = 0;
         for (int cell = 0; cell < board_.shape.CellCount(); ++cell) {
             const HexPoint p = board_.shape.PointAt(cell);
-            for (const OccupancyIndex::Filed& filed : index.UnitsOn(p)) {
-                if (next == standing.end() || next->first != cell || next->second != filed.second) {
-                    Breach("occupancy index matches the units", filed.second, "at " + At(p));
+            std::int32_t previous = -1;
+            for (const OccupancyIndex::Filed& f : index.UnitsOn(p)) {
+                if (!IsPresentOnCell(*f.second, p) || f.first <= previous ||
+                    board_.listOfUnitsCharacters[static_cast<std::size_t>(f.first)].get() !=
+                        f.second) {
+                    Breach("occupancy index matches the units", f.second, "at " + At(p));
                     return;
                 }
-                ++next;
-            }
-            if (next != standing.end() && next->first == cell) {
-                Breach("occupancy index matches the units", next->second, "missing at " + At(p));
-                return;
+                previous = f.first;
+                ++filed;
             }
         }
+        std::size_t standing = 0;
+        for (const auto& unit : board_.listOfUnitsCharacters) {
+            standing += unit->isUnitGroupActive && !unit->isBeingTransported &&
+                                board_.shape.Contains(unit->myPoint)
+                            ? 1
+                            : 0;
+        }
+        if (standing != filed) {
+            Breach("occupancy index matches the units", nullptr,
+                   std::to_string(filed) + " filed on cells, " + std::to_string(standing) +
+                       " standing");
+        }
+    }
+
+    // How many units of the unit's slot (air or surface) stand on its cell before it in the list.
+    int SameSlotUnitsBefore(const UnitCharacter& unit) const {
+        int before = 0;
+        for (const OccupancyIndex::Filed& f : board_.Occupancy().UnitsOn(unit.myPoint)) {
+            if (f.second == &unit) {
+                break;
+            }
+            before += f.second->IsAirUnit() == unit.IsAirUnit() ? 1 : 0;
+        }
+        return before;
+    }
+
+    // The first unit in the list, standing and not the passenger, with the identity the
+    // passenger names.
+    const UnitCharacter* TransportOf(const UnitCharacter& passenger) {
+        if (!transportsFound_) {
+            transportsFound_ = true;
+            for (const auto& unit : board_.listOfUnitsCharacters) {
+                if (unit->isUnitGroupActive && !unit->isBeingTransported) {
+                    standingById_.try_emplace(unit->UNIT_ID_INTERNAL, unit.get());
+                }
+            }
+        }
+        const auto it = standingById_.find(passenger.myTransport_ID_INTERNAL);
+        return it != standingById_.end() ? it->second : nullptr;
     }
 
     const BoardRegistry& board_;
     std::vector<InvariantBreach> breaches_;
-    std::map<HexPoint, int> aircraft_;
-    std::map<HexPoint, int> surface_;
+    bool transportsFound_ = false;
+    std::unordered_map<std::string_view, const UnitCharacter*> standingById_;
     std::map<const UnitCharacter*, int> load_;
 };
 

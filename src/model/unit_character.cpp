@@ -126,12 +126,6 @@ bool UnitCharacter::IsVehicle() const {
 bool UnitCharacter::IsInfantry() const {
     return typeOfUnit == TypeOfUnit::infantry;
 }
-bool UnitCharacter::IsAirUnit() const {
-    return typeOfUnit == TypeOfUnit::aircraft;
-}
-bool UnitCharacter::IsNavalUnit() const {
-    return typeOfUnit == TypeOfUnit::naval;
-}
 
 bool UnitCharacter::IsInfantryGunner() const {
     return HasRole(UNIT_ID, UnitRole::infantryGunner);

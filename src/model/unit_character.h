@@ -122,8 +122,9 @@ class UnitCharacter {
     bool IsGroundUnit() const;
     bool IsVehicle() const;
     bool IsInfantry() const;
-    bool IsAirUnit() const;
-    bool IsNavalUnit() const;
+    // Inline: every occupancy question sorts the units on a cell into their slots by these.
+    bool IsAirUnit() const { return typeOfUnit == TypeOfUnit::aircraft; }
+    bool IsNavalUnit() const { return typeOfUnit == TypeOfUnit::naval; }
 
     // Kind predicates on `UNIT_ID`
     bool IsInfantryGunner() const;
