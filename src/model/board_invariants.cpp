@@ -102,35 +102,40 @@ class Checker {
     }
 
     // The index answers every "what stands here"; it must list exactly the units standing on
-    // each cell, in list order, and nothing else.
+    // each cell, in list order, and nothing else. Each standing unit must be found on its cell
+    // among units that stand there in list order, and the index may hold no more than those.
     void CheckOccupancyIndex() {
         const OccupancyIndex& index = board_.Occupancy();
-        std::size_t filed = 0;
-        for (int cell = 0; cell < board_.shape.CellCount(); ++cell) {
-            const HexPoint p = board_.shape.PointAt(cell);
+        std::size_t standing = 0;
+        for (const auto& unit : board_.listOfUnitsCharacters) {
+            if (!unit->isUnitGroupActive || unit->isBeingTransported ||
+                !board_.shape.Contains(unit->myPoint)) {
+                continue;
+            }
+            ++standing;
             std::int32_t previous = -1;
-            for (const OccupancyIndex::Filed& f : index.UnitsOn(p)) {
-                if (!IsPresentOnCell(*f.second, p) || f.first <= previous ||
+            bool found = false;
+            for (const OccupancyIndex::Filed& f : index.UnitsOn(unit->myPoint)) {
+                if (!IsPresentOnCell(*f.second, unit->myPoint) || f.first <= previous ||
                     board_.listOfUnitsCharacters[static_cast<std::size_t>(f.first)].get() !=
                         f.second) {
-                    Breach("occupancy index matches the units", f.second, "at " + At(p));
+                    Breach("occupancy index matches the units", f.second,
+                           "at " + At(unit->myPoint));
                     return;
                 }
                 previous = f.first;
-                ++filed;
+                found = found || f.second == unit.get();
+            }
+            if (!found) {
+                Breach("occupancy index matches the units", unit.get(),
+                       "missing at " + At(unit->myPoint));
+                return;
             }
         }
-        std::size_t standing = 0;
-        for (const auto& unit : board_.listOfUnitsCharacters) {
-            standing += unit->isUnitGroupActive && !unit->isBeingTransported &&
-                                board_.shape.Contains(unit->myPoint)
-                            ? 1
-                            : 0;
-        }
-        if (standing != filed) {
+        if (standing != index.FiledOnCells()) {
             Breach("occupancy index matches the units", nullptr,
-                   std::to_string(filed) + " filed on cells, " + std::to_string(standing) +
-                       " standing");
+                   std::to_string(index.FiledOnCells()) + " filed on cells, " +
+                       std::to_string(standing) + " standing");
         }
     }
 

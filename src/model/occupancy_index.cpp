@@ -10,6 +10,7 @@ void OccupancyIndex::Rebuild(const HexBoardShape& shape,
     cells_.assign(static_cast<std::size_t>(shape.CellCount()), {});
     offBoard_.clear();
     filedUnits_ = 0;
+    filedOnCells_ = 0;
     valid_ = true;
     ++rebuilds_;
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -56,6 +57,7 @@ void OccupancyIndex::File(UnitCharacter& unit) {
     const int cell = shape_.IndexOf(unit.myPoint);
     unit.indexEntry.filedCell = cell;
     unit.indexEntry.filedOffBoard = cell < 0;
+    filedOnCells_ += cell >= 0 ? 1 : 0;
     std::vector<Filed>& bucket = *BucketFor(unit);
     const Filed entry{unit.indexEntry.listIndex, &unit};
     bucket.insert(
@@ -67,6 +69,7 @@ void OccupancyIndex::File(UnitCharacter& unit) {
 void OccupancyIndex::Unfile(UnitCharacter& unit) {
     if (std::vector<Filed>* bucket = BucketFor(unit)) {
         std::erase_if(*bucket, [&unit](const Filed& f) { return f.second == &unit; });
+        filedOnCells_ -= unit.indexEntry.filedOffBoard ? 0 : 1;
     }
     unit.indexEntry.filedCell = -1;
     unit.indexEntry.filedOffBoard = false;

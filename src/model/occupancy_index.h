@@ -52,6 +52,9 @@ class OccupancyIndex final : public UnitPlaceWatcher {
         return cells_[static_cast<std::size_t>(cell)];
     }
 
+    // How many units are filed on the cells of the board, for checking the index.
+    std::size_t FiledOnCells() const { return filedOnCells_; }
+
     void UnitPlaceChanged(UnitCharacter& unit) override;
 
     // How many times the index was filed anew; the journal starts afresh each time, and units
@@ -79,6 +82,7 @@ class OccupancyIndex final : public UnitPlaceWatcher {
     bool valid_ = false;
     HexBoardShape shape_;
     std::size_t filedUnits_ = 0;
+    std::size_t filedOnCells_ = 0;
     std::vector<std::vector<Filed>> cells_;
     // Units standing on points outside the hexagon, which only a damaged board has.
     std::vector<Filed> offBoard_;
