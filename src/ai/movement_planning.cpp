@@ -103,7 +103,10 @@ std::vector<HexPoint> MovementPlanner::ReachableNeighboursOf(MovementClass movem
 bool MovementPlanner::Reaches(MovementClass movement, HexPoint fromPoint, HexPoint goal) const {
     // Whether a path exists does not depend on what the steps cost, so single steps will do.
     const auto accessible = [this, movement](HexPoint p) { return IsAccessibleFor(movement, p); };
-    if (FindPath(board_.shape, fromPoint, goal, accessible, UnitStep)) {
+    // A goal the class may not enter is never reached, and the search would only find that out
+    // after flooding the whole region: go straight to its neighbours.
+    if ((goal == fromPoint || accessible(goal)) &&
+        FindPath(board_.shape, fromPoint, goal, accessible, UnitStep)) {
         return true;
     }
     return !ReachableNeighboursOf(movement, fromPoint, goal).empty();
