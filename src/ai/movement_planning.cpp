@@ -362,7 +362,8 @@ HexPoint MovementPlanner::GetBestPointToGetNearTheUnit(HexPoint fromPoint, HexPo
 HexPoint MovementPlanner::GetBestPointToEnterHovercraftTransport(const UnitCharacter& thisUnit) {
     const UnitCharacter* lander = nullptr;
     int best = 0;
-    for (const auto& unit : board_.listOfUnitsCharacters) {
+    for (const OccupancyIndex::Filed& filed : board_.Occupancy().UnitsOf(thisUnit.belongToPlayer)) {
+        const UnitCharacter* unit = filed.second;
         if (!unit->IsLanderTransport() || unit->belongToPlayer != thisUnit.belongToPlayer ||
             !unit->isUnitGroupActive || unit->isBeingTransported) {
             continue;
@@ -370,7 +371,7 @@ HexPoint MovementPlanner::GetBestPointToEnterHovercraftTransport(const UnitChara
         const int distance = HexDistance(thisUnit.myPoint, unit->myPoint);
         if (lander == nullptr || distance < best ||
             (distance == best && random_.Range(0, 2) == 0)) {
-            lander = unit.get();
+            lander = unit;
             best = distance;
         }
     }

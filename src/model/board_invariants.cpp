@@ -1,5 +1,6 @@
 #include "model/board_invariants.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -131,6 +132,26 @@ class Checker {
                        "missing at " + At(unit->myPoint));
                 return;
             }
+        }
+        std::size_t owned = index.UnitsOf(-1).size();
+        for (int owner = 0; owner < OccupancyIndex::kOwnLists; ++owner) {
+            owned += index.UnitsOf(owner).size();
+        }
+        for (std::size_t i = 0; i < board_.listOfUnitsCharacters.size(); ++i) {
+            const UnitCharacter* unit = board_.listOfUnitsCharacters[i].get();
+            const auto own = index.UnitsOf(unit->belongToPlayer);
+            const auto at = std::lower_bound(
+                own.begin(), own.end(), static_cast<std::int32_t>(i),
+                [](const OccupancyIndex::Filed& f, std::int32_t n) { return f.first < n; });
+            if (at == own.end() || at->second != unit) {
+                Breach("occupancy index matches the units", unit, "not in its owner's list");
+                return;
+            }
+        }
+        if (owned != board_.listOfUnitsCharacters.size()) {
+            Breach("occupancy index matches the units", nullptr,
+                   std::to_string(owned) + " in the owners' lists, " +
+                       std::to_string(board_.listOfUnitsCharacters.size()) + " units");
         }
         if (standing != index.FiledOnCells()) {
             Breach("occupancy index matches the units", nullptr,

@@ -104,11 +104,11 @@ bool BoardRegistry::HasPlayerNavalUnitHere(HexPoint p) const {
 
 bool BoardRegistry::HasAnyPlayerUnitHere(HexPoint p) const {
     const int player = currentHumanPlayerIndexTurn;
-    return std::any_of(listOfUnitsCharacters.begin(), listOfUnitsCharacters.end(),
-                       [p, player](const std::unique_ptr<UnitCharacter>& u) {
-                           return u->myPoint == p && u->isUnitGroupActive &&
-                                  u->belongToPlayer == player;
-                       });
+    const auto own = Occupancy().UnitsOf(player);
+    return std::any_of(own.begin(), own.end(), [p, player](const OccupancyIndex::Filed& f) {
+        return f.second->myPoint == p && f.second->isUnitGroupActive &&
+               f.second->belongToPlayer == player;
+    });
 }
 
 bool BoardRegistry::HasAnyPlayerUnitHere(HexPoint p, UnitCharacter*& unit) const {
@@ -140,11 +140,12 @@ bool BoardRegistry::HasAircraftCarrierSameTeamHere(const UnitCharacter& unit) co
 std::vector<UnitCharacter*> BoardRegistry::GetUnitsOnTransport(
     const UnitCharacter& transport) const {
     std::vector<UnitCharacter*> passengers;
-    for (const auto& unit : listOfUnitsCharacters) {
+    for (const OccupancyIndex::Filed& filed : Occupancy().UnitsOf(transport.belongToPlayer)) {
+        UnitCharacter* unit = filed.second;
         if (unit->isUnitGroupActive && unit->isBeingTransported &&
             unit->belongToPlayer == transport.belongToPlayer &&
             unit->myTransport_ID_INTERNAL == transport.UNIT_ID_INTERNAL) {
-            passengers.push_back(unit.get());
+            passengers.push_back(unit);
         }
     }
     return passengers;

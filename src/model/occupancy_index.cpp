@@ -9,6 +9,10 @@ void OccupancyIndex::Rebuild(const HexBoardShape& shape,
     shape_ = shape;
     cells_.assign(static_cast<std::size_t>(shape.CellCount()), {});
     offBoard_.clear();
+    for (std::vector<Filed>& list : byOwner_) {
+        list.clear();
+    }
+    otherOwners_.clear();
     filedUnits_ = 0;
     filedOnCells_ = 0;
     valid_ = true;
@@ -25,6 +29,7 @@ void OccupancyIndex::Append(UnitCharacter& unit, std::int32_t listIndex) {
     unit.indexEntry.listIndex = listIndex;
     unit.indexEntry.filedCell = -1;
     unit.indexEntry.filedOffBoard = false;
+    unit.indexEntry.ownerFiled = false;
     File(unit);
     ++filedUnits_;
     Journal(unit);
@@ -50,7 +55,31 @@ std::vector<OccupancyIndex::Filed>* OccupancyIndex::BucketFor(const UnitCharacte
     return nullptr;
 }
 
+namespace {
+
+void InsertInListOrder(std::vector<OccupancyIndex::Filed>& list,
+                       const OccupancyIndex::Filed& entry) {
+    list.insert(std::upper_bound(list.begin(), list.end(), entry,
+                                 [](const auto& a, const auto& b) { return a.first < b.first; }),
+                entry);
+}
+
+void EraseUnit(std::vector<OccupancyIndex::Filed>& list, const UnitCharacter& unit) {
+    std::erase_if(list, [&unit](const OccupancyIndex::Filed& f) { return f.second == &unit; });
+}
+
+}  // namespace
+
 void OccupancyIndex::File(UnitCharacter& unit) {
+    const Filed entry{unit.indexEntry.listIndex, &unit};
+    if (!unit.indexEntry.ownerFiled || unit.indexEntry.filedOwner != unit.belongToPlayer) {
+        if (unit.indexEntry.ownerFiled) {
+            EraseUnit(OwnerList(unit.indexEntry.filedOwner), unit);
+        }
+        unit.indexEntry.ownerFiled = true;
+        unit.indexEntry.filedOwner = unit.belongToPlayer;
+        InsertInListOrder(OwnerList(unit.belongToPlayer), entry);
+    }
     if (!unit.isUnitGroupActive || unit.isBeingTransported) {
         return;
     }
@@ -58,17 +87,12 @@ void OccupancyIndex::File(UnitCharacter& unit) {
     unit.indexEntry.filedCell = cell;
     unit.indexEntry.filedOffBoard = cell < 0;
     filedOnCells_ += cell >= 0 ? 1 : 0;
-    std::vector<Filed>& bucket = *BucketFor(unit);
-    const Filed entry{unit.indexEntry.listIndex, &unit};
-    bucket.insert(
-        std::upper_bound(bucket.begin(), bucket.end(), entry,
-                         [](const Filed& a, const Filed& b) { return a.first < b.first; }),
-        entry);
+    InsertInListOrder(*BucketFor(unit), entry);
 }
 
 void OccupancyIndex::Unfile(UnitCharacter& unit) {
     if (std::vector<Filed>* bucket = BucketFor(unit)) {
-        std::erase_if(*bucket, [&unit](const Filed& f) { return f.second == &unit; });
+        EraseUnit(*bucket, unit);
         filedOnCells_ -= unit.indexEntry.filedOffBoard ? 0 : 1;
     }
     unit.indexEntry.filedCell = -1;

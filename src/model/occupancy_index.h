@@ -6,6 +6,7 @@
 // The index also keeps a journal of the units whose watched fields changed, so that indexes
 // built on top of it (the fog of war's counts) follow the changes without walking every unit.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -52,6 +53,13 @@ class OccupancyIndex final : public UnitPlaceWatcher {
         return cells_[static_cast<std::size_t>(cell)];
     }
 
+    // Every unit object whose owner is `owner` (active or not, carried or not), in list order;
+    // for an owner beyond the player numbers a list that also holds others' units.
+    std::span<const Filed> UnitsOf(int owner) const {
+        return owner >= 0 && owner < kOwnLists ? byOwner_[static_cast<std::size_t>(owner)]
+                                               : otherOwners_;
+    }
+
     // How many units are filed on the cells of the board, for checking the index.
     std::size_t FiledOnCells() const { return filedOnCells_; }
 
@@ -68,7 +76,15 @@ class OccupancyIndex final : public UnitPlaceWatcher {
         return std::span<UnitCharacter* const>(journal_).subspan(from - journalStart_);
     }
 
+    // Player numbers run 1 to 8 and 0 is nobody: each has its own list; every other number
+    // shares one, which `UnitsOf(-1)` gives.
+    static constexpr int kOwnLists = 9;
+
   private:
+    std::vector<Filed>& OwnerList(int owner) {
+        return owner >= 0 && owner < kOwnLists ? byOwner_[static_cast<std::size_t>(owner)]
+                                               : otherOwners_;
+    }
     bool FiledHere(const UnitCharacter& unit, std::size_t at) const {
         return unit.indexEntry.watcher == this &&
                unit.indexEntry.listIndex == static_cast<std::int32_t>(at);
@@ -86,6 +102,8 @@ class OccupancyIndex final : public UnitPlaceWatcher {
     std::vector<std::vector<Filed>> cells_;
     // Units standing on points outside the hexagon, which only a damaged board has.
     std::vector<Filed> offBoard_;
+    std::array<std::vector<Filed>, kOwnLists> byOwner_;
+    std::vector<Filed> otherOwners_;
     std::uint64_t rebuilds_ = 0;
     std::uint64_t journalStart_ = 0;
     std::vector<UnitCharacter*> journal_;

@@ -28,6 +28,8 @@ struct UnitIndexEntry {
     std::int32_t listIndex = -1;
     std::int32_t filedCell = -1;  // -1: not standing on a cell of the board
     bool filedOffBoard = false;   // present, but its point lies outside the hexagon
+    bool ownerFiled = false;      // whether an owner's list holds it
+    std::int32_t filedOwner = 0;  // the owner whose list holds it
 
     UnitIndexEntry() = default;
     UnitIndexEntry(const UnitIndexEntry&) {}

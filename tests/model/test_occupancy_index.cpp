@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,24 @@ void ExpectIndexMatchesAScan(const BoardRegistry& board, const std::string& afte
         EXPECT_EQ(board.GetUnitAirWithPoint(p), ScanFirst(board, p, air)) << after;
         EXPECT_EQ(board.GetUnitGroundWithPoint(p), ScanFirst(board, p, surface)) << after;
         EXPECT_EQ(board.GetUnitNavalWithPoint(p), ScanFirst(board, p, naval)) << after;
+        const int player = board.currentHumanPlayerIndexTurn;
+        const bool ownHere = std::any_of(board.listOfUnitsCharacters.begin(),
+                                         board.listOfUnitsCharacters.end(), [&](const auto& u) {
+                                             return u->myPoint == p && u->isUnitGroupActive &&
+                                                    u->belongToPlayer == player;
+                                         });
+        EXPECT_EQ(board.HasAnyPlayerUnitHere(p), ownHere) << after;
+    }
+    for (const auto& transport : board.listOfUnitsCharacters) {
+        std::vector<UnitCharacter*> riders;
+        for (const auto& u : board.listOfUnitsCharacters) {
+            if (u->isUnitGroupActive && u->isBeingTransported &&
+                u->belongToPlayer == transport->belongToPlayer &&
+                u->myTransport_ID_INTERNAL == transport->UNIT_ID_INTERNAL) {
+                riders.push_back(u.get());
+            }
+        }
+        EXPECT_EQ(board.GetUnitsOnTransport(*transport), riders) << after;
     }
 }
 
@@ -121,6 +140,12 @@ const std::vector<Change>& Changes() {
              f.board.AddUnit(0, {0, 0}, f.random);
              f.board.RemoveUnit({1, 0});
              f.board.AddUnit(14, {-1, 0}, f.random);
+         }},
+        {"a unit changing owner",
+         [](BoardFixture& f) {
+             f.Unit("enemy").belongToPlayer = 1;
+             f.Unit("rider").belongToPlayer = 2;
+             f.Unit("ship").belongToPlayer = 12;  // no such player: a damaged map
          }},
         {"a point off the board",
          [](BoardFixture& f) {
