@@ -94,13 +94,21 @@ std::vector<HexPoint> SightPart::ViewOfLocation(const Location& location) const 
 }
 
 bool SightPart::IsOnFriendlySide(const UnitCharacter& unit) const {
-    return unit.belongToPlayer == board_.currentHumanPlayerIndexTurn ||
-           board_.UnitCharacterAlliedToCurrentPlayerPlaying(unit);
+    eyes_.Sync();
+    return eyes_.FriendlyOwner(unit.belongToPlayer);
 }
 
 bool SightPart::IsOnFriendlySide(const Location& location) const {
-    return location.belongToPlayer == board_.currentHumanPlayerIndexTurn ||
-           board_.LocationAlliedToCurrentPlayerPlaying(location);
+    eyes_.Sync();
+    return eyes_.FriendlyOwner(location.belongToPlayer);
+}
+
+bool SightPart::Friendly(const UnitCharacter& unit) const {
+    return eyes_.FriendlyOwner(unit.belongToPlayer);
+}
+
+bool SightPart::Friendly(const Location& location) const {
+    return eyes_.FriendlyOwner(location.belongToPlayer);
 }
 
 bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeThisChar,
@@ -119,9 +127,10 @@ bool SightPart::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) co
 }
 
 std::vector<HexPoint> SightPart::ListWithAllPlayerPointsWithVisibility() const {
+    eyes_.Sync();
     std::vector<HexPoint> points;
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (!StandsOnTheBoard(*unit) || !IsOnFriendlySide(*unit)) {
+        if (!StandsOnTheBoard(*unit) || !Friendly(*unit)) {
             continue;
         }
         for (const HexPoint p : unit->pointsWithVisibility) {
@@ -153,7 +162,7 @@ void SightPart::SetCellTint(HexPoint point, Color tint) {
 // observer adds its new view.
 void SightPart::MarkOutOfSight(const UnitCharacter* excludeThisChar) {
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (IsOnFriendlySide(*unit) || !StandsOnTheBoard(*unit)) {
+        if (Friendly(*unit) || !StandsOnTheBoard(*unit)) {
             unit->willSetOutOfSight = true;
         } else {
             unit->willSetOutOfSight = !FriendlyRevealsPoint(excludeThisChar, unit->myPoint);
@@ -163,7 +172,7 @@ void SightPart::MarkOutOfSight(const UnitCharacter* excludeThisChar) {
         }
     }
     for (const auto& location : board_.listOfLocations) {
-        location->willSetOutOfSight = !(IsOnFriendlySide(*location) || options_.seeAllUnits ||
+        location->willSetOutOfSight = !(Friendly(*location) || options_.seeAllUnits ||
                                         FriendlyRevealsPoint(excludeThisChar, location->myPoint));
     }
 }
@@ -173,7 +182,7 @@ void SightPart::RevealView(const std::vector<HexPoint>& view) {
         SetCellTint(p, kSeenTint);
         for (UnitCharacter* unit :
              {board_.GetUnitGroundWithPoint(p), board_.GetUnitAirWithPoint(p)}) {
-            if (unit != nullptr && !IsOnFriendlySide(*unit)) {
+            if (unit != nullptr && !Friendly(*unit)) {
                 ShowCharacter(*unit);
                 unit->willSetOutOfSight = false;
             }
@@ -187,12 +196,12 @@ void SightPart::RevealView(const std::vector<HexPoint>& view) {
 
 void SightPart::ApplyOutOfSight() {
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (!IsOnFriendlySide(*unit) && unit->willSetOutOfSight) {
+        if (!Friendly(*unit) && unit->willSetOutOfSight) {
             HideCharacter(*unit);
         }
     }
     for (const auto& location : board_.listOfLocations) {
-        if (!IsOnFriendlySide(*location) && location->willSetOutOfSight) {
+        if (!Friendly(*location) && location->willSetOutOfSight) {
             location->NotSeen(outOfSightValue);
         }
     }
@@ -235,6 +244,7 @@ void SightPart::SetLineOfSightForThisCharacterNPC(UnitCharacter& thisUnit) {
 }
 
 void SightPart::SetInitialLineOfSightForPlayerGroups() {
+    eyes_.Sync();
     for (const HexPoint p : board_.shape.Points()) {
         SetCellTint(p, outOfSightValue);
     }
@@ -254,13 +264,13 @@ void SightPart::SetInitialLineOfSightForPlayerGroups() {
         }
     }
     for (const auto& location : board_.listOfLocations) {
-        if (IsOnFriendlySide(*location)) {
+        if (Friendly(*location)) {
             location->SetSeen();
             SetLineOfSightForThisLocation(*location);
         }
     }
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (StandsOnTheBoard(*unit) && IsOnFriendlySide(*unit)) {
+        if (StandsOnTheBoard(*unit) && Friendly(*unit)) {
             ShowCharacter(*unit);
             SetLineOfSightForThisCharacter(*unit);
         }

@@ -90,6 +90,9 @@ class SightPart {
     Color outOfSightValue{0.45f, 0.45f, 0.5f, 1.0f};
 
   private:
+    // IsOnFriendlySide inside a fog operation, which has brought the counts in step.
+    bool Friendly(const UnitCharacter& unit) const;
+    bool Friendly(const Location& location) const;
     bool FriendlyRevealsPoint(const UnitCharacter* excludeThisChar, HexPoint point) const;
     void SetCellTint(HexPoint point, Color tint);
     void RevealView(const std::vector<HexPoint>& view);

@@ -10,12 +10,17 @@ namespace hexfront {
 FriendlyEyes::FriendlyEyes(const BoardRegistry& board, const SightPart& sight)
     : board_(board), sight_(sight) {}
 
+bool FriendlyEyes::FriendlyByRule(int owner) const {
+    return owner == board_.currentHumanPlayerIndexTurn ||
+           board_.OwnerIsAllyOf(board_.currentHumanPlayerIndexTurn, owner);
+}
+
 bool FriendlyEyes::Counts(const UnitCharacter& unit) const {
-    return StandsOnTheBoard(unit) && sight_.IsOnFriendlySide(unit);
+    return StandsOnTheBoard(unit) && FriendlyOwner(unit.belongToPlayer);
 }
 
 bool FriendlyEyes::Counts(const Location& base) const {
-    return sight_.IsOnFriendlySide(base);
+    return FriendlyOwner(base.belongToPlayer);
 }
 
 bool FriendlyEyes::SideChanged() const {
@@ -36,6 +41,10 @@ void FriendlyEyes::RememberSide() {
     teams_.clear();
     for (const PlayerInfo& player : board_.playersInfo) {
         teams_.push_back(player.team);
+    }
+    friendlyOwners_.clear();
+    for (std::size_t owner = 0; owner <= board_.playersInfo.size(); ++owner) {
+        friendlyOwners_.push_back(FriendlyByRule(static_cast<int>(owner)) ? 1 : 0);
     }
 }
 

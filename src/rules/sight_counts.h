@@ -34,6 +34,15 @@ class FriendlyEyes {
     void ReplaceView(UnitCharacter& unit, std::vector<HexPoint> view);
     void ReplaceView(Location& base, std::vector<HexPoint> view);
 
+    // Whether a unit or base of that owner is on the friendly side; as
+    // `SightPart::IsOnFriendlySide` but from a table made when the counts were brought in step, for
+    // the walks over every unit.
+    bool FriendlyOwner(int owner) const {
+        return owner >= 0 && static_cast<std::size_t>(owner) < friendlyOwners_.size()
+                   ? friendlyOwners_[static_cast<std::size_t>(owner)] != 0
+                   : FriendlyByRule(owner);
+    }
+
     // Bytes the counts take, for the memory figures.
     std::size_t Bytes() const;
 
@@ -45,6 +54,7 @@ class FriendlyEyes {
     void Replace(std::vector<HexPoint>& points, std::vector<HexPoint> view, bool counted,
                  std::vector<std::uint16_t>& eyes);
     void RecheckUnit(UnitCharacter& unit);
+    bool FriendlyByRule(int owner) const;
     bool SideChanged() const;
     void RememberSide();
 
@@ -62,6 +72,7 @@ class FriendlyEyes {
     int cells_ = -1;
     int human_ = -1;
     std::vector<int> teams_;
+    std::vector<std::uint8_t> friendlyOwners_;  // by owner number, 0 to the last slot
 };
 
 }  // namespace hexfront
