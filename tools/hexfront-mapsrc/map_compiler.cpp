@@ -137,6 +137,7 @@ class Compiler {
     }
 
     HexPoint Turn(HexPoint p, int copy) const { return SymmetricPoint(p, source_.symmetry, copy); }
+    bool ExactSymmetry() const { return source_.symmetry != 5 && source_.symmetry != 8; }
 
     void Problem(const std::string& what) {
         problems_ += "line " + std::to_string(line_) + ": " + what + "\n";
@@ -168,8 +169,15 @@ class Compiler {
                 }
                 return cells;
             case ShapeKind::line:
-                // The corners turn, not the cells, so a road stays unbroken under any symmetry.
+                // An exact symmetry turns the line's cells, so every copy is the same line; a
+                // rounded one turns the corners instead, so that the road stays unbroken.
                 for (std::size_t i = 0; i + 1 < shape.points.size(); ++i) {
+                    if (ExactSymmetry()) {
+                        for (const HexPoint p : LineOfCells(shape.points[i], shape.points[i + 1])) {
+                            cells.push_back(Turn(p, copy));
+                        }
+                        continue;
+                    }
                     for (const HexPoint p : LineOfCells(Turn(shape.points[i], copy),
                                                         Turn(shape.points[i + 1], copy))) {
                         cells.push_back(p);
@@ -366,10 +374,12 @@ class Compiler {
                 PlaceUnit(*kind, centre, player);
                 continue;
             }
-            // An army keeps its bases' cells free for recruits, nearest cells first.
+            // An army keeps its bases' cells free for recruits, nearest cells first. The cells
+            // are taken in the first copy's order and turned, so every copy's army stands alike.
             bool placed = false;
             for (int radius = 1; radius < 2 * source_.side && !placed; ++radius) {
-                for (const HexPoint p : Disc(centre, radius, 0)) {
+                for (const HexPoint first : Disc(placement.point, radius, 0)) {
+                    const HexPoint p = Turn(first, copy);
                     if (!board_.HasLocationWithPoint(p) && !board_.HasSpawnerWithThePoint(p) &&
                         CanStand(*kind, p)) {
                         PlaceUnit(*kind, p, player);
