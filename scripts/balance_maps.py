@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Balance table of the built-in maps: seeded matches between hard computer players on each map.
 
-    scripts/balance_maps.py [--build build] [--games 40] [--jobs 6] [MAP NAME ...]
+    scripts/balance_maps.py [--build build] [--games 80] [--jobs 6] [MAP NAME ...]
 
 Every slot is a hard computer. The seats turn round with the seed: the maps are made again from
 their sources with every player moved on by the seed's number of seats (hexfront-mapsrc
@@ -61,8 +61,11 @@ def build_seatings(mapsrc, maps, folder):
 
 
 def play(sim, folder, game, seed):
+    # The factions turn at their own pace, so that no start position always meets the first
+    # slot with the same faction.
+    turn = seed // game["players"]
     players = ",".join(
-        "cpu:hard:%d" % ((slot + seed) % 3) for slot in range(game["players"]))
+        "cpu:hard:%d" % ((slot + turn) % 3) for slot in range(game["players"]))
     document = os.path.join(folder, str(seat_shift(game, seed)), game["name"])
     command = [sim, "--map", document, "--players", players,
                "--seed", str(seed), "--max-turns", str(turn_cap(game["side"])), "--json"]
@@ -98,7 +101,7 @@ def winning_positions(report, game, seed):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
-    parser.add_argument("--games", type=int, default=40)
+    parser.add_argument("--games", type=int, default=80)
     parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()
