@@ -106,6 +106,9 @@ TEST(MapSource, EachCopyBelongsToItsPlayerAndSeatsTurnRound) {
             EXPECT_EQ(spawner->spawn_limit, 4);
         }
         EXPECT_EQ(board.GetLocationWithPoint({0, 0})->belongToPlayer, 0);
+        // The lists read in seat order, as if the map had been written from the new first seat.
+        EXPECT_EQ(board.listOfUnitsCharacters.front()->belongToPlayer, 1) << "shift " << shift;
+        EXPECT_EQ(board.listOfUnitSpawners.front()->belongToPlayer, 1) << "shift " << shift;
     }
 }
 

@@ -120,7 +120,13 @@ class Compiler {
                 }
             }
             const int copies = d.once ? 1 : source_.symmetry;
-            for (int copy = 0; copy < copies; ++copy) {
+            // Moved seats take the lists with them: the copies go in from the one the first
+            // seat now holds, so the document lists the players' objects in seat order, as the
+            // map would have been written from that seat.
+            const int first =
+                copies == PlayersOfName(source_.name) ? copies - seatShift_ % copies : 0;
+            for (int step = 0; step < copies; ++step) {
+                const int copy = (first + step) % copies;
                 const int player = copies == 1 ? d.player : (d.player - 1 + copy) % copies + 1;
                 line_ = d.line;
                 apply(d, copy, Seat(player));
