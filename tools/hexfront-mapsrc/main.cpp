@@ -5,7 +5,7 @@
 //                                              source makes, byte for byte
 // hexfront-mapsrc preview SOURCE                prints the board, one symbol a cell
 
-#include <cstdlib>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -123,9 +123,11 @@ int Preview(const std::string& path) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 6 && args[0] == "build" && args[1] == "--out" && args[3] == "--seat-shift") {
-        const int shift = std::atoi(args[4].c_str());
-        if (shift < 0 || args[4].find_first_not_of("0123456789") != std::string::npos) {
-            std::cerr << "hexfront-mapsrc: --seat-shift takes a whole number\n";
+        int shift = 0;
+        const char* end = args[4].data() + args[4].size();
+        const auto [stop, error] = std::from_chars(args[4].data(), end, shift);
+        if (args[4].empty() || error != std::errc() || stop != end || shift < 0 || shift > 7) {
+            std::cerr << "hexfront-mapsrc: --seat-shift takes a seat count from 0 to 7\n";
             return 2;
         }
         return hexfront::mapsrc::Build(args[2], shift, {args.begin() + 5, args.end()});

@@ -1,7 +1,6 @@
 #include "map_compiler.h"
 
 #include <algorithm>
-#include <set>
 #include <system_error>
 
 #include "mapdoc/map_saving.h"
