@@ -58,7 +58,6 @@ class Watched {
 
     operator const T&() const { return value_; }
     const T& Get() const { return value_; }
-    const T* operator->() const { return &value_; }
 
     friend bool operator==(const Watched& a, const Watched& b) { return a.value_ == b.value_; }
     friend bool operator==(const Watched& a, const T& b) { return a.value_ == b; }

@@ -163,9 +163,4 @@ void FriendlyEyes::ReplaceView(Location& base, std::vector<HexPoint> view) {
     Replace(base.pointsWithVisibility, std::move(view), Counts(base), baseEyes_);
 }
 
-std::size_t FriendlyEyes::Bytes() const {
-    return (unitEyes_.size() + baseEyes_.size()) * sizeof(std::uint16_t) + unitCounted_.size() +
-           baseCounted_.size() + bases_.size() * sizeof(const Location*);
-}
-
 }  // namespace hexfront

@@ -43,9 +43,6 @@ class FriendlyEyes {
                    : FriendlyByRule(owner);
     }
 
-    // Bytes the counts take, for the memory figures.
-    std::size_t Bytes() const;
-
   private:
     bool Counts(const UnitCharacter& unit) const;
     bool Counts(const Location& base) const;
