@@ -352,8 +352,10 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
             Log::Info("first frame after " +
                       std::to_string(std::lround(MillisecondsSince(launched))) + " ms (" +
                       std::to_string(batch_.DrawCallsLastFrame()) + " draw calls)");
-            // Sound comes after the first picture: looking for a sound card can take a while.
+            // Sound and the icon come after the first picture: looking for a sound card can take
+            // a while, and the icon is not worth the wait.
             mixer_.Open();
+            window_.SetIcon(resources_, kWindowIcon);
         }
         if (finished) {
             break;
@@ -395,7 +397,6 @@ int RunWindow(const AppOptions& options, const Resources& resources,
         return 1;
     }
     GameWindow& window = **opened;
-    window.SetIcon(resources, kWindowIcon);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Info(std::string("No game pad: ") + SDL_GetError());
     }
