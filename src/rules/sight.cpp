@@ -158,50 +158,54 @@ void SightPart::SetCellTint(HexPoint point, Color tint) {
     }
 }
 
-// Which units and bases of the other side no friendly eye holds any more, before the updated
-// observer adds its new view.
-void SightPart::MarkOutOfSight(const UnitCharacter* excludeThisChar) {
-    for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (Friendly(*unit) || !StandsOnTheBoard(*unit)) {
-            unit->willSetOutOfSight = true;
-        } else {
-            unit->willSetOutOfSight = !FriendlyRevealsPoint(excludeThisChar, unit->myPoint);
-        }
-        if (options_.seeAllUnits) {
-            unit->willSetOutOfSight = false;
-        }
-    }
-    for (const auto& location : board_.listOfLocations) {
-        location->willSetOutOfSight = !(Friendly(*location) || options_.seeAllUnits ||
-                                        FriendlyRevealsPoint(excludeThisChar, location->myPoint));
-    }
-}
-
-void SightPart::RevealView(const std::vector<HexPoint>& view) {
+// After one observer's view changes to `view`: a unit or base of the other side that no other
+// friendly eye holds is marked out of sight, one the new view shows is shown, and those still out
+// of sight are hidden or tinted. One walk over the pieces does what marking every piece, revealing
+// the view and hiding the marked would do in turn; the new view's cells lose their fog first.
+void SightPart::UpdatePieces(const UnitCharacter* excludeThisChar,
+                             const std::vector<HexPoint>& view) {
+    revealedUnits_.assign(board_.listOfUnitsCharacters.size(), 0);
+    std::vector<const Location*> revealedBases;
     for (const HexPoint p : view) {
         SetCellTint(p, kSeenTint);
-        for (UnitCharacter* unit :
+        for (const UnitCharacter* unit :
              {board_.GetUnitGroundWithPoint(p), board_.GetUnitAirWithPoint(p)}) {
             if (unit != nullptr && !Friendly(*unit)) {
-                ShowCharacter(*unit);
-                unit->willSetOutOfSight = false;
+                revealedUnits_[static_cast<std::size_t>(unit->indexEntry.listIndex)] = 1;
             }
         }
-        if (Location* location = board_.GetLocationWithPoint(p)) {
-            location->SetSeen();
-            location->willSetOutOfSight = false;
+        if (const Location* location = board_.GetLocationWithPoint(p)) {
+            revealedBases.push_back(location);
         }
     }
-}
-
-void SightPart::ApplyOutOfSight() {
-    for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (!Friendly(*unit) && unit->willSetOutOfSight) {
-            HideCharacter(*unit);
+    for (std::size_t i = 0; i < board_.listOfUnitsCharacters.size(); ++i) {
+        UnitCharacter& unit = *board_.listOfUnitsCharacters[i];
+        const bool friendly = Friendly(unit);
+        bool outOfSight = friendly || !StandsOnTheBoard(unit) ||
+                          !FriendlyRevealsPoint(excludeThisChar, unit.myPoint);
+        if (options_.seeAllUnits) {
+            outOfSight = false;
+        }
+        if (revealedUnits_[i] != 0) {
+            ShowCharacter(unit);
+            outOfSight = false;
+        }
+        unit.willSetOutOfSight = outOfSight;
+        if (!friendly && outOfSight) {
+            HideCharacter(unit);
         }
     }
     for (const auto& location : board_.listOfLocations) {
-        if (!Friendly(*location) && location->willSetOutOfSight) {
+        const bool friendly = Friendly(*location);
+        bool outOfSight = !(friendly || options_.seeAllUnits ||
+                            FriendlyRevealsPoint(excludeThisChar, location->myPoint));
+        if (std::find(revealedBases.begin(), revealedBases.end(), location.get()) !=
+            revealedBases.end()) {
+            location->SetSeen();
+            outOfSight = false;
+        }
+        location->willSetOutOfSight = outOfSight;
+        if (!friendly && outOfSight) {
             location->NotSeen(outOfSightValue);
         }
     }
@@ -214,10 +218,9 @@ void SightPart::SetLineOfSightForThisCharacter(UnitCharacter& thisUnit) {
             SetCellTint(p, outOfSightValue);
         }
     }
-    MarkOutOfSight(&thisUnit);
-    eyes_.ReplaceView(thisUnit, ViewOfUnit(thisUnit));
-    RevealView(thisUnit.pointsWithVisibility);
-    ApplyOutOfSight();
+    std::vector<HexPoint> view = ViewOfUnit(thisUnit);
+    UpdatePieces(&thisUnit, view);
+    eyes_.ReplaceView(thisUnit, std::move(view));
 }
 
 void SightPart::SetLineOfSightForThisLocation(Location& thisLocation) {
@@ -227,10 +230,9 @@ void SightPart::SetLineOfSightForThisLocation(Location& thisLocation) {
             SetCellTint(p, outOfSightValue);
         }
     }
-    MarkOutOfSight(nullptr);
-    eyes_.ReplaceView(thisLocation, ViewOfLocation(thisLocation));
-    RevealView(thisLocation.pointsWithVisibility);
-    ApplyOutOfSight();
+    std::vector<HexPoint> view = ViewOfLocation(thisLocation);
+    UpdatePieces(nullptr, view);
+    eyes_.ReplaceView(thisLocation, std::move(view));
 }
 
 void SightPart::SetLineOfSightForThisCharacterNPC(UnitCharacter& thisUnit) {

@@ -7,6 +7,7 @@
 // Only cells revealed by the friendly side's units and bases lift the fog; each keeps the cells
 // it revealed last in `pointsWithVisibility`, and a cell stays clear while any of them holds it.
 
+#include <cstdint>
 #include <vector>
 
 #include "model/model_types.h"
@@ -95,15 +96,15 @@ class SightPart {
     bool Friendly(const Location& location) const;
     bool FriendlyRevealsPoint(const UnitCharacter* excludeThisChar, HexPoint point) const;
     void SetCellTint(HexPoint point, Color tint);
-    void RevealView(const std::vector<HexPoint>& view);
-    void MarkOutOfSight(const UnitCharacter* excludeThisChar);
-    void ApplyOutOfSight();
+    void UpdatePieces(const UnitCharacter* excludeThisChar, const std::vector<HexPoint>& view);
     const WalkableCell* CellAt(HexPoint point) const;
 
     BoardRegistry& board_;
     const MatchOptions& options_;
     // Brought in step at the start of every fog operation and question.
     mutable FriendlyEyes eyes_;
+    // Which units (by list place) the view being applied shows; kept to spare an allocation.
+    std::vector<std::uint8_t> revealedUnits_;
 };
 
 }  // namespace hexfront
