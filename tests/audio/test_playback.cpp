@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "audio/playback.h"
+
+namespace hexfront {
+namespace {
+
+TEST(Playback, ANewSoundTakesAFreeChannelElseTheOldestButNeverAFourthOfItsKind) {
+    std::vector<ChannelUse> channels = {
+        {"cannonFire", true, 5}, {"refuel", true, 2}, {"", false, 0}, {"click", true, 9}};
+    EXPECT_EQ(ChooseChannel(channels, "cannonFire"), 2u);
+    channels[2] = {"refuel", true, 7};
+    EXPECT_EQ(ChooseChannel(channels, "cannonFire"), 1u);  // the one playing longest
+    channels = {
+        {"cannonFire", true, 1}, {"cannonFire", true, 2}, {"cannonFire", true, 3}, {"", false, 0}};
+    EXPECT_FALSE(ChooseChannel(channels, "cannonFire").has_value());
+    EXPECT_EQ(ChooseChannel(channels, "explosionSounds"), 3u);
+    // A channel that finished no longer counts against its sound.
+    channels[0].playing = false;
+    EXPECT_EQ(ChooseChannel(channels, "cannonFire"), 0u);
+    EXPECT_FALSE(ChooseChannel({}, "click").has_value());
+}
+
+TEST(Playback, EachPlayVariesALittleInPitchAndLevelButNeverGetsLouder) {
+    GameRandom cosmetic(7);
+    std::set<double> pitches;
+    for (int i = 0; i < 200; ++i) {
+        const PlayVariation v = DrawVariation(cosmetic);
+        EXPECT_GE(v.pitch, 0.979);
+        EXPECT_LE(v.pitch, 1.021);
+        EXPECT_LE(v.gain, 1.0f);
+        EXPECT_GE(v.gain, 0.84f);
+        pitches.insert(v.pitch);
+    }
+    EXPECT_GT(pitches.size(), 150u);
+}
+
+TEST(Playback, ResamplingFitsTheDeviceAndThePitch) {
+    Take take;
+    take.rate = 32000;
+    for (int f = 0; f < 3200; ++f) {
+        take.stereo.push_back(static_cast<std::int16_t>(f));
+        take.stereo.push_back(static_cast<std::int16_t>(-f));
+    }
+    struct Case {
+        int rate;
+        int channels;
+        double pitch;
+        std::size_t frames;
+    };
+    for (const Case& c : {Case{32000, 2, 1.0, 3200}, Case{48000, 2, 1.0, 4799},
+                          Case{32000, 2, 2.0, 1600}, Case{44100, 1, 1.0, 4410}}) {
+        const std::vector<std::int16_t> out = Resample(take, c.rate, c.channels, c.pitch);
+        const std::size_t frames = out.size() / static_cast<std::size_t>(c.channels);
+        EXPECT_NEAR(static_cast<double>(frames), static_cast<double>(c.frames), 2.0) << c.rate;
+    }
+    const std::vector<std::int16_t> same = Resample(take, 32000, 2, 1.0);
+    EXPECT_EQ(same, take.stereo);
+    const std::vector<std::int16_t> mono = Resample(take, 32000, 1, 1.0);
+    EXPECT_EQ(mono[100], 0);  // left and right cancel
+    EXPECT_TRUE(Resample(Take{}, 44100, 2, 1.0).empty());
+}
+
+}  // namespace
+}  // namespace hexfront
