@@ -13,6 +13,8 @@ namespace {
 
 // Enough for a busy turn: several units firing, explosions, the radio, an engine or two.
 constexpr int kChannels = 24;
+// How long a sound stopped early or a track replaced takes to fall silent, instead of a click.
+constexpr int kSoftStopMs = 40;
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -146,15 +148,13 @@ void AudioMixer::PlayEffect(const LoadedSound& sound, bool loop) {
     }
     std::vector<ChannelUse> uses(channels_.size());
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        uses[i] = {channels_[i].sound, Mix_Playing(static_cast<int>(i)) != 0,
-                   channels_[i].startedAt};
+        uses[i] = {channels_[i].sound, Mix_Playing(static_cast<int>(i)) != 0};
     }
     const std::optional<std::size_t> index = ChooseChannel(uses, sound.entry->name);
     if (!index) {
         return;  // already sounding as often as the mix can take
     }
     const int number = static_cast<int>(*index);
-    Mix_HaltChannel(number);
     Channel& channel = channels_[*index];
     Release(channel);
     const Take& take = sound.takes[static_cast<std::size_t>(
@@ -172,12 +172,24 @@ void AudioMixer::PlayEffect(const LoadedSound& sound, bool loop) {
     }
     channel.sound = std::string(sound.entry->name);
     channel.gain = variation.gain;
-    channel.startedAt = ++plays_;
     Mix_Volume(number, MixVolume(Volume(channel.sound) * channel.gain));
     Mix_PlayChannel(number, channel.chunk, loop ? -1 : 0);
 }
 
 void AudioMixer::PlayMusic(const LoadedSound& sound, bool loop) {
+    if (musicStream_ != nullptr && Mix_PlayingMusic() != 0) {
+        if (Mix_FadingMusic() != MIX_FADING_OUT) {
+            Mix_FadeOutMusic(kSoftStopMs);
+        }
+        nextMusic_ = &sound;
+        nextLoops_ = loop;
+        return;
+    }
+    StartMusic(sound, loop);
+}
+
+void AudioMixer::StartMusic(const LoadedSound& sound, bool loop) {
+    nextMusic_ = nullptr;
     ReleaseMusic();
     if (!sound.musicFile.empty()) {
         musicStream_ = Mix_LoadMUS(sound.musicFile.string().c_str());
@@ -197,17 +209,28 @@ void AudioMixer::PlayMusic(const LoadedSound& sound, bool loop) {
     Mix_PlayMusic(musicStream_, loop ? -1 : 1);
 }
 
+void AudioMixer::Update() {
+    if (open_ && nextMusic_ != nullptr && Mix_PlayingMusic() == 0) {
+        const std::lock_guard lock(mutex_);
+        StartMusic(*nextMusic_, nextLoops_);
+    }
+}
+
 void AudioMixer::Stop(std::string_view sound) {
     if (!open_) {
         return;
     }
+    if (nextMusic_ != nullptr && nextMusic_->entry->name == sound) {
+        nextMusic_ = nullptr;
+        return;
+    }
     if (!music_.empty() && music_ == sound) {
-        Mix_HaltMusic();
+        Mix_FadeOutMusic(kSoftStopMs);
         return;
     }
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        if (channels_[i].sound == sound) {
-            Mix_HaltChannel(static_cast<int>(i));
+        if (ChannelPlays(i, sound)) {
+            Mix_FadeOutChannel(static_cast<int>(i), kSoftStopMs);
         }
     }
 }
@@ -221,7 +244,7 @@ void AudioMixer::SetVolume(std::string_view sound, float volume) {
     if (!open_) {
         return;
     }
-    if (music_ == sound) {
+    if (music_ == sound && nextMusic_ == nullptr) {
         Mix_VolumeMusic(MixVolume(found->second));
     }
     for (std::size_t i = 0; i < channels_.size(); ++i) {
@@ -239,6 +262,14 @@ float AudioMixer::Volume(std::string_view sound) const {
 bool AudioMixer::IsPlaying(std::string_view sound) const {
     if (!open_) {
         return false;
+    }
+    if (nextMusic_ != nullptr) {
+        if (nextMusic_->entry->name == sound) {
+            return true;  // about to start
+        }
+        if (music_ == sound) {
+            return false;  // fading out for the next
+        }
     }
     if (!music_.empty() && music_ == sound) {
         return Mix_PlayingMusic() != 0;

@@ -2,7 +2,7 @@
 // Sound through SDL2_mixer. Every sound of the bank has a volume (its group's slider sets it, a
 // fade moves it) and a playing state. Effects play on a pool of channels, at most a few of one
 // sound at once, each take picked and varied a little with the cosmetic random source; music
-// streams, one track at a time.
+// streams, one track at a time: a new track waits for the last one to fade out (a cut clicks).
 //
 // The sounds were rendered at build time into "sounds/" beside the program; a worker thread
 // reads them after the first frame is on screen (finding no sound card can take a tenth of a
@@ -44,6 +44,9 @@ class AudioMixer {
     bool IsPlaying(std::string_view sound) const;
     // Sets the volume of every sound of the group.
     void SetGroupVolume(VolumeGroup group, float volume);
+    // Once a frame: a track asked for while another was still sounding starts when that one has
+    // faded out.
+    void Update();
 
   private:
     struct Channel {
@@ -51,10 +54,10 @@ class AudioMixer {
         float gain = 1.0f;  // this play's variation
         std::vector<std::int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
-        std::uint64_t startedAt = 0;
     };
     void PlayEffect(const LoadedSound& sound, bool loop);
     void PlayMusic(const LoadedSound& sound, bool loop);
+    void StartMusic(const LoadedSound& sound, bool loop);
     void Release(Channel& channel);
     void ReleaseMusic();
     bool ChannelPlays(std::size_t index, std::string_view sound) const;
@@ -65,7 +68,6 @@ class AudioMixer {
     int deviceChannels_ = 2;
     std::map<std::string, float, std::less<>> volumes_;
     std::vector<Channel> channels_;
-    std::uint64_t plays_ = 0;
     GameRandom cosmetic_;
 
     // Filled by the loader, read by the main thread.
@@ -74,7 +76,9 @@ class AudioMixer {
     std::atomic<bool> stopLoading_{false};
     std::thread loader_;
 
-    std::string music_;  // the track now loaded
+    std::string music_;                       // the track now loaded
+    const LoadedSound* nextMusic_ = nullptr;  // waiting for the one before to fade out
+    bool nextLoops_ = false;
     Mix_Music* musicStream_ = nullptr;
     std::vector<std::uint8_t> musicBytes_;  // a track made in memory, read while it plays
 };

@@ -172,7 +172,10 @@ SynthSound Motor(int rate, int variant, int recipe, const Vehicle& v) {
         // Track links clanking over the sprockets, louder as it gets going.
         for (double t = 0.2; t < v.seconds - 0.3; t += v.treadEvery * noise.Between(0.85, 1.15)) {
             const auto gain = static_cast<float>(0.12 * std::min(1.0, t / 0.6));
-            AddMetal(m, t, v.treadHz * noise.Between(0.9, 1.1), 0.02, gain, noise);
+            // A dull knock of steel on steel, not a bell: a narrow band of noise and one partial.
+            const double hz = v.treadHz * noise.Between(0.9, 1.1);
+            AddNoise(m, Burst(t, 0.012, hz, hz, 2.5f * gain, NoiseBurst::band, 3.0), noise);
+            AddTone(m, Sine(t, 0.035, hz * 0.5, hz * 0.5, gain));
         }
     }
     FadeEdges(m, 0.05, 0.4);
@@ -299,7 +302,7 @@ SynthSound ShipMoving(int rate, int variant) {
         NoiseBurst swell = Burst(t, 0.35, 900, 500, 0.45f, NoiseBurst::low, 0.6, 0.6);
         swell.attack = 0.25;
         AddNoise(m, swell, noise);
-        NoiseBurst spray = Burst(t + 0.2, 0.2, 3500, 2500, 0.12f, NoiseBurst::high, 0.5);
+        NoiseBurst spray = Burst(t + 0.2, 0.2, 2600, 1800, 0.05f, NoiseBurst::band, 0.8);
         spray.attack = 0.1;
         AddNoise(m, spray, noise);
     }
@@ -311,7 +314,7 @@ SynthSound HovercraftMoving(int rate, int variant) {
     Noise noise = Seeded(11, variant);
     const double seconds = 2.6;
     Mono m(rate, seconds);
-    AddNoise(m, Wash(0, seconds, 0.6, 700, 900, 0.8f, NoiseBurst::band, 0.5), noise);
+    AddNoise(m, Wash(0, seconds, 0.6, 550, 750, 0.8f, NoiseBurst::band, 1.2), noise);
     const double hz = 95 * noise.Between(0.95, 1.05);
     const Engine fan{.length = seconds,
                      .fromHz = hz,
@@ -322,7 +325,7 @@ SynthSound HovercraftMoving(int rate, int variant) {
                      .fadeOut = 0.9,
                      .gain = 0.7f};
     AddEngine(m, fan, noise);
-    AddNoise(m, Wash(0.3, seconds - 0.3, 0.7, 6000, 5000, 0.2f, NoiseBurst::high), noise);
+    AddNoise(m, Wash(0.3, seconds - 0.3, 0.7, 3500, 3000, 0.06f, NoiseBurst::band, 0.7), noise);
     FadeEdges(m, 0.1, 0.6);
     return Finish(m, {-0.4 * Side(variant), 0.4 * Side(variant), 0.0005, 1.0f}, {0.5, 0.4, 0.1f});
 }

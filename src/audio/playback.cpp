@@ -10,19 +10,15 @@ std::optional<std::size_t> ChooseChannel(std::span<const ChannelUse> channels,
     const auto same = std::count_if(channels.begin(), channels.end(), [sound](const ChannelUse& c) {
         return c.playing && c.sound == sound;
     });
-    if (same >= kMaxSameSound || channels.empty()) {
+    if (same >= kMaxSameSound) {
         return std::nullopt;
     }
-    std::size_t oldest = 0;
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        if (!channels[i].playing) {
-            return i;
-        }
-        if (channels[i].startedAt < channels[oldest].startedAt) {
-            oldest = i;
-        }
+    const auto free = std::find_if(channels.begin(), channels.end(),
+                                   [](const ChannelUse& c) { return !c.playing; });
+    if (free == channels.end()) {
+        return std::nullopt;
     }
-    return oldest;
+    return static_cast<std::size_t>(free - channels.begin());
 }
 
 PlayVariation DrawVariation(GameRandom& cosmetic) {

@@ -19,11 +19,10 @@ inline constexpr int kMaxSameSound = 3;
 struct ChannelUse {
     std::string_view sound;  // empty: never used
     bool playing = false;
-    std::uint64_t startedAt = 0;  // play counter when it started
 };
 
-// A free channel, else the one playing longest; nothing when `sound` already plays on
-// kMaxSameSound channels.
+// A free channel; nothing when `sound` already plays on kMaxSameSound channels or every channel
+// is busy (cutting a sound short would click, dropping the newest is not heard in a full mix).
 std::optional<std::size_t> ChooseChannel(std::span<const ChannelUse> channels,
                                          std::string_view sound);
 

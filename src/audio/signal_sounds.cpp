@@ -63,7 +63,7 @@ SynthSound RestockAmmo(int rate, int variant) {
 SynthSound Refuel(int rate, int variant) {
     Noise noise = Seeded(41, variant);
     Mono m(rate, 1.8);
-    AddMetal(m, 0.0, 900, 0.04, 0.3f, noise);  // the cap comes off
+    AddMetal(m, 0.0, 900, 0.04, 0.12f, noise);  // the cap comes off
     // Fuel glugging into the tank over the pump's hum.
     Engine pump;
     pump.start = 0.1;
@@ -76,10 +76,14 @@ SynthSound Refuel(int rate, int variant) {
     pump.gain = 0.35f;
     AddEngine(m, pump, noise);
     for (double t = 0.2; t < 1.4; t += noise.Between(0.05, 0.13)) {
-        const double hz = noise.Between(220, 480);
-        AddTone(m, Sine(t, 0.03, hz, hz * 1.8, 0.35f, 0.03));
+        // A bubble: a short tone that rises as it closes.
+        const double hz = noise.Between(140, 340);
+        Tone bubble = Sine(t, 0.05, hz, hz * 1.9, 0.6f, 0.05);
+        bubble.attack = 0.006;
+        AddTone(m, bubble);
     }
-    AddMetal(m, 1.55, 1100, 0.04, 0.3f, noise);  // and back on
+    AddNoise(m, Wash(0.15, 1.3, 0.15, 500, 420, 0.3f, NoiseBurst::low, 0.8), noise);  // the flow
+    AddMetal(m, 1.55, 1100, 0.04, 0.12f, noise);  // and the cap back on
     FadeEdges(m, 0.0, 0.15);
     return Finish(m, {0.0, 0.0, 0.0003, 1.0f}, {0.3, 0.5, 0.1f});
 }

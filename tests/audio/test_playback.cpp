@@ -9,14 +9,13 @@
 namespace hexfront {
 namespace {
 
-TEST(Playback, ANewSoundTakesAFreeChannelElseTheOldestButNeverAFourthOfItsKind) {
+TEST(Playback, ANewSoundTakesAFreeChannelButNeverAFourthOfItsKindNorCutsAnother) {
     std::vector<ChannelUse> channels = {
-        {"cannonFire", true, 5}, {"refuel", true, 2}, {"", false, 0}, {"click", true, 9}};
+        {"cannonFire", true}, {"refuel", true}, {"", false}, {"click", true}};
     EXPECT_EQ(ChooseChannel(channels, "cannonFire"), 2u);
-    channels[2] = {"refuel", true, 7};
-    EXPECT_EQ(ChooseChannel(channels, "cannonFire"), 1u);  // the one playing longest
-    channels = {
-        {"cannonFire", true, 1}, {"cannonFire", true, 2}, {"cannonFire", true, 3}, {"", false, 0}};
+    channels[2] = {"refuel", true};
+    EXPECT_FALSE(ChooseChannel(channels, "cannonFire").has_value());  // all busy
+    channels = {{"cannonFire", true}, {"cannonFire", true}, {"cannonFire", true}, {"", false}};
     EXPECT_FALSE(ChooseChannel(channels, "cannonFire").has_value());
     EXPECT_EQ(ChooseChannel(channels, "explosionSounds"), 3u);
     // A channel that finished no longer counts against its sound.
