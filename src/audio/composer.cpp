@@ -263,7 +263,7 @@ struct Theme {
     Motif first;
     Motif second;
     Progression chords;
-    int start = 9;  // first note, a scale degree above the tonic's octave
+    int start = 9;  // first note, a scale degree
 };
 
 void Accompany(const Style& style, const Progression& chords, int bars, double firstBeat,
@@ -374,8 +374,11 @@ Score Compose(const Style& style, int number) {
     auto pick = [&noise](const Progression* list) {
         return list[static_cast<std::size_t>(noise.Between(0.0, 2.99))];
     };
-    Theme a{MakeMotif(noise), MakeMotif(noise), pick(plan.minor ? kMinorA : kMajorA), 9};
-    Theme b{MakeMotif(noise), MakeMotif(noise), pick(plan.minor ? kMinorB : kMajorB), 11};
+    // The tune sits in the octave above the tonic, or the one below in the higher keys, so it
+    // never turns shrill.
+    const int lift = ToMidi(plan, 9, 0) > 80 ? 0 : 7;
+    Theme a{MakeMotif(noise), MakeMotif(noise), pick(plan.minor ? kMinorA : kMajorA), 2 + lift};
+    Theme b{MakeMotif(noise), MakeMotif(noise), pick(plan.minor ? kMinorB : kMajorB), 4 + lift};
     Score score;
     double beat = 0.0;
     const double tonicHz = MidiToHz(plan.tonic - 12);
@@ -431,7 +434,7 @@ Score Compose(const Style& style, int number) {
                 for (int bar = 0; bar < bars; ++bar) {
                     const int root = kBridge[static_cast<std::size_t>(bar % 8)];
                     score.counter.push_back(
-                        {beat + 4.0 * bar, 4.0, ToMidi(plan, 7 + bar / 2, root), 0.9f});
+                        {beat + 4.0 * bar, 4.0, ToMidi(plan, lift + bar / 2, root), 0.9f});
                 }
                 Accompany(style, kBridge, bars, beat, 0.75f, true, score);
                 Drums(style.groove, bars, beat, 0.8f, true, tonicHz, score);
@@ -439,7 +442,7 @@ Score Compose(const Style& style, int number) {
                 break;
             case Section::outro:
                 Accompany(style, kOutro, 2, beat, 0.8f, true, score);
-                score.lead.push_back({beat + 4.0, 6.0, ToMidi(plan, 7, 0), 0.9f});
+                score.lead.push_back({beat + 4.0, 6.0, ToMidi(plan, lift, 0), 0.9f});
                 score.counter.push_back({beat + 4.0, 6.0, ToMidi(plan, 4, 0), 0.9f});
                 score.pad.push_back({beat + 8.0, 4.0, ToMidi(plan, 0, 0), 0.8f});
                 score.bass.push_back({beat + 8.0, 4.0, ToMidi(plan, -14, 0), 0.8f});
