@@ -1,6 +1,7 @@
 # hexfront_layer(NAME DEPENDS deps...)
 # Makes the static library hexfront_NAME from every .cpp under src/NAME. A layer with no sources
-# yet is an interface library, so the layers above can already name it.
+# yet is an interface library, so the layers above can already name it. DEPENDS is also what
+# scripts/check_layers.py holds the layer's includes to (src/README.md).
 function(hexfront_layer name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)

@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-wqy-microhei
     xvfb xauth imagemagick
+    python3
 )
 
 missing=()

@@ -23,11 +23,11 @@
 #include "app/ui_font.h"
 #include "app/ui_painter.h"
 #include "frontend/localization/localization_manager.h"
-#include "frontend/scene.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "play/scene_director.h"
 
 namespace hexfront {
 namespace {

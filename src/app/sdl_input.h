@@ -12,7 +12,6 @@
 #include <variant>
 #include <vector>
 
-#include "frontend/scene.h"
 #include "ui/ui_types.h"
 
 namespace hexfront {

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "frontend/scene.h"
+#include "ui/ui_types.h"
 
 namespace hexfront {
 

@@ -15,7 +15,7 @@ constexpr Vec2 kShadowOffset{10.0f, 12.0f};
 
 }  // namespace
 
-BootScene::BootScene(FrontendContext& context) : Scene(context), settings_(context.store) {
+BootScene::BootScene(FrontendContext& context) : Scene(context), settings_(context.settings) {
     Backdrop& black = ui_.root().Add<Backdrop>("background", Color{0.0f, 0.0f, 0.0f, 1.0f});
     Fill(black);
 

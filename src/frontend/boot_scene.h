@@ -28,7 +28,7 @@ class BootScene final : public Scene {
     Task LogoSequence();
     void GoToMainMenu();
 
-    SettingsStore settings_;
+    SettingsStore& settings_;
     Image* logoShadow_ = nullptr;
     Image* logo_ = nullptr;
     Text* titleShadow_ = nullptr;

@@ -31,7 +31,7 @@ void PlaceInStack(Button& button, int index, float top) {
 
 MainMenuScene::MainMenuScene(FrontendContext& context)
     : Scene(context),
-      settings_(context.store),
+      settings_(context.settings),
       options_(OptionsScene::MainMenu, settings_, fields_, display_, *this) {
     Build();
 }

@@ -62,7 +62,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void Click();
     void ReloadLanguage(int language) override;
 
-    SettingsStore settings_;
+    SettingsStore& settings_;
     SettingsFields fields_;
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;

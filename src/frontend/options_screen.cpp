@@ -110,15 +110,17 @@ Toggle& OptionsScreen::AddSwitch(Element& page, int row, const char* name, const
 }
 
 Slider& OptionsScreen::AddSlider(Element& page, int row, const char* name, const char* labelKey,
-                                 float min, float max, void (OptionsPanel::*change)(float)) {
+                                 float min, float max, OptionsSlider kind) {
     Element& line = AddRow(page, row, labelKey);
     Slider& slider = line.Add<Slider>(name, min, max, min);
     Place(slider, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, {kSliderWidth, 64.0f});
-    slider.onValueChanged = [this, change](float value) {
-        (options_.*change)(value);
+    // Heard and seen at every movement, written once the change is over.
+    slider.onValueChanged = [this, kind](float value) {
+        options_.SlideTo(kind, value);
         // The slider already shows its value; only the labels and marks follow.
         Show(false);
     };
+    slider.onChangeEnded = [this, kind](float) { options_.StoreSlider(kind); };
     return slider;
 }
 
@@ -132,7 +134,7 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
                                  &OptionsPanel::PressShowGroundInfo);
     }
     grayScale_ = &AddSlider(page, row++, "grayScaleSlider", "grayScale", 0.0f, 1.0f,
-                            &OptionsPanel::PressGrayscaleChangeValue);
+                            OptionsSlider::GrayScale);
 
     Element& sizes = AddRow(page, row++, "unitScale");
     for (std::size_t entry = 0; entry < unitScales_.size(); ++entry) {
@@ -199,8 +201,7 @@ void OptionsScreen::BuildVideo() {
         mark.position = {-10.0f, 0.0f};
         resolutions_[entry] = &button;
     }
-    uiScale_ = &AddSlider(page, 5, "uiScaleSlider", "uiScale", 0.5f, 1.5f,
-                          &OptionsPanel::PressUIScaleChangeValue);
+    uiScale_ = &AddSlider(page, 5, "uiScaleSlider", "uiScale", 0.5f, 1.5f, OptionsSlider::UiScale);
 }
 
 void OptionsScreen::BuildAudio() {
@@ -209,12 +210,11 @@ void OptionsScreen::BuildAudio() {
     constexpr const char* kNames[] = {"soundSlider", "ambientSlider", "musicSlider"};
     constexpr const char* kLabels[] = {"soundValue", "ambientValue", "musicValue"};
     constexpr const char* kKeys[] = {"soundFxVolume", "ambientFxVolume", "musicFxVolume"};
-    void (OptionsPanel::*changes[])(float) = {&OptionsPanel::PressSoundChangeValue,
-                                              &OptionsPanel::PressAmbientChangeValue,
-                                              &OptionsPanel::PressMusicChangeValue};
+    constexpr OptionsSlider kKinds[] = {OptionsSlider::Sound, OptionsSlider::Ambient,
+                                        OptionsSlider::Music};
     for (std::size_t i = 0; i < volumes_.size(); ++i) {
         Slider& slider =
-            AddSlider(page, static_cast<int>(i), kNames[i], kKeys[i], 0.0f, 1.0f, changes[i]);
+            AddSlider(page, static_cast<int>(i), kNames[i], kKeys[i], 0.0f, 1.0f, kKinds[i]);
         slider.keyStep = 0.05f;
         Text& value = slider.Parent()->Add<Text>(kLabels[i]);
         Place(value, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX + kSliderWidth + 24.0f, 0.0f},

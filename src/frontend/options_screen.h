@@ -1,8 +1,9 @@
 #pragma once
 // The options panel on screen, the same in the main menu and the play scene: three tabs
 // (general, video, audio) with their switches, sliders, choices and marks. Every control calls
-// the matching option operation, which stores the value and applies it at once; the controls then
-// show what the operation left in the panel's view.
+// the matching option operation, which stores the value and applies it at once (a dragged slider
+// applies each movement and stores the value it is let go at); the controls then show what the
+// operation left in the panel's view.
 
 #include <array>
 #include <functional>
@@ -45,7 +46,7 @@ class OptionsScreen {
     Toggle& AddSwitch(Element& page, int row, const char* name, const char* labelKey,
                       void (OptionsPanel::*press)());
     Slider& AddSlider(Element& page, int row, const char* name, const char* labelKey, float min,
-                      float max, void (OptionsPanel::*change)(float));
+                      float max, OptionsSlider kind);
     void BuildGeneral(OptionsScene scene);
     void BuildVideo();
     void BuildAudio();

@@ -2,12 +2,8 @@
 
 #include <variant>
 
-#include "frontend/boot_scene.h"
 #include "frontend/localization/localization_loading.h"
-#include "frontend/main_menu_scene.h"
-#include "frontend/play_scene.h"
 #include "match/settings/settings_store.h"
-#include "platform/log.h"
 
 namespace hexfront {
 
@@ -76,65 +72,6 @@ void Scene::Display::SetGroupVolume(VolumeGroup group, float volume) {
 }
 void Scene::Display::PlayClick() {
     scene_.context_.platform.PlayClick();
-}
-
-std::unique_ptr<Scene> MakeFrontendScene(std::string_view name, FrontendContext& context) {
-    if (name == kBootSceneName) {
-        return std::make_unique<BootScene>(context);
-    }
-    if (name == kMainMenuSceneName) {
-        return std::make_unique<MainMenuScene>(context);
-    }
-    if (name == kGameplaySceneName) {
-        return std::make_unique<PlayScene>(context);
-    }
-    return nullptr;
-}
-
-SceneDirector::SceneDirector(const TextMeasurer& measurer, const Resources& resources,
-                             const KeyValueStore& store, LocalizationManager& texts,
-                             FrontendPlatform& platform, std::vector<std::string> platformLocales)
-    : context_{measurer, resources, store, texts, platform, *this, std::move(platformLocales)} {}
-
-SceneDirector::~SceneDirector() = default;
-
-void SceneDirector::LoadScene(std::string_view name) {
-    pending_ = std::string(name);
-}
-
-bool SceneDirector::IsSceneLoaded(std::string_view name) const {
-    return pending_.empty() && current_ != nullptr && current_->Name() == name;
-}
-
-void SceneDirector::ChangeSceneIfAsked() {
-    // A scene may ask for another while it starts; follow until one settles.
-    for (int hops = 0; !pending_.empty() && hops < 4; ++hops) {
-        const std::string name = std::move(pending_);
-        pending_.clear();
-        std::unique_ptr<Scene> next = MakeFrontendScene(name, context_);
-        if (next == nullptr) {
-            Log::Error("There is no scene \"" + name + "\"; the game stays where it is");
-            return;
-        }
-        current_.reset();
-        current_ = std::move(next);
-        Log::Info("Scene " + name);
-        current_->Start();
-    }
-}
-
-void SceneDirector::Frame(double seconds) {
-    if (current_ != nullptr) {
-        current_->Frame(seconds);
-    }
-    ChangeSceneIfAsked();
-}
-
-void SceneDirector::SetScreenPixels(Vec2 pixels) {
-    context_.screenPixels = pixels;
-    if (current_ != nullptr) {
-        current_->ui().SetScreenSize(pixels.x, pixels.y);
-    }
 }
 
 }  // namespace hexfront

@@ -2,10 +2,8 @@
 // A scene of the program: the boot scene, the main menu or the play scene. A scene owns its
 // clock of tasks and its interface tree, and reads the settings when it starts; the app only
 // feeds it input and frame time and draws its interface. Scenes are made anew each time they are
-// loaded, by the director, which keeps the one current scene.
+// loaded, by the director (the play layer's), which keeps the one current scene.
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "frontend/front_platform.h"
 #include "frontend/localization/localization_manager.h"
 #include "frontend/scene_texts.h"
+#include "match/settings/settings_store.h"
 #include "platform/key_value_store.h"
 #include "platform/resources.h"
 #include "platform/task.h"
@@ -20,25 +19,13 @@
 
 namespace hexfront {
 
-// The game-pad buttons the game's commands are bound to, by the design's names.
-enum class PadButton { Jump, Fire1, Fire3, LeftBumper, RightBumper };
-
-// A touch gesture on the part of the screen the interface leaves free (the board): one finger
-// dragging, one finger flicked away, or two fingers pinching. Positions and deltas in pixels.
-enum class GestureKind { Drag, Swipe, Pinch };
-struct Gesture {
-    GestureKind kind = GestureKind::Drag;
-    Vec2 position;       // the finger, or the middle between the two
-    Vec2 delta;          // Drag: the move since the last one
-    Vec2 velocity;       // Swipe: pixels a second as the finger left the glass
-    float scale = 1.0f;  // Pinch: the change of the fingers' distance since the last one
-};
-
 // What every scene is given.
 struct FrontendContext {
     const TextMeasurer& measurer;
     const Resources& resources;
     const KeyValueStore& store;
+    // The one "settings.txt" of the run; each scene reads its keys from it when it starts.
+    SettingsStore& settings;
     LocalizationManager& texts;
     FrontendPlatform& platform;
     SceneSwitcher& scenes;
@@ -47,8 +34,6 @@ struct FrontendContext {
     // The drawable's size in pixels; the app keeps it current.
     Vec2 screenPixels{1920.0f, 1080.0f};
 };
-
-class SettingsStore;
 
 class Scene {
   public:
@@ -108,38 +93,6 @@ class Scene {
     Display display_{*this};
     // Declared after the interface, so the bindings go before the texts they fill.
     SceneTexts texts_;
-};
-
-// Makes the scene of a name; null for a name the program does not know.
-std::unique_ptr<Scene> MakeFrontendScene(std::string_view name, FrontendContext& context);
-
-// Keeps the current scene and changes it at the end of a frame when one asked to.
-class SceneDirector final : public SceneSwitcher {
-  public:
-    SceneDirector(const TextMeasurer& measurer, const Resources& resources,
-                  const KeyValueStore& store, LocalizationManager& texts,
-                  FrontendPlatform& platform, std::vector<std::string> platformLocales);
-    ~SceneDirector() override;
-
-    void LoadScene(std::string_view name) override;
-    bool IsSceneLoaded(std::string_view name) const override;
-    void Quit() override { quit_ = true; }
-    bool QuitRequested() const { return quit_; }
-
-    // Makes and starts a requested scene, dropping the old one first.
-    void ChangeSceneIfAsked();
-    // One frame of the current scene, then the change of scene it asked for.
-    void Frame(double seconds);
-    void SetScreenPixels(Vec2 pixels);
-
-    Scene* Current() const { return current_.get(); }
-    FrontendContext& context() { return context_; }
-
-  private:
-    FrontendContext context_;
-    std::unique_ptr<Scene> current_;
-    std::string pending_;
-    bool quit_ = false;
 };
 
 }  // namespace hexfront

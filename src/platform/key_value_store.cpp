@@ -223,18 +223,14 @@ void KeyValueBatch::SetText(std::string_view key, std::string value) {
     values_.insert_or_assign(std::string(key), std::move(value));
 }
 
-KeyValueDocument::KeyValueDocument(const DataFolder& folder, std::string name, KeyValueMap values,
-                                   bool exists)
-    : folder_(&folder), name_(std::move(name)), values_(std::move(values)), exists_(exists) {}
-
 bool KeyValueDocument::HasKey(std::string_view key) const {
-    return values_.contains(key);
+    return shared_->values.contains(key);
 }
 
 std::vector<std::string> KeyValueDocument::Keys() const {
     std::vector<std::string> keys;
-    keys.reserve(values_.size());
-    for (const auto& entry : values_) {
+    keys.reserve(shared_->values.size());
+    for (const auto& entry : shared_->values) {
         keys.push_back(entry.first);
     }
     return keys;
@@ -242,18 +238,19 @@ std::vector<std::string> KeyValueDocument::Keys() const {
 
 template <typename T>
 Result<T> KeyValueDocument::Get(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) {
-        return Result<T>::Failure("The document " + Quoted(name_) + " has no key " + Quoted(key));
+    const std::string& name = shared_->name;
+    const auto found = shared_->values.find(key);
+    if (found == shared_->values.end()) {
+        return Result<T>::Failure("The document " + Quoted(name) + " has no key " + Quoted(key));
     }
     const KeyValue& value = found->second;
     const auto wrongType = [&] {
-        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name_) + " holds " +
+        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name) + " holds " +
                                   std::string(HeldTypeName(value)) + ", not " +
                                   std::string(TypeName<T>()));
     };
     const auto outOfRange = [&] {
-        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name_) +
+        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name) +
                                   " holds a number too large for " + std::string(TypeName<T>()));
     };
     if constexpr (std::is_same_v<T, int>) {
@@ -326,20 +323,27 @@ Status KeyValueDocument::SetText(std::string_view key, std::string value) {
 }
 
 Status KeyValueDocument::Commit(const KeyValueBatch& batch) {
-    KeyValueMap merged = values_;
+    Shared& shared = *shared_;
+    KeyValueMap merged = shared.values;
     for (const auto& [key, value] : batch.Values()) {
         merged.insert_or_assign(key, value);
     }
-    const auto text = Serialize(name_, merged);
+    const auto text = Serialize(shared.name, merged);
     if (!text) {
         return text.status();
     }
-    if (Status written = folder_->WriteBytes(name_, *text); !written) {
+    if (Status written = shared.folder->WriteBytes(shared.name, *text); !written) {
         return written;
     }
-    values_ = std::move(merged);
-    exists_ = true;
+    shared.values = std::move(merged);
+    shared.exists = true;
     return Status::Ok();
+}
+
+std::shared_ptr<KeyValueDocument::Shared> KeyValueStore::Held(
+    const std::filesystem::path& path) const {
+    const auto found = open_->find(path.string());
+    return found == open_->end() ? nullptr : found->second.lock();
 }
 
 Result<KeyValueDocument> KeyValueStore::Open(std::string_view name) const {
@@ -359,28 +363,61 @@ Result<RecoveredDocument> KeyValueStore::OpenRecovering(std::string_view name) c
     if (!path) {
         return R::Failure(path.error());
     }
+    if (auto held = Held(*path)) {
+        return RecoveredDocument{KeyValueDocument(std::move(held)), {}};
+    }
+    auto shared = std::make_shared<KeyValueDocument::Shared>(
+        KeyValueDocument::Shared{folder_, std::string(name), {}, false});
+    std::string damage;
     std::error_code ec;
-    if (!std::filesystem::exists(*path, ec)) {
-        return RecoveredDocument{KeyValueDocument(*folder_, std::string(name), {}, false), {}};
+    if (std::filesystem::exists(*path, ec)) {
+        shared->exists = true;
+        if (const auto text = folder_->ReadText(name); !text) {
+            damage = text.error();
+        } else {
+            MemberCollector parsed = ParseDocument(*text);
+            shared->values = std::move(parsed.values);
+            damage = parsed.damage.empty() ? "" : DamagedMessage(name, parsed.damage);
+        }
     }
-    const auto text = folder_->ReadText(name);
-    if (!text) {
-        return RecoveredDocument{KeyValueDocument(*folder_, std::string(name), {}, true),
-                                 text.error()};
-    }
-    MemberCollector parsed = ParseDocument(*text);
-    std::string damage = parsed.damage.empty() ? "" : DamagedMessage(name, parsed.damage);
-    return RecoveredDocument{
-        KeyValueDocument(*folder_, std::string(name), std::move(parsed.values), true),
-        std::move(damage)};
+    // Files let go of are forgotten here, so the list stays as long as the files held.
+    std::erase_if(*open_, [](const auto& entry) { return entry.second.expired(); });
+    open_->insert_or_assign(path->string(), shared);
+    return RecoveredDocument{KeyValueDocument(std::move(shared)), std::move(damage)};
 }
 
 Status KeyValueStore::Write(std::string_view name, const KeyValueBatch& batch) const {
+    const auto path = folder_->Resolve(name);
+    if (!path) {
+        return path.status();
+    }
     const auto text = Serialize(name, batch.Values());
     if (!text) {
         return text.status();
     }
-    return folder_->WriteBytes(name, *text);
+    if (Status written = folder_->WriteBytes(name, *text); !written) {
+        return written;
+    }
+    if (auto held = Held(*path)) {
+        held->values = batch.Values();
+        held->exists = true;
+    }
+    return Status::Ok();
+}
+
+Status KeyValueStore::DeleteDocument(std::string_view name) const {
+    const auto path = folder_->Resolve(name);
+    if (!path) {
+        return path.status();
+    }
+    if (Status deleted = folder_->DeleteFile(name); !deleted) {
+        return deleted;
+    }
+    if (auto held = Held(*path)) {
+        held->values.clear();
+        held->exists = false;
+    }
+    return Status::Ok();
 }
 
 }  // namespace hexfront

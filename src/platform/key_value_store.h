@@ -4,10 +4,16 @@
 // JSON object whose members are the keys. Documents are read whole into a memory cache; every
 // write rewrites the whole file through the data folder's atomic write, so a failed save leaves the
 // previous document as it was.
+//
+// A file is one document for as long as anyone holds it: the store hands every opener of a file
+// the same keys, so the options, the kill counters and the campaign progress may each hold
+// "settings.txt" and none of their writes drops another's keys. Once nobody holds it, the next
+// opener reads the file anew.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,12 +45,13 @@ class KeyValueBatch {
     KeyValueMap values_;
 };
 
+// One holder of a document. Copies hold the same document.
 class KeyValueDocument {
   public:
-    // The name inside the data folder, as it was opened ("Maps/Island.txt").
-    const std::string& Name() const { return name_; }
+    // The name inside the data folder, as its first holder opened it ("Maps/Island.txt").
+    const std::string& Name() const { return shared_->name; }
     // Whether the file was there when the document was read, or has been written since.
-    bool Exists() const { return exists_; }
+    bool Exists() const { return shared_->exists; }
 
     bool HasKey(std::string_view key) const;
     std::vector<std::string> Keys() const;
@@ -67,15 +74,19 @@ class KeyValueDocument {
 
   private:
     friend class KeyValueStore;
-    KeyValueDocument(const DataFolder& folder, std::string name, KeyValueMap values, bool exists);
+    // What every holder of one file shares.
+    struct Shared {
+        const DataFolder* folder;
+        std::string name;
+        KeyValueMap values;
+        bool exists;
+    };
+    explicit KeyValueDocument(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
     template <typename T>
     Result<T> Get(std::string_view key) const;
 
-    const DataFolder* folder_;
-    std::string name_;
-    KeyValueMap values_;
-    bool exists_;
+    std::shared_ptr<Shared> shared_;
 };
 
 // A document read as far as it could be. `damage` tells what was wrong; empty when it was sound.
@@ -84,21 +95,25 @@ struct RecoveredDocument {
     std::string damage;
 };
 
+// The documents of one data folder. Copies of a store are the same store: they share the open
+// documents. A run keeps one store per folder.
 class KeyValueStore {
   public:
-    explicit KeyValueStore(const DataFolder& folder) : folder_(&folder) {}
+    explicit KeyValueStore(const DataFolder& folder)
+        : folder_(&folder), open_(std::make_shared<OpenDocuments>()) {}
 
     const DataFolder& Folder() const { return *folder_; }
 
-    // Reads the whole document into the cache. A missing file gives an empty document; a name
-    // outside the folder, an unreadable file or a damaged document (bad JSON, not an object, a
-    // member of a type a document cannot hold) is a failure naming the file.
+    // The document of the file as its holders have it, or, when nobody holds it, the whole file
+    // read into the cache. A missing file gives an empty document; a name outside the folder, an
+    // unreadable file or a damaged document (bad JSON, not an object, a member of a type a
+    // document cannot hold) is a failure naming the file.
     Result<KeyValueDocument> Open(std::string_view name) const;
     // As Open, but a damaged or unreadable document still gives a document holding every key
     // that could be read before the damage, with the damage described. Only a refused name fails.
     Result<RecoveredDocument> OpenRecovering(std::string_view name) const;
 
-    // Replaces the whole document by the batch, in one file write.
+    // Replaces the whole document by the batch, in one file write; its holders see the batch.
     Status Write(std::string_view name, const KeyValueBatch& batch) const;
 
     bool DocumentExists(std::string_view name) const { return folder_->FileExists(name); }
@@ -106,10 +121,20 @@ class KeyValueStore {
     Result<std::vector<std::string>> ListDocuments(std::string_view folder) const {
         return folder_->ListFiles(folder);
     }
-    Status DeleteDocument(std::string_view name) const { return folder_->DeleteFile(name); }
+    // Deletes the file; its holders are left with an empty document that no file backs.
+    Status DeleteDocument(std::string_view name) const;
 
   private:
+    // The documents someone holds, by the file's full path, so that two spellings of one name
+    // find the same document.
+    using OpenDocuments =
+        std::map<std::string, std::weak_ptr<KeyValueDocument::Shared>, std::less<>>;
+
+    // The held document of a file, or null when nobody holds it.
+    std::shared_ptr<KeyValueDocument::Shared> Held(const std::filesystem::path& path) const;
+
     const DataFolder* folder_;
+    std::shared_ptr<OpenDocuments> open_;
 };
 
 }  // namespace hexfront

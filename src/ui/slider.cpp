@@ -33,8 +33,31 @@ void Slider::SetValue(float value, bool notify) {
         return;
     }
     value_ = value;
-    if (notify && onValueChanged) {
+    if (!notify) {
+        return;
+    }
+    if (onValueChanged) {
         onValueChanged(value_);
+    }
+    // A press ends its change when it lets go.
+    if (!pressed_ && onChangeEnded) {
+        onChangeEnded(value_);
+    }
+}
+
+void Slider::OnPointerDown(Vec2 screen) {
+    pressed_ = true;
+    valueAtPress_ = value_;
+    SetFromScreen(screen);
+}
+
+void Slider::EndPress() {
+    if (!pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (value_ != valueAtPress_ && onChangeEnded) {
+        onChangeEnded(value_);
     }
 }
 

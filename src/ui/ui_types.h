@@ -129,4 +129,18 @@ struct NavigateEvent {
 using UiEvent = std::variant<PointerMoveEvent, PointerDownEvent, PointerUpEvent, WheelEvent,
                              KeyEvent, TextInputEvent, TextEditingEvent, NavigateEvent>;
 
+// The game-pad buttons the game's commands are bound to, by the design's names.
+enum class PadButton { Jump, Fire1, Fire3, LeftBumper, RightBumper };
+
+// A touch gesture on the part of the screen the interface leaves free (the board): one finger
+// dragging, one finger flicked away, or two fingers pinching. Positions and deltas in pixels.
+enum class GestureKind { Drag, Swipe, Pinch };
+struct Gesture {
+    GestureKind kind = GestureKind::Drag;
+    Vec2 position;       // the finger, or the middle between the two
+    Vec2 delta;          // Drag: the move since the last one
+    Vec2 velocity;       // Swipe: pixels a second as the finger left the glass
+    float scale = 1.0f;  // Pinch: the change of the fingers' distance since the last one
+};
+
 }  // namespace hexfront

@@ -121,5 +121,20 @@ TEST_F(OptionsTest, VolumeSlidersLabelStoreAndApply) {
     EXPECT_EQ(log.calls, (std::vector<std::string>{"effects", "ambient", "music"}));
 }
 
+TEST_F(OptionsTest, ASlideTakesEffectAtOnceAndIsStoredWhenTold) {
+    OptionsPanel match = Panel(OptionsScene::PlayScene);
+    match.SlideTo(OptionsSlider::GrayScale, 0.3f);
+    match.SlideTo(OptionsSlider::Music, 0.7f);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"gray", "effects", "ambient", "music"}));
+    EXPECT_EQ(match.view.volumeLabels[2], 70);
+    EXPECT_EQ(fields.musicFxVolume, 0.7f);
+    EXPECT_FALSE(settings.Has(kMusicFxVolume));
+    EXPECT_FALSE(settings.Has(kGrayScale));
+    match.StoreSlider(OptionsSlider::Music);
+    match.StoreSlider(OptionsSlider::GrayScale);
+    EXPECT_EQ(settings.Read(kMusicFxVolume), 0.7f);
+    EXPECT_EQ(settings.Read(kGrayScale), 0.3f);
+}
+
 }  // namespace
 }  // namespace hexfront

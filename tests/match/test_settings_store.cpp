@@ -180,6 +180,18 @@ TEST_F(SettingsTest, CountersAndProgressAreWrittenAtOnce) {
     EXPECT_EQ(SettingsStore(store).ReadMissionsCompleted().value_or(""), "3;4;4");
 }
 
+TEST_F(SettingsTest, TwoStoresOnTheFileKeepEachOthersChanges) {
+    SettingsStore menu(store);
+    SettingsStore counters(store);
+    ASSERT_TRUE(menu.Store(kMusicFxVolume, 0.6f).ok());
+    ASSERT_TRUE(counters.Store(kTotalInfantryKills, 9).ok());
+    EXPECT_EQ(File()["musicFxVolume"], 0.6);
+    EXPECT_EQ(File()["totalInfantryKills"], 9);
+    EXPECT_EQ(counters.Read(kMusicFxVolume), 0.6f);
+    ASSERT_TRUE(counters.StoreMissionsCompleted("0;1").ok());
+    EXPECT_EQ(menu.ReadMissionsCompleted().value_or(""), "0;1");
+}
+
 TEST_F(SettingsTest, ADamagedFileStartsFromDefaultsKeepsTheRestAndACopy) {
     const std::string whole =
         R"({"language": 3, "showGrids": true, "soundFxVolume": 0.2, "unitScale": 2})";

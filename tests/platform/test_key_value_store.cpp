@@ -112,6 +112,42 @@ TEST_F(KeyValueStoreTest, OneKeyIsWrittenAtOnceAndKeepsTheOthers) {
     EXPECT_TRUE(reread.GetBool("showGrids").value_or(false));
 }
 
+// Two parts of the game holding "settings.txt" at once: each write keeps what the other wrote.
+TEST_F(KeyValueStoreTest, EveryOpenerOfAFileSharesOneDocument) {
+    WriteWholeFile(dir.path() / "settings.txt", R"({"language": 3})");
+    auto menu = OpenOrFail("settings.txt");
+    auto counters = OpenOrFail("./settings.txt");  // another spelling of the same file
+    ASSERT_TRUE(menu.SetFloat("musicFxVolume", 0.6f).ok());
+    ASSERT_TRUE(counters.SetInt("totalNavyKills", 4).ok());
+
+    EXPECT_EQ(counters.GetFloat("musicFxVolume").value_or(-1), 0.6f);
+    EXPECT_EQ(menu.GetInt("totalNavyKills").value_or(-1), 4);
+    const nlohmann::json file = FileAsJson("settings.txt");
+    EXPECT_EQ(file["musicFxVolume"], 0.6);
+    EXPECT_EQ(file["totalNavyKills"], 4);
+    EXPECT_EQ(file["language"], 3);
+
+    // Replacing or deleting the file goes for every holder too.
+    KeyValueBatch replacement;
+    replacement.SetInt("language", 5);
+    ASSERT_TRUE(store.Write("settings.txt", replacement).ok());
+    EXPECT_EQ(menu.Keys(), (std::vector<std::string>{"language"}));
+    EXPECT_EQ(counters.GetInt("language").value_or(-1), 5);
+    ASSERT_TRUE(store.DeleteDocument("settings.txt").ok());
+    EXPECT_FALSE(menu.Exists());
+    EXPECT_TRUE(counters.Keys().empty());
+}
+
+TEST_F(KeyValueStoreTest, AFileNobodyHoldsIsReadAnew) {
+    {
+        auto document = OpenOrFail("settings.txt");
+        ASSERT_TRUE(document.SetInt("language", 3).ok());
+    }
+    // Changed by hand between two runs of the game.
+    WriteWholeFile(dir.path() / "settings.txt", R"({"language": 7})");
+    EXPECT_EQ(OpenOrFail("settings.txt").GetInt("language").value_or(-1), 7);
+}
+
 TEST_F(KeyValueStoreTest, AFailedTransactionLeavesThePreviousDocument) {
     KeyValueBatch first;
     first.SetInt("mapWidth", 3);

@@ -63,6 +63,51 @@ TEST_F(Sliders, WholeNumbersKeysAndQuietRefresh) {
     EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
 }
 
+// What must happen once per change (a file write) hears the end of a drag, not its every pixel.
+TEST_F(Sliders, AChangeEndsOncePerPressKeyStepOrOutsideValue) {
+    std::vector<float> ended;
+    slider.onChangeEnded = [&](float v) { ended.push_back(v); };
+
+    ui.PointerDown(kMousePointer, {kStart + kTravel * 0.1f, 120});
+    for (float t = 0.15f; t < 0.8f; t += 0.05f) {
+        ui.PointerMove(kMousePointer, {kStart + kTravel * t, 120});
+    }
+    EXPECT_TRUE(ended.empty()) << "still dragged";
+    EXPECT_GT(heard.size(), 10u);
+    ui.PointerUp(kMousePointer, {kStart + kTravel * 0.8f, 300});
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_NEAR(ended.back(), slider.Value(), 1e-6f);
+
+    // A click where the knob already is changes nothing, so nothing ends.
+    Click({kStart + kTravel * slider.NormalizedValue(), 120});
+    EXPECT_EQ(ended.size(), 1u);
+    Click({kStart + kTravel * 0.2f, 120});
+    EXPECT_EQ(ended.size(), 2u);
+    // A drag that comes back to where it began changed nothing either.
+    ui.PointerDown(kMousePointer, {kStart + kTravel * 0.2f, 120});
+    ui.PointerMove(kMousePointer, {kStart + kTravel * 0.6f, 120});
+    ui.PointerMove(kMousePointer, {kStart + kTravel * 0.2f, 120});
+    ui.PointerUp(kMousePointer, {kStart + kTravel * 0.2f, 120});
+    EXPECT_EQ(ended.size(), 2u);
+
+    ui.Key({UiKey::Right});  // focused by the presses
+    ui.Key({UiKey::Right});
+    EXPECT_EQ(ended.size(), 4u);
+    slider.SetValue(0.9f);
+    slider.SetValue(0.5f, false);
+    EXPECT_EQ(ended.size(), 5u);
+    EXPECT_EQ(ended.back(), 0.9f);
+
+    // Hidden under the finger: the change is over there and then.
+    ui.PointerDown(kMousePointer, {kStart + kTravel * 0.3f, 120});
+    ui.PointerMove(kMousePointer, {kStart + kTravel * 0.7f, 120});
+    slider.SetVisible(false);
+    ASSERT_EQ(ended.size(), 6u);
+    EXPECT_NEAR(ended.back(), 0.7f, 1e-5f);
+    ui.PointerUp(kMousePointer, {kStart + kTravel * 0.7f, 120});
+    EXPECT_EQ(ended.size(), 6u);
+}
+
 TEST_F(UiTest, ToggleFlipsOnPressAndMovesItsKnob) {
     Toggle& grids = AddAt<Toggle>(ui.root(), "showGrids", 100, 100, 130, 60);
     std::vector<bool> heard;

@@ -16,6 +16,27 @@ bool IsTab(int tab) {
     return tab >= OptionsPanel::General && tab <= OptionsPanel::Audio;
 }
 
+struct SliderSetting {
+    const Setting<float>& setting;
+    float SettingsFields::*field;
+};
+
+SliderSetting SettingOf(OptionsSlider slider) {
+    switch (slider) {
+        case OptionsSlider::GrayScale:
+            return {kGrayScale, &SettingsFields::grayScale};
+        case OptionsSlider::UiScale:
+            return {kUiScale, &SettingsFields::uiScale};
+        case OptionsSlider::Sound:
+            return {kSoundFxVolume, &SettingsFields::soundFxVolume};
+        case OptionsSlider::Ambient:
+            return {kAmbientFxVolume, &SettingsFields::ambientFxVolume};
+        case OptionsSlider::Music:
+            break;
+    }
+    return {kMusicFxVolume, &SettingsFields::musicFxVolume};
+}
+
 }  // namespace
 
 OptionsPanel::OptionsPanel(OptionsScene scene, SettingsStore& settings, SettingsFields& fields,
@@ -94,11 +115,7 @@ void OptionsPanel::PressShowGroundInfo() {
 }
 
 void OptionsPanel::PressGrayscaleChangeValue(float value) {
-    fields_->grayScale = value;
-    (void)settings_->Store(kGrayScale, value);
-    if (scene_ == OptionsScene::PlayScene) {
-        platform_->SetGrayScaleStrength(value);
-    }
+    StepSlider(OptionsSlider::GrayScale, value);
 }
 
 void OptionsPanel::PressUnitScale(int value) {
@@ -144,29 +161,56 @@ void OptionsPanel::SetResolution(int entry) {
 }
 
 void OptionsPanel::PressUIScaleChangeValue(float value) {
-    fields_->uiScale = value;
-    (void)settings_->Store(kUiScale, value);
-    platform_->SetInterfaceScale(value);
+    StepSlider(OptionsSlider::UiScale, value);
 }
 
 void OptionsPanel::PressSoundChangeValue(float value) {
-    ChangeVolume(VolumeGroup::Effects, kSoundFxVolume, fields_->soundFxVolume, value);
+    StepSlider(OptionsSlider::Sound, value);
 }
 
 void OptionsPanel::PressAmbientChangeValue(float value) {
-    ChangeVolume(VolumeGroup::Ambient, kAmbientFxVolume, fields_->ambientFxVolume, value);
+    StepSlider(OptionsSlider::Ambient, value);
 }
 
 void OptionsPanel::PressMusicChangeValue(float value) {
-    ChangeVolume(VolumeGroup::Music, kMusicFxVolume, fields_->musicFxVolume, value);
+    StepSlider(OptionsSlider::Music, value);
 }
 
-void OptionsPanel::ChangeVolume(VolumeGroup group, const Setting<float>& setting, float& field,
-                                float value) {
-    view.volumeLabels[static_cast<std::size_t>(group)] = VolumeLabel(value);
-    field = value;
-    (void)settings_->Store(setting, value);
+void OptionsPanel::StepSlider(OptionsSlider slider, float value) {
+    SlideTo(slider, value);
+    StoreSlider(slider);
+}
+
+void OptionsPanel::SlideTo(OptionsSlider slider, float value) {
+    fields_->*SettingOf(slider).field = value;
+    const auto label = [&](VolumeGroup group) {
+        view.volumeLabels[static_cast<std::size_t>(group)] = VolumeLabel(value);
+    };
+    switch (slider) {
+        case OptionsSlider::GrayScale:
+            if (scene_ == OptionsScene::PlayScene) {
+                platform_->SetGrayScaleStrength(value);
+            }
+            return;
+        case OptionsSlider::UiScale:
+            platform_->SetInterfaceScale(value);
+            return;
+        case OptionsSlider::Sound:
+            label(VolumeGroup::Effects);
+            break;
+        case OptionsSlider::Ambient:
+            label(VolumeGroup::Ambient);
+            break;
+        case OptionsSlider::Music:
+            label(VolumeGroup::Music);
+            break;
+    }
     ApplyVolumes();
+}
+
+void OptionsPanel::StoreSlider(OptionsSlider slider) {
+    const SliderSetting bound = SettingOf(slider);
+    (void)settings_->Store(bound.setting, fields_->*bound.field);  // failures are logged
 }
 
 void OptionsPanel::ApplyVolumes() {

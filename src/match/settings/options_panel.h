@@ -14,6 +14,9 @@ namespace hexfront {
 
 enum class OptionsScene { MainMenu, PlayScene };
 
+// The panel's sliders.
+enum class OptionsSlider { GrayScale, UiScale, Sound, Ambient, Music };
+
 // The scene's own reactions to an option, beyond the window and the sound.
 class OptionsSceneHooks {
   public:
@@ -70,6 +73,7 @@ class OptionsPanel {
     void PressCloseOptions();
     void PressShowGrids();
     void PressShowGroundInfo();
+    // A slider operation applies the value and stores it: one click or key step.
     void PressGrayscaleChangeValue(float value);
     void PressUnitScale(int value);
     void PressLanguage(int value);
@@ -80,6 +84,10 @@ class OptionsPanel {
     void PressSoundChangeValue(float value);
     void PressAmbientChangeValue(float value);
     void PressMusicChangeValue(float value);
+    // A drag: each movement is heard and seen at once through SlideTo, and the value it ends on
+    // is written once by StoreSlider; a write rewrites the whole settings file.
+    void SlideTo(OptionsSlider slider, float value);
+    void StoreSlider(OptionsSlider slider);
 
     void RefreshGeneralPage();
     void RefreshVideoPage();
@@ -87,7 +95,7 @@ class OptionsPanel {
 
   private:
     void ShowTab(int tab);
-    void ChangeVolume(VolumeGroup group, const Setting<float>& setting, float& field, float value);
+    void StepSlider(OptionsSlider slider, float value);
     void ApplyVolumes();
 
     OptionsScene scene_;

@@ -1,7 +1,9 @@
 #pragma once
-// "settings.txt" in the per-user data folder. Every change is written at once; each scene reads
-// the document when it starts, and a key it finds missing is written with the scene's value
-// (the load rule), so the first scene to run creates the document.
+// "settings.txt" in the per-user data folder. Every change is written at once (a dragged slider
+// when it is let go); each scene reads the document when it starts, and a key it finds missing is
+// written with the scene's value (the load rule), so the first scene to run creates the document.
+// The run keeps one store (the scene director's), and every store on the file shares one
+// document, so no writer drops the keys of another.
 //
 // A damaged settings file never stops the game: a copy is kept beside it as
 // "settings.txt.damaged", every setting that could still be read is kept, the others start from

@@ -39,7 +39,7 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     Task RevealScene();
     void ReloadLanguage(int language) override;
 
-    SettingsStore settings_;
+    SettingsStore& settings_;
     SettingsFields fields_;
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;

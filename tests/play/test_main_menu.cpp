@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend_test_support.h"
+#include "match/settings/volume_groups.h"
+#include "play_test_support.h"
 #include "ui/dropdown.h"
 #include "ui/slider.h"
 #include "ui/widgets.h"
@@ -126,6 +130,47 @@ TEST_F(MainMenuTest, EveryOptionIsStoredAndTakesEffectAtOnce) {
     EXPECT_FLOAT_EQ(app.Settings().Read(kMusicFxVolume), 0.999f);
     // The slider keeps what the player set while the page stays open.
     EXPECT_FLOAT_EQ(static_cast<Slider&>(app.Find("musicSlider")).Value(), 0.999f);
+}
+
+// A write rewrites the whole settings file: a drag is heard and seen all along but written once.
+TEST_F(MainMenuTest, ADraggedSliderIsHeardAtOnceAndWrittenWhenLetGo) {
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.2);
+    ASSERT_TRUE(app.Press("tabAudio"));
+    int writes = 0;
+    app.folder.SetBeforeRenameHook([&](const auto&, const auto&) {
+        ++writes;
+        return Status::Ok();
+    });
+    auto& music = static_cast<Slider&>(app.Find("musicSlider"));
+    app.ui().Layout();
+    const UiRect track = music.ScreenRect();
+    const auto at = [&](float along) {
+        return Vec2{track.x + track.w * along, track.y + track.h * 0.5f};
+    };
+
+    app.ui().PointerDown(kMousePointer, at(0.5f));
+    for (int step = 1; step <= 20; ++step) {
+        app.ui().PointerMove(kMousePointer, at(0.5f + static_cast<float>(step) * 0.02f));
+        EXPECT_FLOAT_EQ(app.platform.groupVolumes[VolumeGroup::Music], music.Value());
+    }
+    EXPECT_GT(music.Value(), 0.8f);
+    EXPECT_EQ(static_cast<Text&>(app.Find("musicValue")).GetText(),
+              std::to_string(VolumeLabel(music.Value())));
+    EXPECT_EQ(writes, 0);
+    app.ui().PointerUp(kMousePointer, at(0.9f));
+    EXPECT_EQ(writes, 1);
+    EXPECT_FLOAT_EQ(app.Settings().Read(kMusicFxVolume), music.Value());
+    const nlohmann::json file = nlohmann::json::parse(
+        testing::ReadWholeFile(app.dataDir.path() / "settings.txt"), nullptr, false);
+    EXPECT_FLOAT_EQ(file.value("musicFxVolume", 0.0f), music.Value());
+
+    // The focused slider steps with the keys: one write a step.
+    app.ui().Key({UiKey::Left});
+    app.ui().Key({UiKey::Left});
+    EXPECT_EQ(writes, 3);
+    EXPECT_FLOAT_EQ(app.Settings().Read(kMusicFxVolume), music.Value());
+    app.folder.SetBeforeRenameHook({});
 }
 
 TEST_F(MainMenuTest, ChoosingRussianChangesEveryTextAtOnce) {

@@ -2,8 +2,8 @@
 
 #include "frontend/boot_scene.h"
 #include "frontend/main_menu_scene.h"
-#include "frontend/play_scene.h"
-#include "frontend_test_support.h"
+#include "play/play_scene.h"
+#include "play_test_support.h"
 #include "ui/widgets.h"
 
 namespace hexfront {

@@ -1,4 +1,4 @@
-#include "frontend/play_scene.h"
+#include "play/play_scene.h"
 
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_readers.h"
@@ -26,7 +26,7 @@ const char* NoticeKeyOfMode(int mode) {
 
 PlayScene::PlayScene(FrontendContext& context)
     : Scene(context),
-      settings_(context.store),
+      settings_(context.settings),
       options_(OptionsScene::PlayScene, settings_, fields_, display_, *this) {
     Element& root = ui_.root();
     Image& background = root.Add<Image>("background", kBackgroundPicture);

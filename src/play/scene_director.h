@@ -1,0 +1,45 @@
+#pragma once
+// The program's scenes by name, and the director that keeps the current one. The director sits
+// above every scene it can make: the boot scene and the main menu of the front end, and the play
+// scene that hosts a match or the map editor.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/scene.h"
+
+namespace hexfront {
+
+// Keeps the current scene and changes it at the end of a frame when one asked to.
+class SceneDirector final : public SceneSwitcher {
+  public:
+    SceneDirector(const TextMeasurer& measurer, const Resources& resources,
+                  const KeyValueStore& store, LocalizationManager& texts,
+                  FrontendPlatform& platform, std::vector<std::string> platformLocales);
+    ~SceneDirector() override;
+
+    void LoadScene(std::string_view name) override;
+    bool IsSceneLoaded(std::string_view name) const override;
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+    // Makes and starts a requested scene, dropping the old one first.
+    void ChangeSceneIfAsked();
+    // One frame of the current scene, then the change of scene it asked for.
+    void Frame(double seconds);
+    void SetScreenPixels(Vec2 pixels);
+
+    Scene* Current() const { return current_.get(); }
+    FrontendContext& context() { return context_; }
+
+  private:
+    SettingsStore settings_;
+    FrontendContext context_;
+    std::unique_ptr<Scene> current_;
+    std::string pending_;
+    bool quit_ = false;
+};
+
+}  // namespace hexfront
