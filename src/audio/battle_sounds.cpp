@@ -209,7 +209,7 @@ SynthSound JetMoving(int rate, int variant) {
     const double seconds = 2.8;
     Mono m(rate, seconds);
     // The roar passing over: its colour falls as it goes (the pitch of a thing leaving drops).
-    AddNoise(m, Wash(0, seconds, 1.0, 2600, 700, 0.9f, NoiseBurst::band, 0.5), noise);
+    AddNoise(m, Wash(0, seconds, 1.0, 6000, 1300, 0.9f, NoiseBurst::low, 0.8), noise);
     AddNoise(m, Wash(0, seconds, 1.2, 300, 200, 0.7f, NoiseBurst::low), noise);
     Tone whine = Sine(0, 1000, 3400, 2300, 0.05f, seconds);
     whine.attack = 1.0;

@@ -400,6 +400,7 @@ Score Compose(const Style& style, int number) {
                 const int again = isA ? appearancesOfA++ : 1;
                 const float velocity = isA ? (last ? 1.0f : 0.8f + 0.05f * again) : 0.9f;
                 int degree = theme.start;
+                const std::size_t firstNote = score.lead.size();
                 // Two phrases of four bars: statement, sequence, answer, close; the first
                 // closes on the dominant, the second comes home.
                 for (int phrase = 0; phrase < bars / 4; ++phrase) {
@@ -416,7 +417,15 @@ Score Compose(const Style& style, int number) {
                     PlayCadence(degree, home ? 0 : 4, home, beat + 4.0 * index, velocity,
                                 score.lead, plan);
                 }
-                if (again > 0 || !isA) {
+                if (isA && last && again > 0) {
+                    // The last time round the whole band plays the tune: the counter doubles it
+                    // an octave down.
+                    for (std::size_t n = firstNote; n < score.lead.size(); ++n) {
+                        Note low = score.lead[n];
+                        low.midi -= 12;
+                        score.counter.push_back(low);
+                    }
+                } else if (again > 0 || !isA) {
                     // From the second time on, a counter line holds the chords' thirds.
                     for (int bar = 0; bar < bars; ++bar) {
                         const int root = theme.chords[static_cast<std::size_t>(bar % 8)];
