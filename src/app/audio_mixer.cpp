@@ -53,6 +53,13 @@ void AudioMixer::Open() {
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
+    if (format != AUDIO_S16SYS) {
+        // Our takes are 16-bit; a device that insists on another format plays nothing of ours.
+        Log::Warning("No sound: the sound device does not take 16-bit samples");
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     rate_ = frequency;
     deviceChannels_ = std::max(1, channels);
     Mix_AllocateChannels(kChannels);

@@ -47,6 +47,19 @@ double TailGain(double t, double length) {
     return left < 0.005 ? std::max(0.0, left / 0.005) : 1.0;
 }
 
+// Plain two-pole filter with fixed coefficients, for the loudness meter's weighting.
+struct Biquad {
+    double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+    double z1 = 0.0, z2 = 0.0;
+
+    double Run(double x) {
+        const double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+};
+
 Biquad Shelf(double rate) {
     // The loudness meter's pre-filter: a high shelf of +4 dB above about 1.7 kHz.
     const double gainDb = 3.99984385397, q = 0.7071752369554193, fc = 1681.9744509555319;
@@ -118,13 +131,6 @@ void Svf::Step(float x) {
     low_ = static_cast<float>(v2);
     band_ = static_cast<float>(v1);
     high_ = static_cast<float>(x - k_ * v1 - v2);
-}
-
-double Biquad::Run(double x) {
-    const double y = b0 * x + z1;
-    z1 = b1 * x - a1 * y + z2;
-    z2 = b2 * x - a2 * y;
-    return y;
 }
 
 double Sweep(double t, double from, double to, double seconds) {

@@ -64,13 +64,6 @@ class Svf {
     float low_ = 0.0f, band_ = 0.0f, high_ = 0.0f;
 };
 
-// Plain two-pole filter with fixed coefficients (for the loudness weighting).
-struct Biquad {
-    double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
-    double z1 = 0.0, z2 = 0.0;
-    double Run(double x);
-};
-
 // An exponential glide from `from` to `to` over `seconds`, held at `to` afterwards.
 double Sweep(double t, double from, double to, double seconds);
 // Rises linearly over `attack`, then dies away with time constant `tau`.
