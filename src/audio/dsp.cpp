@@ -443,6 +443,17 @@ void LevelTo(SynthSound& sound, double lufs, float ceiling) {
     }
 }
 
+void RemoveRumble(SynthSound& sound, double hz) {
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        Svf filter;
+        filter.Set(hz, 0.707, sound.sampleRate);
+        for (std::size_t f = 0; f < sound.Frames(); ++f) {
+            float& x = sound.samples[2 * f + channel];
+            x = filter.High(x);
+        }
+    }
+}
+
 void CleanEdges(SynthSound& sound, double in, double out) {
     const std::size_t frames = sound.Frames();
     const auto inFrames = std::min(frames, static_cast<std::size_t>(in * sound.sampleRate));

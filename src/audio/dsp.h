@@ -152,6 +152,8 @@ double IntegratedLoudness(const SynthSound& sound);
 float Peak(const SynthSound& sound);
 // Brings the sound to `lufs`, but never lets its peak pass `ceiling`.
 void LevelTo(SynthSound& sound, double lufs, float ceiling);
+// Takes out what lies below hearing (an offset, a slow drift) and would only eat headroom.
+void RemoveRumble(SynthSound& sound, double hz);
 // Short raised-cosine fades at both ends, so a sound never starts or stops with a click.
 void CleanEdges(SynthSound& sound, double in, double out);
 

@@ -104,6 +104,7 @@ int RenderRate(const SoundEntry& entry) {
 SynthSound RenderSound(const SoundEntry& entry, int variant, int rate) {
     SynthSound sound = entry.make(rate, std::clamp(variant, 0, entry.variants - 1));
     if (!entry.loops) {
+        RemoveRumble(sound, 25.0);
         CleanEdges(sound, 0.002, entry.music ? 2.0 : 0.02);
     }
     LevelTo(sound, entry.loudness, kPeakCeiling);

@@ -79,7 +79,7 @@ TEST(SoundBank, TheGroupsAreTheSlidersOfTheOptions) {
 }
 
 // Every take of every effect, as the game will play it.
-TEST(SoundBank, EveryEffectIsAudibleWithinItsLengthLevelledNeverClipsAndEdgesAreSilent) {
+TEST(SoundBank, EveryEffectIsAudibleWithinItsLengthLevelledCentredNeverClipsAndEdgesAreSilent) {
     for (const SoundEntry& entry : AllSounds()) {
         if (entry.music) {
             continue;
@@ -102,6 +102,12 @@ TEST(SoundBank, EveryEffectIsAudibleWithinItsLengthLevelledNeverClipsAndEdgesAre
             } else {
                 EXPECT_GT(lufs, entry.loudness - 6.0) << what;
             }
+            // Centred on zero: an offset would eat headroom and thump where the sound is cut.
+            double sum = 0.0;
+            for (const float x : sound.samples) {
+                sum += x;
+            }
+            EXPECT_LT(std::abs(sum / static_cast<double>(sound.samples.size())), 0.002) << what;
             for (const std::size_t f : {std::size_t{0}, sound.Frames() - 1}) {
                 EXPECT_LT(std::abs(sound.samples[2 * f]), 1e-3f) << what << " frame " << f;
                 EXPECT_LT(std::abs(sound.samples[2 * f + 1]), 1e-3f) << what << " frame " << f;
