@@ -164,8 +164,11 @@ void AudioMixer::PlayEffect(const LoadedSound& sound, bool loop) {
     const int number = static_cast<int>(*index);
     Channel& channel = channels_[*index];
     Release(channel);
-    const Take& take = sound.takes[static_cast<std::size_t>(
-        cosmetic_.Range(0, static_cast<int>(sound.takes.size())))];
+    const auto last = lastTake_.find(sound.entry->name);
+    const int pick = PickTake(cosmetic_, static_cast<int>(sound.takes.size()),
+                              last != lastTake_.end() ? last->second : -1);
+    lastTake_[std::string(sound.entry->name)] = pick;
+    const Take& take = sound.takes[static_cast<std::size_t>(pick)];
     // A loop keeps its pitch, so it joins itself; a single play varies a little.
     const PlayVariation variation = loop ? PlayVariation{} : DrawVariation(cosmetic_);
     channel.pcm = Resample(take, rate_, deviceChannels_, variation.pitch);

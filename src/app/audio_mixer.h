@@ -68,6 +68,7 @@ class AudioMixer {
     int deviceChannels_ = 2;
     std::map<std::string, float, std::less<>> volumes_;
     std::vector<Channel> channels_;
+    std::map<std::string, int, std::less<>> lastTake_;  // of each set, so it is not repeated
     GameRandom cosmetic_;
 
     // Filled by the loader, read by the main thread.

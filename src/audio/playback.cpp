@@ -27,6 +27,16 @@ PlayVariation DrawVariation(GameRandom& cosmetic) {
     return {std::pow(2.0, cents / 1200.0), static_cast<float>(std::pow(10.0, decibels / 20.0))};
 }
 
+int PickTake(GameRandom& cosmetic, int count, int last) {
+    if (count <= 1) {
+        return 0;
+    }
+    if (last < 0 || last >= count) {
+        return cosmetic.Range(0, count);
+    }
+    return (last + 1 + cosmetic.Range(0, count - 1)) % count;
+}
+
 std::vector<std::int16_t> Resample(const Take& take, int deviceRate, int deviceChannels,
                                    double pitch) {
     const std::size_t frames = take.stereo.size() / 2;

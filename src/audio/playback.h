@@ -34,6 +34,10 @@ struct PlayVariation {
 // 1.5 dB softer.
 PlayVariation DrawVariation(GameRandom& cosmetic);
 
+// Which of a set's `count` takes to play: any but the one played last (-1: none yet), so a set
+// never plays the same take twice running.
+int PickTake(GameRandom& cosmetic, int count, int last);
+
 // One take as it is kept: 16-bit stereo at its own rate.
 struct Take {
     int rate = 32000;

@@ -38,6 +38,24 @@ TEST(Playback, EachPlayVariesALittleInPitchAndLevelButNeverGetsLouder) {
     EXPECT_GT(pitches.size(), 150u);
 }
 
+TEST(Playback, ASetNeverPlaysTheSameTakeTwiceRunningYetPlaysThemAll) {
+    GameRandom cosmetic(11);
+    std::set<int> played;
+    int last = -1;
+    for (int i = 0; i < 100; ++i) {
+        const int take = PickTake(cosmetic, 4, last);
+        ASSERT_GE(take, 0);
+        ASSERT_LT(take, 4);
+        EXPECT_NE(take, last);
+        played.insert(take);
+        last = take;
+    }
+    EXPECT_EQ(played.size(), 4u);
+    EXPECT_EQ(PickTake(cosmetic, 1, 0), 0);  // a single sound is itself every time
+    EXPECT_EQ(PickTake(cosmetic, 2, 0), 1);
+    EXPECT_EQ(PickTake(cosmetic, 2, 1), 0);
+}
+
 TEST(Playback, ResamplingFitsTheDeviceAndThePitch) {
     Take take;
     take.rate = 32000;
