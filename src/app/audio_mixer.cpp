@@ -154,8 +154,10 @@ void AudioMixer::PlayEffect(const LoadedSound& sound, bool loop) {
         return;
     }
     std::vector<ChannelUse> uses(channels_.size());
+    int alreadyPlaying = 0;
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         uses[i] = {channels_[i].sound, Mix_Playing(static_cast<int>(i)) != 0};
+        alreadyPlaying += uses[i].playing && uses[i].sound == sound.entry->name ? 1 : 0;
     }
     const std::optional<std::size_t> index = ChooseChannel(uses, sound.entry->name);
     if (!index) {
@@ -181,7 +183,7 @@ void AudioMixer::PlayEffect(const LoadedSound& sound, bool loop) {
         return;
     }
     channel.sound = std::string(sound.entry->name);
-    channel.gain = variation.gain;
+    channel.gain = variation.gain * CrowdGain(alreadyPlaying) * kMixHeadroom;
     Mix_Volume(number, MixVolume(Volume(channel.sound) * channel.gain));
     Mix_PlayChannel(number, channel.chunk, loop ? -1 : 0);
 }

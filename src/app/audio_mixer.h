@@ -51,7 +51,7 @@ class AudioMixer {
   private:
     struct Channel {
         std::string sound;
-        float gain = 1.0f;  // this play's variation
+        float gain = 1.0f;  // this play's variation, crowding and headroom
         std::vector<std::int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
     };

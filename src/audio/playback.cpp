@@ -21,6 +21,10 @@ std::optional<std::size_t> ChooseChannel(std::span<const ChannelUse> channels,
     return static_cast<std::size_t>(free - channels.begin());
 }
 
+float CrowdGain(int alreadyPlaying) {
+    return static_cast<float>(std::pow(0.6, std::max(0, alreadyPlaying)));
+}
+
 PlayVariation DrawVariation(GameRandom& cosmetic) {
     const double cents = -35.0 + 70.0 * static_cast<double>(cosmetic.Value01());
     const double decibels = -1.5 * static_cast<double>(cosmetic.Value01());

@@ -16,6 +16,13 @@ namespace hexfront {
 // At most this many plays of one sound at once; a further one is dropped.
 inline constexpr int kMaxSameSound = 3;
 
+// Every effect plays this much under full scale, so a few loud sounds at once add up without
+// clipping; the music has its own stream and slider.
+inline constexpr float kMixHeadroom = 0.55f;  // about -5.2 dB
+// A sound that already plays `alreadyPlaying` times comes in softer each time, so a volley of one
+// weapon thickens the sound instead of piling up its peaks.
+float CrowdGain(int alreadyPlaying);
+
 struct ChannelUse {
     std::string_view sound;  // empty: never used
     bool playing = false;

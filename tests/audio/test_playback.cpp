@@ -56,6 +56,17 @@ TEST(Playback, ASetNeverPlaysTheSameTakeTwiceRunningYetPlaysThemAll) {
     EXPECT_EQ(PickTake(cosmetic, 2, 1), 0);
 }
 
+TEST(Playback, AVolleyOfOneSoundStaysUnderFullScale) {
+    // Three plays of a take that peaks at the bank's ceiling, started together, still fit.
+    float sum = 0.0f;
+    for (int playing = 0; playing < kMaxSameSound; ++playing) {
+        sum += 0.89f * CrowdGain(playing) * kMixHeadroom;
+    }
+    EXPECT_LT(sum, 1.0f);
+    EXPECT_FLOAT_EQ(CrowdGain(0), 1.0f);
+    EXPECT_LT(CrowdGain(2), CrowdGain(1));
+}
+
 TEST(Playback, ResamplingFitsTheDeviceAndThePitch) {
     Take take;
     take.rate = 32000;
