@@ -10,32 +10,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A sine table: music needs tens of millions of oscillator steps, std::sin would be slow.
-class SineTable {
-  public:
-    SineTable() {
-        for (std::size_t i = 0; i <= kSize; ++i) {
-            table_[i] = static_cast<float>(std::sin(2.0 * kPi * static_cast<double>(i) / kSize));
-        }
-    }
-    float operator()(double phase) const {
-        const double turns = phase - std::floor(phase);
-        const double at = turns * kSize;
-        const auto index = std::min(static_cast<std::size_t>(at), kSize - 1);
-        const auto frac = static_cast<float>(at - static_cast<double>(index));
-        return table_[index] + (table_[index + 1] - table_[index]) * frac;
-    }
-
-  private:
-    static constexpr std::size_t kSize = 4096;
-    std::array<float, kSize + 1> table_{};
-};
-
-const SineTable& Sine() {
-    static const SineTable table;
-    return table;
-}
-
 // How long a decaying part lasts before it is inaudible (-80 dB).
 double Audible(double attack, double tau, double length) {
     return length > 0.0 ? length : attack + tau * 9.2;
@@ -158,8 +132,15 @@ double MidiToHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
 
-float SineAt(double phaseTurns) {
-    return Sine()(phaseTurns);
+SineTable::SineTable() {
+    for (std::size_t i = 0; i <= kSize; ++i) {
+        table_[i] = static_cast<float>(std::sin(2.0 * kPi * static_cast<double>(i) / kSize));
+    }
+}
+
+const SineTable& SineTable::Get() {
+    static const SineTable table;
+    return table;
 }
 
 void AddNoise(Mono& out, const NoiseBurst& b, Noise& noise) {
@@ -190,21 +171,43 @@ void AddTone(Mono& out, const Tone& tone) {
     const std::size_t first = out.At(tone.start);
     const std::size_t count = std::min(out.s.size() - std::min(out.s.size(), first),
                                        static_cast<std::size_t>(length * out.rate));
-    const SineTable& sine = Sine();
-    double phase = 0.0;
+    const SineTable& sine = SineTable::Get();
     const double nyquist = 0.45 * out.rate;
+    std::vector<float> weights;
+    for (int h = 1; h <= tone.harmonics; ++h) {
+        weights.push_back(static_cast<float>(1.0 / std::pow(h, tone.rolloff)));
+    }
+    // The glide and the decay step sample by sample: a power or an exponential every sample of
+    // every drum hit of a track would take longer than all the rest.
+    const auto glideSamples = static_cast<std::size_t>(std::max(0.0, tone.sweep) * out.rate);
+    const double glideStep = glideSamples > 0 ? std::pow(tone.toHz / tone.fromHz,
+                                                         1.0 / static_cast<double>(glideSamples))
+                                              : 1.0;
+    double glide = glideSamples > 0 ? tone.fromHz : tone.toHz;
+    const auto attackSamples = static_cast<std::size_t>(tone.attack * out.rate);
+    const double fallStep = std::exp(-1.0 / (tone.tau * out.rate));
+    double fall = 1.0;
+    double phase = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / out.rate;
-        double hz = Sweep(t, tone.fromHz, tone.toHz, tone.sweep);
+        double hz = glide;
+        glide = i + 1 < glideSamples ? glide * glideStep : tone.toHz;
         if (tone.vibratoDepth > 0.0) {
             hz *= 1.0 + tone.vibratoDepth * sine(tone.vibratoHz * t);
         }
         phase += hz / out.rate;
         float sample = 0.0f;
-        for (int h = 1; h <= tone.harmonics && hz * h < nyquist; ++h) {
-            sample += static_cast<float>(sine(phase * h) / std::pow(h, tone.rolloff));
+        for (std::size_t h = 0; h < weights.size() && hz * static_cast<double>(h + 1) < nyquist;
+             ++h) {
+            sample += sine(phase * static_cast<double>(h + 1)) * weights[h];
         }
-        double level = Strike(t, tone.attack, tone.tau);
+        double level = 1.0;
+        if (i < attackSamples) {
+            level = static_cast<double>(i) / static_cast<double>(attackSamples);
+        } else {
+            level = fall;
+            fall *= fallStep;
+        }
         if (tone.length > 0.0) {
             level *= TailGain(t, tone.length);
         }

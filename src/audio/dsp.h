@@ -3,6 +3,9 @@
 // pitch sweeps, distortion, a room, and the finishing touches (clean edges, loudness levelling).
 // Plain computation: the same recipe gives the same samples on every machine.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -71,7 +74,26 @@ double Strike(double t, double attack, double tau);
 // Soft saturation: louder, rounder, never above 1.
 float Drive(float x, float amount);
 double MidiToHz(double note);
-float SineAt(double phaseTurns);  // a fast table sine; phase in turns
+
+// A sine table: music needs hundreds of millions of oscillator steps, std::sin would be slow.
+// Fetch it once, then call it in the loop (it inlines).
+class SineTable {
+  public:
+    static const SineTable& Get();
+    // `phase` in turns.
+    float operator()(double phase) const {
+        const double turns = phase - std::floor(phase);
+        const double at = turns * kSize;
+        const auto index = std::min(static_cast<std::size_t>(at), kSize - 1);
+        const auto frac = static_cast<float>(at - static_cast<double>(index));
+        return table_[index] + (table_[index + 1] - table_[index]) * frac;
+    }
+
+  private:
+    SineTable();
+    static constexpr std::size_t kSize = 4096;
+    std::array<float, kSize + 1> table_{};
+};
 
 // A burst of filtered noise. The band's centre glides from `fromHz` to `toHz`.
 struct NoiseBurst {

@@ -34,6 +34,7 @@ void RenderVoice(const Voice& v, int rate, std::vector<float>& out, bool wrap) {
     const float left = v.gain * std::sqrt(0.5f * (1.0f - v.pan));
     const float right = v.gain * std::sqrt(0.5f * (1.0f + v.pan));
     const double nyquist = 0.45 * rate;
+    const SineTable& sine = SineTable::Get();
     double phase = 0.0;
     double phase2 = 0.0;
     for (std::int64_t i = 0; i < length; ++i) {
@@ -50,7 +51,7 @@ void RenderVoice(const Voice& v, int rate, std::vector<float>& out, bool wrap) {
             hz = Sweep(t, v.glideFrom, v.hz, 0.06);
         }
         if (v.vibratoDepth > 0.0 && t > 0.15) {
-            hz *= 1.0 + v.vibratoDepth * SineAt(5.2 * t);
+            hz *= 1.0 + v.vibratoDepth * sine(5.2 * t);
         }
         phase += hz / rate;
         phase2 += hz * (1.0 + v.detune) / rate;
@@ -60,9 +61,9 @@ void RenderVoice(const Voice& v, int rate, std::vector<float>& out, bool wrap) {
             if (v.harmonics[h] == 0.0f || hz * n > nyquist) {
                 continue;
             }
-            sample += v.harmonics[h] * SineAt(phase * n);
+            sample += v.harmonics[h] * sine(phase * n);
             if (v.detune != 0.0) {
-                sample += v.harmonics[h] * SineAt(phase2 * n);
+                sample += v.harmonics[h] * sine(phase2 * n);
             }
         }
         if (v.detune != 0.0) {
