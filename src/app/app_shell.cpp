@@ -22,12 +22,14 @@
 #include "app/touch_gestures.h"
 #include "app/ui_font.h"
 #include "app/ui_painter.h"
+#include "app/world_painter.h"
 #include "frontend/localization/localization_manager.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "play/scene_director.h"
+#include "presentation/world_drawing.h"
 
 namespace hexfront {
 namespace {
@@ -78,6 +80,7 @@ class Game {
             Log::Error("Text is not shown: " + font.error());
         }
         painter_ = std::make_unique<UiPainter>(batch_, pictures_, font_.get());
+        world_ = std::make_unique<WorldPainter>(batch_, pictures_);
         const TextMeasurer& measurer =
             font_ ? static_cast<const TextMeasurer&>(*font_) : roughMeasurer_;
         director_ = std::make_unique<SceneDirector>(measurer, resources_, store_,
@@ -114,6 +117,7 @@ class Game {
     std::unique_ptr<UiFont> font_;
     RoughMeasurer roughMeasurer_;
     std::unique_ptr<UiPainter> painter_;
+    std::unique_ptr<WorldPainter> world_;
     DataFolder folder_;
     KeyValueStore store_;
     AudioMixer mixer_;
@@ -238,8 +242,13 @@ Status Game::Draw() {
     if (font_) {
         font_->StartFrame();
     }
-    batch_.Begin(static_cast<float>(drawable.width), static_cast<float>(drawable.height));
+    const Vec2 screen{static_cast<float>(drawable.width), static_cast<float>(drawable.height)};
+    batch_.Begin(screen.x, screen.y);
     if (Scene* scene = director_->Current()) {
+        // The battlefield first: the interface is drawn over it.
+        if (const WorldDrawing* world = scene->World()) {
+            world_->Paint(*world, screen);
+        }
         const DrawList list = scene->ui().BuildDrawList();
         painter_->Paint(list, scene->ui().Scale());
     }

@@ -64,15 +64,19 @@ void UnitWalker::SetToCaptureLocation(UnitCharacter& unit) {
     parts_.movement.pointsOfPossibleMove.clear();
 }
 
-Vec3 UnitWalker::StandingPosition(const UnitCharacter& unit, HexPoint point) const {
-    const Vec2 centre = parts_.board.layout.ToWorld(point);
-    Vec3 position{centre.x + characterVecCompensator.x, centre.y + characterVecCompensator.y,
-                  characterVecCompensator.z};
-    const WalkableCell* cell = parts_.board.GetCellWithPoint(point);
+Vec3 StandingPosition(const BoardRegistry& board, const UnitCharacter& unit, HexPoint point,
+                      Vec3 offset) {
+    const Vec2 centre = board.layout.ToWorld(point);
+    Vec3 position{centre.x + offset.x, centre.y + offset.y, offset.z};
+    const WalkableCell* cell = board.GetCellWithPoint(point);
     if (cell != nullptr && cell->hasHill && unit.IsGroundUnit()) {
         position.y += kHillRaise;
     }
     return position;
+}
+
+Vec3 UnitWalker::StandingPosition(const UnitCharacter& unit, HexPoint point) const {
+    return hexfront::StandingPosition(parts_.board, unit, point, characterVecCompensator);
 }
 
 Task UnitWalker::MoveCharacter(UnitCharacter& unit, std::vector<HexPoint> path) {
