@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/board_registry.h"
+#include "model/unit_action.h"
 #include "platform/random.h"
 #include "rules/match_options.h"
 #include "rules/movement.h"
@@ -30,6 +31,7 @@ void MovePossibleUnitsBeingTransported(BoardRegistry& board, const UnitCharacter
 UnitWalker::UnitWalker(const WalkParts& parts) : parts_(parts) {}
 
 int UnitWalker::MoveTo(UnitCharacter& unit, HexPoint thisPoint) {
+    const ActionStep step(unit);
     parts_.presentation.HideOrderPanels();
     if (unit.NumberOfMoves > 0 && unit.canAction) {
         if (auto path = parts_.movement.FindPathFor(unit, thisPoint, false)) {
@@ -37,7 +39,6 @@ int UnitWalker::MoveTo(UnitCharacter& unit, HexPoint thisPoint) {
             return 1;
         }
     }
-    unit.canPassToTheNextUnit = true;
     return 0;
 }
 
@@ -80,6 +81,7 @@ Vec3 UnitWalker::StandingPosition(const UnitCharacter& unit, HexPoint point) con
 }
 
 Task UnitWalker::MoveCharacter(UnitCharacter& unit, std::vector<HexPoint> path) {
+    const ActionStep step(unit);
     BoardRegistry& board = parts_.board;
     PresentationSink& presentation = parts_.presentation;
     if (parts_.sight.IsOnFriendlySide(unit)) {
@@ -162,11 +164,9 @@ Task UnitWalker::MoveCharacter(UnitCharacter& unit, std::vector<HexPoint> path) 
     unit.canAction = true;
     presentation.SetMovingAnimation(unit, false);
 
-    if (unit.belongToPlayer == board.currentHumanPlayerIndexTurn) {
-        unit.canPassToTheNextUnit = true;
-        co_return;
+    if (unit.belongToPlayer != board.currentHumanPlayerIndexTurn) {
+        AfterComputerWalk(unit);
     }
-    AfterComputerWalk(unit);
 }
 
 void UnitWalker::AfterComputerWalk(UnitCharacter& unit) {
@@ -188,9 +188,6 @@ void UnitWalker::AfterComputerWalk(UnitCharacter& unit) {
     // A carrier at the end of its walk sends up an aircraft one time in three.
     if (unit.IsAircraftCarrier() && parts_.random.Range(0, 3) == 0) {
         computer.RecruitAirUnitFromAircraftCarrier(unit);
-    }
-    if (!looksForAction) {
-        unit.canPassToTheNextUnit = true;
     }
 }
 
