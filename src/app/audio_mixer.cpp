@@ -1,10 +1,13 @@
 #include "app/audio_mixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "platform/log.h"
 
@@ -27,6 +30,18 @@ std::filesystem::path SoundFolder() {
     return folder / "sounds";
 }
 
+// ALSA writes to stderr on its own while SDL looks for a sound card; a machine without one is no
+// problem of the player's, so those lines wait for --verbose like the rest.
+void LogAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+             const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    Log::Debug(std::string("ALSA: ") + text);
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer() : cosmetic_(0x736f756e64ULL) {
@@ -40,12 +55,13 @@ void AudioMixer::Open() {
         return;
     }
     tried_ = true;
+    snd_lib_error_set_handler(LogAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
+        Log::Info(std::string("No sound, playing silent: ") + SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound: ") + Mix_GetError());
+        Log::Info(std::string("No sound, playing silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -55,7 +71,7 @@ void AudioMixer::Open() {
     Mix_QuerySpec(&frequency, &format, &channels);
     if (format != AUDIO_S16SYS) {
         // Our takes are 16-bit; a device that insists on another format plays nothing of ours.
-        Log::Warning("No sound: the sound device does not take 16-bit samples");
+        Log::Info("No sound, playing silent: the sound device does not take 16-bit samples");
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -81,10 +97,11 @@ void AudioMixer::Open() {
         if (stopLoading_) {
             return;
         }
-        Log::Info("Sounds ready after " + std::to_string(ms) + " ms" +
-                  (rendered > 0 ? " (" + std::to_string(rendered) +
-                                      " made again: " + folder.string() + " lacks them)"
-                                : ""));
+        if (rendered > 0) {
+            Log::Warning(std::to_string(rendered) +
+                         " sounds made again in memory: " + folder.string() + " lacks them");
+        }
+        Log::Debug("Sounds ready after " + std::to_string(ms) + " ms");
     });
 }
 
