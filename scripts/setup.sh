@@ -9,7 +9,7 @@ packages=(
     libgl1-mesa-dri
     nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-wqy-microhei
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick librsvg2-bin
     python3
 )
 
