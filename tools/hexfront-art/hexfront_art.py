@@ -133,7 +133,21 @@ def edge_mid(direction, scale=1.0):
     return (CX + APOTHEM * scale * math.cos(a), CY - APOTHEM * scale * math.sin(a))
 
 
-HEX_CLIP = f'<clipPath id="hex"><polygon points="{pts(hex_corners())}"/></clipPath>'
+
+
+def inside(x, y, margin):
+    """Whether the point lies in the cell's hex at least margin away from every edge."""
+    return all((x - CX) * math.cos(math.radians(a)) - (y - CY) * math.sin(math.radians(a))
+               <= APOTHEM - margin for a in DIRECTION_ANGLES)
+
+
+def spot(r, margin):
+    """A random point of the hex, margin away from its edges. The game's SVG renderer knows no
+    clip paths, so texture stays inside the cell by where it is put."""
+    while True:
+        x, y = CX + r.uniform(-APOTHEM, APOTHEM), CY + r.uniform(-RADIUS, RADIUS)
+        if inside(x, y, margin):
+            return x, y
 
 
 def rng(name):
@@ -144,11 +158,10 @@ def rng(name):
 # Terrain
 # ---------------------------------------------------------------------------------------------
 
-def tufts(r, colour, count, size, spread=1.0):
+def tufts(r, colour, count, size, margin=12):
     out = []
     for _ in range(count):
-        x = CX + r.uniform(-110, 110) * spread
-        y = CY + r.uniform(-120, 120) * spread
+        x, y = spot(r, margin)
         s = size * r.uniform(0.7, 1.3)
         out.append(line([(x - s, y), (x - s * 0.3, y - s * 1.2), (x, y - s * 0.2),
                          (x + s * 0.4, y - s * 1.1), (x + s, y)], colour, 2.2))
@@ -158,34 +171,31 @@ def tufts(r, colour, count, size, spread=1.0):
 def ground(kind, variant):
     g = GROUNDS[kind]
     r = rng(f"ground{kind}{variant}")
-    body = [f"<defs>{HEX_CLIP}</defs>", '<g clip-path="url(#hex)">',
-            poly(hex_corners(), g["base"], stroke=None)]
+    body = [poly(hex_corners(), g["base"], stroke=None)]
     for _ in range(7):
-        body.append(ellipse(CX + r.uniform(-100, 100), CY + r.uniform(-110, 110),
-                            r.uniform(16, 34), r.uniform(8, 16),
+        x, y = spot(r, 36)
+        body.append(ellipse(x, y, r.uniform(16, 34), r.uniform(8, 16),
                             r.choice([g["light"], g["dark"]]), stroke=None,
                             extra=' opacity="0.45"'))
     if kind == "Grassland":
         body += tufts(r, g["dark"], 12, 6)
     elif kind == "Desert":
         for _ in range(4):
-            y = CY + r.uniform(-100, 100)
-            x = CX + r.uniform(-80, 40)
-            body.append(line([(x, y), (x + 30, y - 6), (x + 60, y)], g["dark"], 2.2,
+            x, y = spot(r, 34)
+            body.append(line([(x - 30, y), (x, y - 6), (x + 30, y)], g["dark"], 2.2,
                              extra=' opacity="0.7"'))
         for _ in range(10):
-            body.append(ellipse(CX + r.uniform(-110, 110), CY + r.uniform(-120, 120), 2.5, 2,
-                                g["dark"], stroke=None))
+            x, y = spot(r, 6)
+            body.append(ellipse(x, y, 2.5, 2, g["dark"], stroke=None))
     else:
         for _ in range(9):
-            x, y = CX + r.uniform(-105, 105), CY + r.uniform(-115, 115)
+            x, y = spot(r, 16)
             body.append(line([(x, y), (x + r.uniform(-14, 14), y + r.uniform(4, 12))],
                              g["dark"], 2.2))
         for _ in range(3):
-            body.append(ellipse(CX + r.uniform(-90, 90), CY + r.uniform(-100, 100),
-                                r.uniform(6, 12), r.uniform(3, 6), "#a7a24e", stroke=None,
+            x, y = spot(r, 14)
+            body.append(ellipse(x, y, r.uniform(6, 12), r.uniform(3, 6), "#a7a24e", stroke=None,
                                 extra=' opacity="0.6"'))
-    body.append("</g>")
     return svg(CELL_W, CELL_H, f"{kind.lower()} ground, variant {variant}", body)
 
 
@@ -193,30 +203,28 @@ def deformation(variant):
     r = rng(f"deformation{variant}")
     body = []
     for _ in range(r.randint(2, 4)):
-        x, y = CX + r.uniform(-70, 70), CY + r.uniform(-80, 80)
+        x, y = spot(r, 34)
         w, h = r.uniform(14, 28), r.uniform(6, 11)
         body.append(ellipse(x, y, w, h, "#000000", stroke=None, extra=' opacity="0.16"'))
         body.append(ellipse(x - w * 0.2, y - h * 0.3, w * 0.6, h * 0.45, "#ffffff", stroke=None,
                             extra=' opacity="0.14"'))
     for _ in range(r.randint(3, 6)):
-        x, y = CX + r.uniform(-90, 90), CY + r.uniform(-100, 100)
+        x, y = spot(r, 10)
         body.append(ellipse(x, y, 3.5, 2.5, ROCK["mid"], width=1.5))
     return svg(CELL_W, CELL_H, f"ground deformation {variant}", body)
 
 
 def water(variant):
     r = rng(f"water{variant}")
-    body = [f"<defs>{HEX_CLIP}</defs>", '<g clip-path="url(#hex)">',
-            poly(hex_corners(), WATER["base"], stroke=None)]
+    body = [poly(hex_corners(), WATER["base"], stroke=None)]
     for _ in range(5):
-        body.append(ellipse(CX + r.uniform(-100, 100), CY + r.uniform(-110, 110),
-                            r.uniform(20, 40), r.uniform(8, 14), WATER["dark"], stroke=None,
-                            extra=' opacity="0.5"'))
+        x, y = spot(r, 42)
+        body.append(ellipse(x, y, r.uniform(20, 40), r.uniform(8, 14), WATER["dark"],
+                            stroke=None, extra=' opacity="0.5"'))
     for _ in range(11):
-        x, y = CX + r.uniform(-110, 90), CY + r.uniform(-125, 125)
-        w = r.uniform(14, 26)
-        body.append(line([(x, y), (x + w / 2, y - 5), (x + w, y)], WATER["light"], 3))
-    body.append("</g>")
+        x, y = spot(r, 16)
+        w = r.uniform(7, 13)
+        body.append(line([(x - w, y), (x, y - 5), (x + w, y)], WATER["light"], 3))
     return svg(CELL_W, CELL_H, f"water, wave picture {variant}", body)
 
 
@@ -260,7 +268,7 @@ def hill(kind, variant):
     body += mound(CX + side * r.uniform(40, 56), CY + 26, r.uniform(50, 62), r.uniform(56, 70), g)
     body += mound(CX + r.uniform(-10, 10), CY + 52, r.uniform(96, 108), r.uniform(84, 100), g)
     if kind == "Grassland":
-        body += tufts(r, g["dark"], 4, 5, spread=0.4)
+        body += tufts(r, g["dark"], 4, 5, margin=70)
     return svg(CELL_W, CELL_H, f"hill on {kind.lower()}, variant {variant}", body)
 
 
@@ -369,15 +377,17 @@ def crater(variant):
 
 
 def border(side):
-    body = [f"<defs>{HEX_CLIP}</defs>", '<g clip-path="url(#hex)">']
+    """Shade along the edges that face off the board, in three bands darkening outward."""
+    corners = hex_corners()
+    body = []
     for d in SIDE_OUTWARD[side]:
-        a = math.radians(DIRECTION_ANGLES[d])
-        x, y = CX + APOTHEM * 1.02 * math.cos(a), CY - APOTHEM * 1.02 * math.sin(a)
-        for width, opacity in ((70, 0.12), (40, 0.16), (16, 0.22)):
-            body.append(ellipse(x, y, width, 96, "#10140c", stroke=None,
-                                extra=f' opacity="{opacity}" transform="rotate('
-                                f'{f(-DIRECTION_ANGLES[d])} {f(x)} {f(y)})"'))
-    body.append("</g>")
+        # The edge toward direction d runs between the corners on either side of its middle.
+        a, b = corners[(1 - d) % 6], corners[(2 - d) % 6]
+        for depth, opacity in ((0.45, 0.12), (0.25, 0.16), (0.1, 0.22)):
+            def toward_centre(p):
+                return (p[0] + (CX - p[0]) * depth, p[1] + (CY - p[1]) * depth)
+            body.append(poly([a, b, toward_centre(b), toward_centre(a)], "#10140c", stroke=None,
+                             extra=f' opacity="{f(opacity)}"'))
     return svg(CELL_W, CELL_H, f"edge of the board, side {side}", body)
 
 
