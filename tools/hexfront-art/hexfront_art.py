@@ -1252,6 +1252,90 @@ def class_icon(kind):
     return svg(ICON, ICON, f"class icon: {kind}", body)
 
 
+# Cell highlights of the commands: a tinted hex inside the cell with a bolder rim, and a sign.
+HIGHLIGHTS = {
+    "Move": ("#f4ecd0", None),
+    "Target": ("#e0452f", "target"),
+    "Repair": ("#4fb0e0", "cross"),
+    "Radar": ("#f0c040", "rings"),
+}
+
+
+def highlight(kind):
+    colour, sign = HIGHLIGHTS[kind]
+    body = [poly(hex_corners(r=RADIUS * 0.92), colour, stroke=None, extra=' opacity="0.28"'),
+            poly(hex_corners(r=RADIUS * 0.86), "none", stroke=colour, width=7,
+                 extra=' opacity="0.9"')]
+    if sign == "target":
+        body += [ellipse(CX, CY, 34, 34, "none", stroke=OUTLINE, width=11),
+                 ellipse(CX, CY, 34, 34, "none", stroke=colour, width=6)]
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            seg = [(CX + dx * 22, CY + dy * 22), (CX + dx * 50, CY + dy * 50)]
+            body.append(outlined_line(seg, colour, 6))
+    elif sign == "cross":
+        body += [rect(CX - 12, CY - 36, 24, 72, colour), rect(CX - 36, CY - 12, 72, 24, colour),
+                 rect(CX - 10, CY - 10, 20, 20, colour, stroke=None)]
+    elif sign == "rings":
+        for rad in (16, 36, 56):
+            body.append(ellipse(CX, CY, rad, rad * 0.8, "none", stroke=colour, width=4,
+                                extra=' opacity="0.85"'))
+    return svg(CELL_W, CELL_H, f"cell highlight: {kind.lower()}", body)
+
+
+def selection_marker(blocked):
+    """The hex under the pointer: white, or red with the blocked sign over a mountain."""
+    colour = "#e0452f" if blocked else "#ffffff"
+    body = [poly(hex_corners(r=RADIUS - 5), "none", stroke=OUTLINE, width=12),
+            poly(hex_corners(r=RADIUS - 5), "none", stroke=colour, width=6)]
+    if blocked:
+        body += [ellipse(CX, CY, 40, 40, "none", stroke=OUTLINE, width=16),
+                 ellipse(CX, CY, 40, 40, "none", stroke=colour, width=10),
+                 outlined_line([(CX - 28, CY + 28), (CX + 28, CY - 28)], colour, 10)]
+    return svg(CELL_W, CELL_H, "cell under the pointer" + (", blocked" if blocked else ""), body)
+
+
+def unit_selection():
+    """The ring under the selected unit, on the ground line of the unit box."""
+    body = [ellipse(CX, GROUND - 4, 96, 30, "none", stroke=OUTLINE, width=13),
+            ellipse(CX, GROUND - 4, 96, 30, "none", stroke=CREAM, width=7)]
+    for dx in (-1, 1):
+        x = CX + dx * 96
+        body.append(poly([(x, GROUND - 14), (x + dx * 14, GROUND - 4), (x, GROUND + 6)],
+                         CREAM, width=2))
+    return svg(UNIT, UNIT, "selected unit ring", body)
+
+
+DISPLAY = 64  # status displays above a unit: their own small box
+
+
+def status_display(kind):
+    """Health, moves and passenger badges: white, tinted with the owner's colour by the painter,
+    which writes the number over them."""
+    body = []
+    if kind == "Health":
+        body.append(poly(hex_corners(32, 32, 30), "#ffffff", width=3))
+    elif kind == "Moves":
+        body.append(rect(4, 8, 56, 48, "#ffffff", r=10, width=3))
+        body.append(poly([(50, 20), (60, 32), (50, 44)], "#b4b4b4", stroke=None))
+    else:
+        body.append(rect(4, 8, 56, 48, "#ffffff", r=24, width=3))
+        body.append(rect(10, 14, 44, 36, "none", r=18, stroke="#b4b4b4", width=3))
+    return svg(DISPLAY, DISPLAY, f"{kind.lower()} badge", body)
+
+
+def warning(kind):
+    """Low fuel and low ammunition signs: light grey, which the painter tints yellow or red."""
+    body = [poly([(32, 4), (62, 58), (2, 58)], "#ffffff", width=3)]
+    if kind == "Fuel":
+        body += [rect(22, 24, 18, 26, "#3a3d38", stroke=None, r=2),
+                 line([(40, 28), (46, 34), (46, 46)], "#3a3d38", 3)]
+    else:
+        for x in (22, 32, 42):
+            body.append(f'<path d="M{x - 3},50 L{x - 3},32 Q{x},24 {x + 3},32 L{x + 3},50 Z" '
+                        f'fill="#3a3d38"/>')
+    return svg(DISPLAY, DISPLAY, f"low {kind.lower()} warning", body)
+
+
 def veterancy(level):
     body = []
     if level <= 3:
@@ -1344,6 +1428,15 @@ def catalogue():
         files[f"StartPosition{n}"] = lambda n=n: start_position(n)
     files["Spawner"] = lambda: spawner(False)
     files["Spawner_Owner"] = lambda: spawner(True)
+    for kind in HIGHLIGHTS:
+        files[f"Highlight_{kind}"] = lambda k=kind: highlight(k)
+    files["SelectionMarker"] = lambda: selection_marker(False)
+    files["SelectionMarker_Blocked"] = lambda: selection_marker(True)
+    files["UnitSelection"] = unit_selection
+    for kind in ("Health", "Moves", "Transport"):
+        files[f"Display_{kind}"] = lambda k=kind: status_display(k)
+    for kind in ("Fuel", "Ammo"):
+        files[f"Warning_{kind}"] = lambda k=kind: warning(k)
 
     def add_unit(group, body_name, what, parts):
         body, extra = unit_files(group, what, parts)
