@@ -962,13 +962,13 @@ POSES = {
     "fire1": [dict(thigh=(14, -14), shin=(0, 0), crouch=1, lean=4, arms="aim"),
               dict(thigh=(14, -14), shin=(0, 0), crouch=1, lean=4, arms="aim", flash=True),
               dict(thigh=(14, -14), shin=(0, 0), crouch=1, lean=-2, arms="aim", recoil=True)],
-    "fire2": [dict(thigh=(80, -10), shin=(-80, -90), crouch=18, lean=6, arms="aim"),
-              dict(thigh=(80, -10), shin=(-80, -90), crouch=18, lean=6, arms="aim", flash=True),
-              dict(thigh=(80, -10), shin=(-80, -90), crouch=18, lean=0, arms="aim", recoil=True)],
-    "repair": [dict(thigh=(80, -10), shin=(-80, -90), crouch=18, lean=24, arms="tool_up"),
-               dict(thigh=(80, -10), shin=(-80, -90), crouch=18, lean=30, arms="tool_down",
+    "fire2": [dict(thigh=(76, -10), shin=(-16, -88), crouch=18, lean=6, arms="aim"),
+              dict(thigh=(76, -10), shin=(-16, -88), crouch=18, lean=6, arms="aim", flash=True),
+              dict(thigh=(76, -10), shin=(-16, -88), crouch=18, lean=0, arms="aim", recoil=True)],
+    "repair": [dict(thigh=(76, -10), shin=(-16, -88), crouch=18, lean=24, arms="tool_up"),
+               dict(thigh=(76, -10), shin=(-16, -88), crouch=18, lean=30, arms="tool_down",
                     sparks=True),
-               dict(thigh=(80, -10), shin=(-80, -90), crouch=18, lean=26, arms="tool_mid")],
+               dict(thigh=(76, -10), shin=(-16, -88), crouch=18, lean=26, arms="tool_mid")],
 }
 # The stand pose breathes: a second frame a hair lower.
 POSES["stand"].append(dict(POSES["stand"][0], crouch=1))
