@@ -40,8 +40,7 @@ TEST(BattlefieldPictures, EveryPictureLoadsAtFortyEightAndTwoHundredFiftySixPixe
         const auto bytes = resources.ReadBytes("battlefield/" + name);
         ASSERT_TRUE(bytes) << bytes.error();
         for (const int width : {48, 256}) {
-            SDL_RWops* stream =
-                SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+            SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, 0);
             SDL_RWclose(stream);
             ASSERT_NE(surface, nullptr) << name << ": " << IMG_GetError();
