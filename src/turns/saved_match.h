@@ -97,7 +97,8 @@ Result<KeyValueDocument> OpenExistingDocument(const KeyValueStore& store,
 
 // Puts the match part onto the board controller whose board was just built from `saved.board`:
 // slots, turn, units, bases, random sources; then the sight the rules derive, and the turn
-// change where it stood. Refused, changing nothing, when the board is not the one saved.
+// change where it stood. Refused, before any of that, when the board does not hold the saved
+// units and bases (it was not built from `saved.board`).
 Status RestoreMatch(const SavedMatch& saved, MapGenerator& map);
 
 }  // namespace hexfront
