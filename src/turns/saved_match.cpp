@@ -307,6 +307,15 @@ Result<std::string> SavedMatchPath(std::string_view name) {
     return std::string(kSavesFolder) + std::string(name) + ".json";
 }
 
+bool IsAtSavePoint(const MapGenerator& map) {
+    const TurnSequencer& sequencer = map.sequencer;
+    const std::size_t running = map.Context().scheduler.RunningCount();
+    if (sequencer.NextSlotOfRound()) {
+        return running == 1;
+    }
+    return !sequencer.IsSequencing() && sequencer.CanDoAnyPlayerAction() && running == 0;
+}
+
 SavedMatch CaptureMatch(const MapGenerator& map, TypeOfGame mode) {
     const BoardRegistry& board = map.board;
     const MatchContext& context = map.Context();

@@ -77,6 +77,10 @@ struct SavedMatch {
 // "Saves/" + name + ".json"; a name that is not one plain file name is refused.
 Result<std::string> SavedMatchPath(std::string_view name);
 
+// Whether the match stands where it may be saved: a human's turn with nothing running, or a
+// turn change between two computer turns with nothing else on the clock.
+bool IsAtSavePoint(const MapGenerator& map);
+
 // The match the board controller plays now. Every unit, active or not, is kept in list order:
 // the pool of unit objects is part of the match.
 SavedMatch CaptureMatch(const MapGenerator& map, TypeOfGame mode = TypeOfGame::scenario);

@@ -173,6 +173,24 @@ TEST(SavedMatch, AReplayPlaysTheSameMatchAgain) {
     EXPECT_NE(bad.error().find("Saves/bad.json: order0: kind"), std::string::npos) << bad.error();
 }
 
+TEST(SavedMatch, AMatchIsSavedOnlyWhereNothingIsHalfDone) {
+    Game game(17);
+    ASSERT_TRUE(game.match.Start());
+    MapGenerator& map = game.match.map();
+    EXPECT_TRUE(IsAtSavePoint(map));
+    // A tank on its way, and the turn change while it runs: neither is a place to save.
+    UnitCharacter& tank = game.Unit("tank");
+    ASSERT_TRUE(game.match.Click(tank.myPoint));
+    ASSERT_TRUE(map.Dispatch(PlayerOrder::ClickCell({1, -2})));
+    EXPECT_FALSE(IsAtSavePoint(map));
+    ASSERT_TRUE(game.match.Settle());
+    EXPECT_TRUE(IsAtSavePoint(map));
+    ASSERT_TRUE(map.Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn)));
+    EXPECT_FALSE(IsAtSavePoint(map));
+    ASSERT_TRUE(game.match.Settle());
+    EXPECT_TRUE(IsAtSavePoint(map));
+}
+
 TEST(SavedMatch, AFailedWriteLeavesThePreviousSaveReadable) {
     Game game(3);
     PlayIntoTheTurn(game);

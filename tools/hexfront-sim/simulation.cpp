@@ -135,8 +135,7 @@ struct Simulation::State {
     bool SaveDue() const {
         return settings.saveAfterTurns > 0 &&
                watcher.turnsSeen >= static_cast<std::size_t>(settings.saveAfterTurns) &&
-               match.generator->sequencer.NextSlotOfRound().has_value() &&
-               match.scheduler.RunningCount() == 1;
+               IsAtSavePoint(*match.generator);
     }
 
     // The playing slots in the order the sequencer takes them: it starts after the current
