@@ -35,6 +35,8 @@ namespace hexfront {
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+// The emblem is also the desktop's icon of the game (installed into the icon theme).
+constexpr std::string_view kWindowIcon = "images/hexfront_emblem.svg";
 
 // Widths for the layout when the font could not be opened: texts are then not drawn, but the
 // panels keep their shape.
@@ -336,6 +338,7 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         if (director_->QuitRequested()) {
             break;
         }
+        mixer_.Update();
         PressNext();
         FollowTextInput();
         if (Status drew = Draw(); !drew) {
@@ -359,13 +362,12 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
             Log::Info("first frame after " +
                       std::to_string(std::lround(MillisecondsSince(launched))) + " ms (" +
                       std::to_string(batch_.DrawCallsLastFrame()) + " draw calls)");
-            // Sound comes after the first picture: looking for a sound card can take a while.
+            // Sound and the icon come after the first picture: looking for a sound card can take
+            // a while, and the icon is not worth the wait.
             mixer_.Open();
+            window_.SetIcon(resources_, kWindowIcon);
         }
         if (finished) {
-            if (!presses_.empty()) {
-                Log::Warning("Not pressed, never shown: \"" + presses_.front() + "\"");
-            }
             break;
         }
         if (!timed && platform_.FrameRateCap() > 0) {
@@ -377,6 +379,16 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
                 SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
             }
         }
+    }
+    // A script that films a screen must learn that its press missed, whatever ended the run.
+    if (!presses_.empty()) {
+        std::string left;
+        for (std::size_t i = 1; i < presses_.size(); ++i) {
+            left += (i == 1 ? " (nor, after it, \"" : ", \"") + presses_[i] + "\"";
+        }
+        Log::Error("Not pressed: \"" + presses_.front() + "\" was never shown" +
+                   (left.empty() ? "" : left + ")"));
+        status = 1;
     }
     if (drawn > 1) {
         char average[32];
@@ -396,7 +408,7 @@ int RunWindow(const AppOptions& options, const Resources& resources,
     }
     GameWindow& window = **opened;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        Log::Warning(std::string("No game pad: ") + SDL_GetError());
+        Log::Info(std::string("No game pad: ") + SDL_GetError());
     }
     Result<GlRenderer> renderer = GlRenderer::Create();
     Result<SpriteBatch> batch = SpriteBatch::Create();
@@ -419,7 +431,8 @@ int RunWindow(const AppOptions& options, const Resources& resources,
 
 int RunGame(const AppOptions& options, const char* argv0,
             std::chrono::steady_clock::time_point launched) {
-    Log::SetLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
+    // A normal start says nothing; what goes wrong for the player still does.
+    Log::SetLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
     const Resources resources(Resources::Locate(options.assetsDir, argv0));
     std::error_code error;
     if (!std::filesystem::is_directory(resources.Root(), error)) {

@@ -38,7 +38,7 @@ bool SdlPlatform::KeepWindowed(const char* what) {
 
 void SdlPlatform::SetVSync(bool on) {
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) {
-        Log::Warning(std::string("Vertical sync is not available: ") + SDL_GetError());
+        Log::Info(std::string("Vertical sync is not available: ") + SDL_GetError());
     }
 }
 
@@ -80,11 +80,7 @@ void SdlPlatform::SetInterfaceScale(float scale) {
 }
 
 void SdlPlatform::SetGroupVolume(VolumeGroup group, float volume) {
-    for (const std::string_view sound : kFrontendSounds) {
-        if (GroupOfSound(sound) == group) {
-            mixer_.SetVolume(sound, volume);
-        }
-    }
+    mixer_.SetGroupVolume(group, volume);
 }
 
 void SdlPlatform::SetNeverSleep(bool never) {
