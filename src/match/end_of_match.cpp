@@ -36,8 +36,8 @@ Task PlayFanfare(AudioPlayback& audio, std::string_view fanfare) {
 
 EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& texts,
                        AudioPlayback& audio, EndOfMatchExits exits)
-    : MissionEndStatusPanel(Placed<Panel>(parent, "MissionEndStatusPanel", {0.5f, 0.5f}, {},
-                                          {720.0f, 420.0f})),
+    : MissionEndStatusPanel(
+          Placed<Panel>(parent, "MissionEndStatusPanel", {0.5f, 0.5f}, {}, {720.0f, 420.0f})),
       title(Placed<Text>(MissionEndStatusPanel, "title", {0.5f, 0.0f}, {0.0f, 48.0f},
                          {640.0f, 64.0f})),
       status0(Placed<Image>(MissionEndStatusPanel, "status0", {0.0f, 0.5f}, {80.0f, 0.0f},
@@ -52,8 +52,8 @@ EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& 
                            {200.0f, 64.0f})),
       ScorePanelToDisplay(Placed<Panel>(parent, "ScorePanelToDisplay", {1.0f, 0.0f},
                                         {-220.0f, 260.0f}, {420.0f, 380.0f})),
-      ButtonScore(Placed<Button>(parent, "ButtonScore", {1.0f, 0.0f}, {-60.0f, 40.0f},
-                                 {96.0f, 56.0f})),
+      ButtonScore(
+          Placed<Button>(parent, "ButtonScore", {1.0f, 0.0f}, {-60.0f, 40.0f}, {96.0f, 56.0f})),
       scheduler_(scheduler),
       texts_(texts),
       audio_(audio) {
@@ -66,10 +66,9 @@ EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& 
     MissionEndStatusPanel.SetVisible(false);
 
     for (int slot = 0; slot < 8; ++slot) {
-        Element& row = Placed<Element>(ScorePanelToDisplay, "ScoreRow" + std::to_string(slot),
-                                       {0.5f, 0.0f},
-                                       {0.0f, 40.0f + kScoreRowHeight * static_cast<float>(slot)},
-                                       {400.0f, kScoreRowHeight});
+        Element& row = Placed<Element>(
+            ScorePanelToDisplay, "ScoreRow" + std::to_string(slot), {0.5f, 0.0f},
+            {0.0f, 40.0f + kScoreRowHeight * static_cast<float>(slot)}, {400.0f, kScoreRowHeight});
         Placed<Text>(row, "name", {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, kScoreRowHeight});
         Placed<Text>(row, "kills", {0.7f, 0.5f}, {}, {60.0f, kScoreRowHeight});
         Placed<Text>(row, "losses", {0.9f, 0.5f}, {}, {60.0f, kScoreRowHeight});

@@ -20,9 +20,9 @@ class Scheduler;
 class Text;
 class TextLookup;
 
-// The fanfares by faction (0 Germany, 1 USA, 2 Soviet), as the sound bank names them.
-inline constexpr std::string_view kVictoryFanfares[] = {"victoryGermany", "victoryUSA",
-                                                        "victorySoviet"};
+// The fanfares by faction (0 Germany, 1 USA, 2 Soviet), by the names the sound bank gives them.
+inline constexpr std::string_view kVictoryFanfares[] = {"germanFanfare", "americanFanfare",
+                                                        "sovietFanfare"};
 inline constexpr double kFanfareDelaySeconds = 0.5;
 inline constexpr float kScoreArrowOpen = 180.0f;
 
@@ -39,8 +39,8 @@ class EndOfMatch {
     // "second", "third"), the score table ("ScorePanelToDisplay" with rows "ScoreRow0" to
     // "ScoreRow7", each "name", "kills", "losses") and the score button ("ButtonScore" with its
     // "arrow") are built inside `parent`.
-    EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& texts,
-               AudioPlayback& audio, EndOfMatchExits exits);
+    EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& texts, AudioPlayback& audio,
+               EndOfMatchExits exits);
 
     // The outcome and the score are shown for the board's player slots.
     void SetVictory(TypeOfGame mode, const BoardRegistry& board);

@@ -63,11 +63,11 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       scenarioList(SelectScenariosPanel, services.store, services.texts),
       slots(SelectScenariosPanel, services.texts, DefaultPlayerColors()),
       setupOptions(SelectScenariosPanel, MatchScreen, services.texts),
-      endOfMatch(MatchScreen, services.scheduler, services.texts, services.audio,
-                 EndOfMatchExits{[this] { GoAnotherRound(); },
-                                 // The campaign's way back comes with the mission panel.
-                                 [this] { PressExitToMainMenu(); },
-                                 [this] { PressExitToMainMenu(); }}),
+      endOfMatch(
+          MatchScreen, services.scheduler, services.texts, services.audio,
+          EndOfMatchExits{[this] { GoAnotherRound(); },
+                          // The campaign's way back comes with the mission panel.
+                          [this] { PressExitToMainMenu(); }, [this] { PressExitToMainMenu(); }}),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),

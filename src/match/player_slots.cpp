@@ -55,8 +55,8 @@ PlayerSlots::PlayerSlots(Element& panel, const TextLookup& texts, std::vector<Co
                                     texts.GetLocalizedValue("hard")});
         row.difficulty->onValueChanged = [this, slot](int) { PressOnChanceCPUDifficulty(slot); };
         row.faction = &AddControl<Dropdown>(element, "faction", 312.0f, 180.0f);
-        row.faction->SetOptions({texts.GetLocalizedValue("germany"),
-                                 texts.GetLocalizedValue("usa"), texts.GetLocalizedValue("soviet")});
+        row.faction->SetOptions({texts.GetLocalizedValue("germany"), texts.GetLocalizedValue("usa"),
+                                 texts.GetLocalizedValue("soviet")});
         row.faction->onValueChanged = [this, slot](int) { PressChangeFaction(slot); };
         row.colour = &AddControl<Button>(element, "colour", 500.0f, 56.0f);
         row.colour->onClick = [this, slot] { PressColor(slot); };
@@ -120,7 +120,8 @@ void PlayerSlots::RefreshAfterSelectingScenario(int players, int startingCredits
 void PlayerSlots::ShowType(SetupRow& row) {
     row.typeIcon = row.info.isHumanPlayer ? kHumanIcon : kComputerIcon;
     row.type->icon = row.info.isHumanPlayer ? "iconHuman" : "iconComputer";
-    row.type->label().SetText(texts_.GetLocalizedValue(row.info.isHumanPlayer ? "human" : "computer"));
+    row.type->label().SetText(
+        texts_.GetLocalizedValue(row.info.isHumanPlayer ? "human" : "computer"));
     row.name->SetVisible(row.info.isHumanPlayer);
     row.difficulty->SetVisible(!row.info.isHumanPlayer);
 }

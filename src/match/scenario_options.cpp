@@ -91,11 +91,10 @@ void ScenarioOptions::PressUnlimitedAmmo() {
 }
 
 void ScenarioOptions::ShowSetupControls(bool shown) {
-    for (Element* control : {static_cast<Element*>(&ButtonStartingCredits),
-                             static_cast<Element*>(&ButtonFogOfWar),
-                             static_cast<Element*>(&ButtonUnlimitedFuel),
-                             static_cast<Element*>(&ButtonUnlimitedAmmo),
-                             static_cast<Element*>(&ButtonShowHideMap)}) {
+    for (Element* control :
+         {static_cast<Element*>(&ButtonStartingCredits), static_cast<Element*>(&ButtonFogOfWar),
+          static_cast<Element*>(&ButtonUnlimitedFuel), static_cast<Element*>(&ButtonUnlimitedAmmo),
+          static_cast<Element*>(&ButtonShowHideMap)}) {
         control->SetVisible(shown);
     }
 }

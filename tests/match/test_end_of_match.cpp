@@ -32,7 +32,7 @@ class EndOfMatchTest : public MatchTest {
 };
 
 TEST_F(EndOfMatchTest, TheVictoryFanfareIsSlotOnesFactionsWhoeverWon) {
-    const char* kFanfares[] = {"victoryGermany", "victoryUSA", "victorySoviet"};
+    const char* kFanfares[] = {"germanFanfare", "americanFanfare", "sovietFanfare"};
     for (int faction = 0; faction < 3; ++faction) {
         SCOPED_TRACE(faction);
         StartMatch(faction);

@@ -61,7 +61,8 @@ TEST_F(ScenarioListTest, EveryBuiltInMapIsListedStartableAndTitledInChinese) {
 
 TEST_F(ScenarioListTest, NamesWithTwoDotsAreLeftAloneAndNotListed) {
     InstallMaps({"4P - Total Mess"});
-    std::filesystem::copy_file(BuiltInMap("2P - Big Lake Battle"), dir.path() / "Maps" / "Big Lake.txt");
+    std::filesystem::copy_file(BuiltInMap("2P - Big Lake Battle"),
+                               dir.path() / "Maps" / "Big Lake.txt");
     WriteMap("Big Lake.old.txt", "a player's backup");
     WriteMap("notes.v2.final", "anything copied here");
     Open();
@@ -125,7 +126,8 @@ TEST_F(ScenarioListTest, DamagedAndUnstartableMapsAreMarkedAndRefusedInThePlayer
     };
     for (const auto& [name, key] : expected) {
         SCOPED_TRACE(name);
-        const ScenarioMap& map = manager->scenarioList.mapsSavedFiles[static_cast<std::size_t>(IndexOf(name))];
+        const ScenarioMap& map =
+            manager->scenarioList.mapsSavedFiles[static_cast<std::size_t>(IndexOf(name))];
         EXPECT_EQ(map.problemKey, key);
         EXPECT_TRUE(Entry(name).Child("warning")->IsVisible());
 

@@ -32,7 +32,8 @@ class ScenarioSetupTest : public MatchTest {
         ASSERT_NE(dropdown.List(), nullptr);
         // Every drop-down's list has the same name, so the entry is pressed where it shows.
         ui.Layout();
-        const UiRect rect = dropdown.List()->Children().at(static_cast<std::size_t>(entry))->ScreenRect();
+        const UiRect rect =
+            dropdown.List()->Children().at(static_cast<std::size_t>(entry))->ScreenRect();
         const Vec2 centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
         ui.PointerMove(kMousePointer, centre);
         ui.PointerDown(kMousePointer, centre);
