@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "match/placed.h"
 #include "match/settings/display_audio.h"
 #include "model/board_registry.h"
 #include "platform/task.h"
@@ -18,15 +19,6 @@ constexpr const char* kVictoryImage = "missionVictory";
 constexpr const char* kDefeatImage = "missionDefeat";
 constexpr float kScoreRowHeight = 40.0f;
 
-template <typename T>
-T& Placed(Element& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    T& element = parent.Add<T>(std::move(name));
-    element.anchorMin = element.anchorMax = anchor;
-    element.position = position;
-    element.size = size;
-    return element;
-}
-
 Task PlayFanfare(AudioPlayback& audio, std::string_view fanfare) {
     co_await WaitSeconds(kFanfareDelaySeconds);
     audio.Play(fanfare, false);
@@ -37,23 +29,23 @@ Task PlayFanfare(AudioPlayback& audio, std::string_view fanfare) {
 EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& texts,
                        AudioPlayback& audio, EndOfMatchExits exits)
     : MissionEndStatusPanel(
-          Placed<Panel>(parent, "MissionEndStatusPanel", {0.5f, 0.5f}, {}, {720.0f, 420.0f})),
-      title(Placed<Text>(MissionEndStatusPanel, "title", {0.5f, 0.0f}, {0.0f, 48.0f},
-                         {640.0f, 64.0f})),
-      status0(Placed<Image>(MissionEndStatusPanel, "status0", {0.0f, 0.5f}, {80.0f, 0.0f},
-                            {120.0f, 120.0f})),
-      status1(Placed<Image>(MissionEndStatusPanel, "status1", {1.0f, 0.5f}, {-80.0f, 0.0f},
-                            {120.0f, 120.0f})),
-      first(Placed<Button>(MissionEndStatusPanel, "first", {0.2f, 1.0f}, {0.0f, -56.0f},
-                           {200.0f, 64.0f})),
-      second(Placed<Button>(MissionEndStatusPanel, "second", {0.5f, 1.0f}, {0.0f, -56.0f},
-                            {200.0f, 64.0f})),
-      third(Placed<Button>(MissionEndStatusPanel, "third", {0.8f, 1.0f}, {0.0f, -56.0f},
-                           {200.0f, 64.0f})),
-      ScorePanelToDisplay(Placed<Panel>(parent, "ScorePanelToDisplay", {1.0f, 0.0f},
-                                        {-220.0f, 260.0f}, {420.0f, 380.0f})),
+          AddPlaced<Panel>(parent, "MissionEndStatusPanel", {0.5f, 0.5f}, {}, {720.0f, 420.0f})),
+      title(AddPlaced<Text>(MissionEndStatusPanel, "title", {0.5f, 0.0f}, {0.0f, 48.0f},
+                            {640.0f, 64.0f})),
+      status0(AddPlaced<Image>(MissionEndStatusPanel, "status0", {0.0f, 0.5f}, {80.0f, 0.0f},
+                               {120.0f, 120.0f})),
+      status1(AddPlaced<Image>(MissionEndStatusPanel, "status1", {1.0f, 0.5f}, {-80.0f, 0.0f},
+                               {120.0f, 120.0f})),
+      first(AddPlaced<Button>(MissionEndStatusPanel, "first", {0.2f, 1.0f}, {0.0f, -56.0f},
+                              {200.0f, 64.0f})),
+      second(AddPlaced<Button>(MissionEndStatusPanel, "second", {0.5f, 1.0f}, {0.0f, -56.0f},
+                               {200.0f, 64.0f})),
+      third(AddPlaced<Button>(MissionEndStatusPanel, "third", {0.8f, 1.0f}, {0.0f, -56.0f},
+                              {200.0f, 64.0f})),
+      ScorePanelToDisplay(AddPlaced<Panel>(parent, "ScorePanelToDisplay", {1.0f, 0.0f},
+                                           {-220.0f, 260.0f}, {420.0f, 380.0f})),
       ButtonScore(
-          Placed<Button>(parent, "ButtonScore", {1.0f, 0.0f}, {-60.0f, 40.0f}, {96.0f, 56.0f})),
+          AddPlaced<Button>(parent, "ButtonScore", {1.0f, 0.0f}, {-60.0f, 40.0f}, {96.0f, 56.0f})),
       scheduler_(scheduler),
       texts_(texts),
       audio_(audio) {
@@ -66,21 +58,25 @@ EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& 
     MissionEndStatusPanel.SetVisible(false);
 
     for (int slot = 0; slot < 8; ++slot) {
-        Element& row = Placed<Element>(
+        Element& row = AddPlaced<Element>(
             ScorePanelToDisplay, "ScoreRow" + std::to_string(slot), {0.5f, 0.0f},
             {0.0f, 40.0f + kScoreRowHeight * static_cast<float>(slot)}, {400.0f, kScoreRowHeight});
-        Placed<Text>(row, "name", {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, kScoreRowHeight});
-        Placed<Text>(row, "kills", {0.7f, 0.5f}, {}, {60.0f, kScoreRowHeight});
-        Placed<Text>(row, "losses", {0.9f, 0.5f}, {}, {60.0f, kScoreRowHeight});
+        AddPlaced<Text>(row, "name", {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, kScoreRowHeight});
+        AddPlaced<Text>(row, "kills", {0.7f, 0.5f}, {}, {60.0f, kScoreRowHeight});
+        AddPlaced<Text>(row, "losses", {0.9f, 0.5f}, {}, {60.0f, kScoreRowHeight});
     }
     ScorePanelToDisplay.SetVisible(false);
     ButtonScore.label().SetText(texts.GetLocalizedValue("score"));
-    Placed<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-12.0f, 0.0f}, {16.0f, 16.0f});
+    AddPlaced<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-12.0f, 0.0f}, {16.0f, 16.0f});
     ButtonScore.SetVisible(false);
 }
 
 bool EndOfMatch::IsEndPanelOpen() const {
     return MissionEndStatusPanel.IsVisible();
+}
+
+EndOfMatch::~EndOfMatch() {
+    scheduler_.StopOwner(this);
 }
 
 void EndOfMatch::CloseEndPanel() {

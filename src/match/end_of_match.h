@@ -41,6 +41,10 @@ class EndOfMatch {
     // "arrow") are built inside `parent`.
     EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& texts, AudioPlayback& audio,
                EndOfMatchExits exits);
+    // A fanfare still waiting to play stops with the panel.
+    ~EndOfMatch();
+    EndOfMatch(const EndOfMatch&) = delete;
+    EndOfMatch& operator=(const EndOfMatch&) = delete;
 
     // The outcome and the score are shown for the board's player slots.
     void SetVictory(TypeOfGame mode, const BoardRegistry& board);

@@ -68,6 +68,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
           EndOfMatchExits{[this] { GoAnotherRound(); },
                           // The campaign's way back comes with the mission panel.
                           [this] { PressExitToMainMenu(); }, [this] { PressExitToMainMenu(); }}),
+      turnPanels(MatchScreen, services.scheduler, services.texts),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
@@ -107,6 +108,12 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     setupOptions.ButtonShowHideMap.onClick = [this] { PressShowHideScenariosPanel(); };
     setupOptions.ButtonStartGame.onClick = [this] { PressStartGame(); };
     endOfMatch.ButtonScore.onClick = [this] { PressScoreButton(); };
+    turnPanels.ButtonEndTurn.onClick = [this] {
+        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
+    };
+    turnPanels.startTurn.onClick = [this] {
+        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::startTurn));
+    };
 
     DeleteGrid();
     SelectScenariosPanel.SetVisible(mode == TypeOfGame::scenario);
@@ -197,6 +204,7 @@ void GameManager::StartMatchOnTheBoard() {
     for (const PlayerInfo& player : map_->board.playersInfo) {
         setup.setupRowNames.push_back(player.playerName);
     }
+    turnPanels.ShowTopPanel(true);
     map_->StartMatch(setup);
     endOfMatch.ButtonScore.SetVisible(currentTypeOfGame == TypeOfGame::scenario);
 }
@@ -284,6 +292,45 @@ Task GameManager::PlayOnTheBoardOnceBuilt() {
     canChangeMap = true;
 }
 
+// ---- The turns ----------------------------------------------------------------------------------
+
+void GameManager::RefreshTopPanel() {
+    turnPanels.RefreshTopPanel(map_->board);
+}
+
+void GameManager::ShowEndTurnButton(bool shown) {
+    turnPanels.ButtonEndTurn.SetVisible(shown);
+}
+
+bool GameManager::IsEndTurnButtonShown() const {
+    return turnPanels.ButtonEndTurn.IsVisible();
+}
+
+void GameManager::ShowTurnText(bool shown) {
+    turnPanels.TurnText.SetVisible(shown);
+}
+
+void GameManager::SetTurnText(const std::string& text, Color colour) {
+    turnPanels.SetTurnText(text, colour);
+}
+
+void GameManager::SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) {
+    turnPanels.SetInfoPlayerTurnPanel(kind, map_->board, playerNumber);
+}
+
+void GameManager::CloseHandOverBanner() {
+    turnPanels.CloseHandOverBanner();
+}
+
+bool GameManager::IsHandOverCoverShown() const {
+    return turnPanels.IsHandOverCoverShown();
+}
+
+void GameManager::PressStartTurnOfHumanPlayer() {
+    Click();
+    turnPanels.PressStartTurnOfHumanPlayer();
+}
+
 // ---- The end of the match ----------------------------------------------------------------------
 
 void GameManager::RefreshScorePanel() {
@@ -326,7 +373,8 @@ Task GameManager::AnotherRound() {
     setupOptions.ShowSetupControls(true);
     isDisplayingOnlyMap = false;
     OpenPanel(SelectScenariosPanel);
-    inMatchPanels.ShowEndTurnButton(false);
+    ShowEndTurnButton(false);
+    turnPanels.ShowTopPanel(false);
     co_await WaitSeconds(kHandOverPause);
     scenarioList.list.SetScrollOffset(0.0f);
     co_await FadeCover(1.0f, 0.0f, kCoverFadeSeconds);

@@ -2,8 +2,8 @@
 // The match controller of the play scene: from the scenario panel (the map list, the player
 // rows, the match options) through the start of the match to its end and the ways out of it.
 // It is built from parts with one job each and hands them out; the board controller sees it as
-// its panels. The top panel, the hand-over, the unit panel and the recruit panels are not built
-// yet: until they are, their state is kept as plain data (`inMatchPanels`).
+// its panels. The unit panel and the recruit panels are not built yet: until they are, their
+// state is kept as plain data (`inMatchPanels`).
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "match/scenario_list.h"
 #include "match/scenario_options.h"
 #include "match/settings/kill_counters.h"
+#include "match/turn_panels.h"
 #include "model/unit_prices.h"
 #include "platform/random.h"
 #include "platform/task.h"
@@ -87,19 +88,15 @@ class GameManager final : public MatchPanels {
     bool IsScorePanelOpen() const override { return endOfMatch.isDisplayingScores; }
     void RefreshScorePanel() override;
     void RefreshUnitsInfoPanel() override { inMatchPanels.RefreshUnitsInfoPanel(); }
-    void RefreshTopPanel() override { inMatchPanels.RefreshTopPanel(); }
-    void ShowEndTurnButton(bool shown) override { inMatchPanels.ShowEndTurnButton(shown); }
-    bool IsEndTurnButtonShown() const override { return inMatchPanels.IsEndTurnButtonShown(); }
-    void ShowTurnText(bool shown) override { inMatchPanels.ShowTurnText(shown); }
-    void SetTurnText(const std::string& text, Color colour) override {
-        inMatchPanels.SetTurnText(text, colour);
-    }
-    void SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) override {
-        inMatchPanels.SetInfoPlayerTurnPanel(kind, playerNumber);
-    }
-    void CloseHandOverBanner() override { inMatchPanels.CloseHandOverBanner(); }
-    bool IsHandOverCoverShown() const override { return inMatchPanels.IsHandOverCoverShown(); }
-    void PressStartTurnOfHumanPlayer() override { inMatchPanels.PressStartTurnOfHumanPlayer(); }
+    void RefreshTopPanel() override;
+    void ShowEndTurnButton(bool shown) override;
+    bool IsEndTurnButtonShown() const override;
+    void ShowTurnText(bool shown) override;
+    void SetTurnText(const std::string& text, Color colour) override;
+    void SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) override;
+    void CloseHandOverBanner() override;
+    bool IsHandOverCoverShown() const override;
+    void PressStartTurnOfHumanPlayer() override;
     void SetUnitsInfoPanel(bool shown) override { inMatchPanels.SetUnitsInfoPanel(shown); }
     void OpenRecruitUnitsHQPanel(Location& base) override {
         inMatchPanels.OpenRecruitUnitsHQPanel(base);
@@ -147,6 +144,7 @@ class GameManager final : public MatchPanels {
     PlayerSlots slots;
     ScenarioOptions setupOptions;
     EndOfMatch endOfMatch;
+    TurnPanels turnPanels;
     Element& ExitQuestionPanel;
     Element& MessagePanel;
     Element& BlackCover;

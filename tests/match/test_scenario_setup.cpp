@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match_test_support.h"
+#include "rules/income.h"
 #include "ui/dropdown.h"
 #include "ui/scroll_list.h"
 #include "ui/text_field.h"
@@ -168,14 +169,46 @@ TEST_F(ScenarioSetupTest, StartPlaysTheRowsOnTheChosenBoard) {
         ownedHeadquarters += base->locationType == 0 && base->belongToPlayer != 0 ? 1 : 0;
     }
     EXPECT_EQ(ownedHeadquarters, 2);
-    ASSERT_FALSE(manager->inMatchPanels.announcements.empty());
-    EXPECT_EQ(manager->inMatchPanels.announcements.back().player, 1);
+    // Announced openly to the one human, whose turn it now is.
+    const TurnPanels& turn = manager->turnPanels;
+    EXPECT_EQ(turn.bannerName.GetText(), "Anna");
+    EXPECT_EQ(turn.bannerName.color, board.GetPlayerColor(1));
+    EXPECT_FALSE(turn.startTurn.IsVisible());
+    EXPECT_FALSE(turn.banner.IsVisible());  // closed by itself
+    EXPECT_TRUE(turn.ButtonEndTurn.IsVisible());
+    EXPECT_TRUE(turn.PlayerTopInfoPanel.IsVisible());
+    EXPECT_EQ(turn.income.GetText(),
+              "Credits +" + std::to_string(GetTotalCreditsToGetNextTurn(board, 0)) + "/turn");
+    EXPECT_EQ(turn.credits.GetText(), "$ " + std::to_string(board.playersInfo[0].currentCredits));
+    EXPECT_EQ(turn.turn.GetText(), "turn\n1");
     EXPECT_FALSE(manager->SelectScenariosPanel.IsVisible());
     EXPECT_FALSE(manager->setupOptions.ButtonShowHideMap.IsVisible());
     EXPECT_FALSE(manager->BlackCover.IsVisible());
     EXPECT_TRUE(manager->endOfMatch.ButtonScore.IsVisible());
     // Without fog of war no first sight pass shades the board.
     EXPECT_EQ(CellsOutOfSight(), 0);
+}
+
+TEST_F(ScenarioSetupTest, TwoHumansHandOverBehindTheCoverUntilTheNextOnePressesStart) {
+    Choose("2P - Big Lake Battle");
+    ASSERT_TRUE(ui.Press(Row(1).type->Path()));
+    ASSERT_TRUE(ui.Press("ButtonStartGame"));
+    Settle();
+    const TurnPanels& turn = manager->turnPanels;
+    EXPECT_TRUE(turn.IsHandOverCoverShown());
+    EXPECT_TRUE(turn.startTurn.IsVisible());
+    EXPECT_EQ(turn.bannerName.GetText(), "player 1");
+
+    ASSERT_TRUE(ui.Press("CurrentPlayerTurnPanel/banner/startTurn"));
+    Settle();
+    EXPECT_FALSE(turn.IsHandOverCoverShown());
+    EXPECT_FALSE(turn.banner.IsVisible());
+
+    ASSERT_TRUE(ui.Press("ButtonEndTurn"));
+    Settle();
+    EXPECT_EQ(manager->map().board.currentHumanPlayerIndexTurn, 2);
+    EXPECT_TRUE(turn.IsHandOverCoverShown());
+    EXPECT_EQ(turn.bannerName.GetText(), "player 2");
 }
 
 TEST_F(ScenarioSetupTest, WithFogOfWarTheFirstSightPassShadesWhatNobodySees) {
