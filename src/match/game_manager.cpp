@@ -69,6 +69,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
                           // The campaign's way back comes with the mission panel.
                           [this] { PressExitToMainMenu(); }, [this] { PressExitToMainMenu(); }}),
       turnPanels(MatchScreen, services.scheduler, services.texts),
+      music(services.scheduler, services.audio, cosmetic, services.matchTracks),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
@@ -265,6 +266,7 @@ void GameManager::PressStartGame() {
     ClosePanel(SelectScenariosPanel);
     setupOptions.ButtonShowHideMap.SetVisible(false);
     scheduler.Start(StartGameByPlayScenario(), this);
+    music.Start();
 }
 
 Task GameManager::FadeCover(float from, float to, double seconds) {
@@ -373,6 +375,7 @@ Task GameManager::AnotherRound() {
     setupOptions.ShowSetupControls(true);
     isDisplayingOnlyMap = false;
     OpenPanel(SelectScenariosPanel);
+    music.Stop();
     ShowEndTurnButton(false);
     turnPanels.ShowTopPanel(false);
     co_await WaitSeconds(kHandOverPause);
@@ -424,6 +427,7 @@ void GameManager::PressNoExit() {
 
 Task GameManager::ExitToMainMenu() {
     co_await FadeCover(0.0f, 1.0f, kExitFadeSeconds);
+    music.Stop();
     services_.mainMenu.LoadMainMenu();
     co_await WaitUntil([this] { return services_.mainMenu.IsMainMenuLoaded(); });
 }

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "ai/computer_player.h"
 #include "match/end_of_match.h"
+#include "match/music_rotation.h"
 #include "match/player_slots.h"
 #include "match/scenario_list.h"
 #include "match/scenario_options.h"
@@ -52,6 +54,8 @@ struct MatchServices {
     CommandSounds& sounds;
     AudioPlayback& audio;
     MainMenuLoader& mainMenu;
+    // The sound bank's match tracks, for the music rotation.
+    std::span<const std::string_view> matchTracks;
 };
 
 inline constexpr double kCoverFadeSeconds = 1.0;
@@ -145,6 +149,7 @@ class GameManager final : public MatchPanels {
     ScenarioOptions setupOptions;
     EndOfMatch endOfMatch;
     TurnPanels turnPanels;
+    MusicRotation music;
     Element& ExitQuestionPanel;
     Element& MessagePanel;
     Element& BlackCover;

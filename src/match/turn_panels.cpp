@@ -15,7 +15,6 @@ namespace hexfront {
 
 namespace {
 
-
 std::string FactionIcon(int faction) {
     return "faction" + std::to_string(faction);
 }
@@ -31,21 +30,23 @@ Task FadeElement(Scheduler& scheduler, Element& element, float to, double second
 
 TurnPanels::TurnPanels(Element& parent, Scheduler& scheduler, const TextLookup& texts)
     : PlayerTopInfoPanel(AddPlaced<Panel>(parent, "PlayerTopInfoPanel", {0.5f, 0.0f}, {0.0f, 40.0f},
-                                       {720.0f, 72.0f})),
-      topFaction(AddPlaced<Image>(PlayerTopInfoPanel, "faction", {0.05f, 0.5f}, {}, {56.0f, 56.0f})),
+                                          {720.0f, 72.0f})),
+      topFaction(
+          AddPlaced<Image>(PlayerTopInfoPanel, "faction", {0.05f, 0.5f}, {}, {56.0f, 56.0f})),
       income(AddPlaced<Text>(PlayerTopInfoPanel, "income", {0.3f, 0.5f}, {}, {240.0f, 56.0f})),
       credits(AddPlaced<Text>(PlayerTopInfoPanel, "credits", {0.62f, 0.5f}, {}, {180.0f, 56.0f})),
       turn(AddPlaced<Text>(PlayerTopInfoPanel, "turn", {0.88f, 0.5f}, {}, {120.0f, 64.0f})),
       ButtonEndTurn(AddPlaced<Button>(parent, "ButtonEndTurn", {1.0f, 1.0f}, {-120.0f, -60.0f},
-                                   {200.0f, 72.0f}, texts.GetLocalizedValue("endTurn"))),
+                                      {200.0f, 72.0f}, texts.GetLocalizedValue("endTurn"))),
       TurnText(AddPlaced<Text>(parent, "TurnText", {0.5f, 0.0f}, {0.0f, 130.0f}, {720.0f, 48.0f})),
       CurrentPlayerTurnPanel(parent.Add("CurrentPlayerTurnPanel")),
       cover(CurrentPlayerTurnPanel.Add<Panel>("cover")),
-      banner(AddPlaced<Panel>(CurrentPlayerTurnPanel, "banner", {0.5f, 0.5f}, {}, {900.0f, 200.0f})),
+      banner(
+          AddPlaced<Panel>(CurrentPlayerTurnPanel, "banner", {0.5f, 0.5f}, {}, {900.0f, 200.0f})),
       bannerName(AddPlaced<Text>(banner, "name", {0.5f, 0.35f}, {}, {700.0f, 72.0f})),
       bannerFaction(AddPlaced<Image>(banner, "faction", {0.08f, 0.5f}, {}, {96.0f, 96.0f})),
       startTurn(AddPlaced<Button>(banner, "startTurn", {0.5f, 0.8f}, {}, {240.0f, 56.0f},
-                               texts.GetLocalizedValue("startTurn"))),
+                                  texts.GetLocalizedValue("startTurn"))),
       scheduler_(scheduler),
       texts_(texts) {
     CurrentPlayerTurnPanel.anchorMin = cover.anchorMin = {0.0f, 0.0f};

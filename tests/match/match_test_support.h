@@ -55,6 +55,8 @@ inline std::filesystem::path BuiltInMap(std::string_view name) {
 
 class MatchTest : public ::testing::Test {
   protected:
+    static constexpr std::string_view kTracks[] = {"trackA", "trackB"};
+
     MatchTest() { ui.SetScreenSize(1920.0f, 1080.0f); }
     ~MatchTest() override {
         manager.reset();
@@ -81,7 +83,7 @@ class MatchTest : public ::testing::Test {
     GameManager& Open(const TextLookup& lookup, int language = 0) {
         manager = std::make_unique<GameManager>(
             MatchServices{scheduler, ui, store, settings, lookup, screen, screen, camera, screen,
-                          audio, mainMenu},
+                          audio, mainMenu, kTracks},
             TypeOfGame::scenario, language, 7);
         Settle();
         return *manager;
@@ -106,9 +108,15 @@ class MatchTest : public ::testing::Test {
         Settle();
     }
 
-    // Steps the clock until no task is left.
+    // Steps the clock until no task is left but the music rotation, which runs all match long.
     bool Settle(int frames = 60 * 600) {
-        return scheduler.RunUntil([this] { return scheduler.RunningCount() == 0; }, frames)
+        return scheduler
+            .RunUntil(
+                [this] {
+                    const bool music = manager != nullptr && manager->music.IsRunning();
+                    return scheduler.RunningCount() == (music ? 1u : 0u);
+                },
+                frames)
             .has_value();
     }
 

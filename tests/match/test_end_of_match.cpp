@@ -92,9 +92,10 @@ TEST_F(EndOfMatchTest, TheScoreListsThePlayingSlotsInTheirColours) {
 TEST_F(EndOfMatchTest, RestartIsRefusedWhileTheComputerMoves) {
     StartMatch();
     manager->map().sequencer.canDoAnyPlayerAction = false;
+    const std::size_t running = scheduler.RunningCount();
     manager->PressRestartMission();
     EXPECT_EQ(screen.Count("notAvailable"), 1);
-    EXPECT_EQ(scheduler.RunningCount(), 0u);
+    EXPECT_EQ(scheduler.RunningCount(), running);
     EXPECT_FALSE(manager->BlackCover.IsVisible());
 
     // Once the match has ended the end panel's restart goes ahead even so.
@@ -140,6 +141,22 @@ TEST_F(EndOfMatchTest, AnotherRoundGoesBackToTheMapListWithNoMapChosen) {
     Settle();
     EXPECT_EQ(manager->map().board.listOfPlayerStartPos.size(), 4u);
     EXPECT_TRUE(manager->hasStartedTheGame);
+}
+
+TEST_F(EndOfMatchTest, TheMatchMusicRotatesUntilTheMatchIsLeft) {
+    StartMatch();
+    ASSERT_TRUE(manager->music.IsRunning());
+    scheduler.RunFrames(static_cast<int>(kMusicCheckSeconds * 60) + 2);
+    ASSERT_EQ(audio.played.size(), 1u);
+    EXPECT_TRUE(audio.played[0] == "trackA" || audio.played[0] == "trackB") << audio.played[0];
+    EXPECT_EQ(manager->music.CurrentTrack(), audio.played[0]);
+
+    manager->GoAnotherRound();
+    Settle();
+    EXPECT_FALSE(manager->music.IsRunning());
+    audio.played.clear();
+    scheduler.RunFrames(static_cast<int>(kMusicCheckSeconds * 60) * 2);
+    EXPECT_TRUE(audio.played.empty());
 }
 
 TEST_F(EndOfMatchTest, TheMainMenuIsAskedForThenLoadedBehindTheCover) {
