@@ -31,7 +31,8 @@ Task MusicRotation::MusicListener() {
     while (true) {
         co_await WaitSeconds(kMusicCheckSeconds);
         if (current_.empty() || !audio_.IsPlaying(current_)) {
-            current_ = tracks_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(tracks_.size())))];
+            current_ = tracks_[static_cast<std::size_t>(
+                random_.Range(0, static_cast<int>(tracks_.size())))];
             audio_.Play(current_, false);
         }
     }
