@@ -1,9 +1,9 @@
-#include "frontend/localization/system_language.h"
+#include "texts/system_language.h"
 
 #include <cctype>
 #include <cstdlib>
 
-#include "frontend/localization/languages.h"
+#include "texts/languages.h"
 
 namespace hexfront {
 

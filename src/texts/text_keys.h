@@ -246,6 +246,7 @@ inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>
     "errorTitle",
     "errorDamagedMap",
     "errorMapNotFound",
+    "errorMapCannotStart",
     "errorSaveMap",
     "errorMapName",
     "errorDamagedSettings",

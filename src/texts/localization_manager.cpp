@@ -1,13 +1,13 @@
-#include "frontend/localization/localization_manager.h"
+#include "texts/localization_manager.h"
 
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "frontend/localization/languages.h"
-#include "frontend/localization/translate_object.h"
 #include "platform/log.h"
+#include "texts/languages.h"
+#include "texts/translate_object.h"
 
 namespace hexfront {
 namespace {
@@ -138,15 +138,15 @@ void LocalizationManager::CheckLanguage(int language) {
     static_cast<void>(LoadLocalizedText(ResourceNameOfLanguage(language)));
 }
 
-int LocalizationManager::FirstLanguageCheck(SettingsStore& settings,
+int LocalizationManager::FirstLanguageCheck(LanguageSetting& settings,
                                             std::span<const std::string> platformLocales,
                                             const EnvironmentLookup& environment) {
-    if (settings.Has(kLanguage)) {
-        return settings.Read(kLanguage);
+    if (const std::optional<int> stored = settings.StoredLanguage()) {
+        return *stored;
     }
     const int detected = DetectSystemLanguage(platformLocales, environment);
     // A failed write is in the log; this start still gets the system's language.
-    static_cast<void>(settings.Store(kLanguage, detected));
+    static_cast<void>(settings.StoreLanguage(detected));
     return detected;
 }
 

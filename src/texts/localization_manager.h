@@ -4,21 +4,31 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "frontend/localization/system_language.h"
-#include "match/settings/settings_store.h"
 #include "platform/resources.h"
 #include "platform/result.h"
 #include "platform/text_lookup.h"
+#include "texts/system_language.h"
 
 namespace hexfront {
 
 class TranslateObject;
+
+// Where the chosen language is kept between runs (the settings document's "language").
+class LanguageSetting {
+  public:
+    virtual ~LanguageSetting() = default;
+    // The stored language, when one is stored and readable.
+    virtual std::optional<int> StoredLanguage() const = 0;
+    // Written at once; a failure is logged by the store.
+    virtual Status StoreLanguage(int language) = 0;
+};
 
 class LocalizationManager final : public TextLookup {
   public:
@@ -51,7 +61,7 @@ class LocalizationManager final : public TextLookup {
     void CheckLanguage(int language);
     // The language of this start: the stored "language", or on the first start the system's
     // language, which is then stored.
-    int FirstLanguageCheck(SettingsStore& settings, std::span<const std::string> platformLocales,
+    int FirstLanguageCheck(LanguageSetting& settings, std::span<const std::string> platformLocales,
                            const EnvironmentLookup& environment = ProcessEnvironment());
     // The player picked another language in the options (which store it): load its texts and
     // refresh every translated text.

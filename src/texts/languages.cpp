@@ -1,4 +1,4 @@
-#include "frontend/localization/languages.h"
+#include "texts/languages.h"
 
 #include <cstddef>
 

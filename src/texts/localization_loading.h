@@ -1,8 +1,8 @@
 #pragma once
 // Loading the interface texts when a scene starts.
 
-#include "frontend/localization/localization_manager.h"
 #include "platform/task.h"
+#include "texts/localization_manager.h"
 
 namespace hexfront {
 

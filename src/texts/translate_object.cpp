@@ -1,8 +1,8 @@
-#include "frontend/localization/translate_object.h"
+#include "texts/translate_object.h"
 
 #include <utility>
 
-#include "frontend/localization/localization_manager.h"
+#include "texts/localization_manager.h"
 
 namespace hexfront {
 

@@ -1,4 +1,4 @@
-#include "frontend/localization/localization_loading.h"
+#include "texts/localization_loading.h"
 
 namespace hexfront {
 
