@@ -2,14 +2,18 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "platform/log.h"
 
 namespace hexfront {
 
@@ -26,15 +30,44 @@ std::string ErrnoText() {
 }
 
 // Our temporary files are hidden and carry this ending, so folder listings never show them.
+// Their name holds the writing process: ".hexfront.PID.tmp" (older versions wrote
+// ".NAME.PID.tmp", which is as long as the document's name plus the ending and fails for long
+// names). A write in progress owns its file; one whose process is gone was killed half way.
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kTemporaryStem = "hexfront";
 
 bool IsTemporaryName(const std::string& name) {
     return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' &&
            name.ends_with(kTemporarySuffix);
 }
 
+// The process that wrote a temporary file of ours, or nothing for any other name.
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+    if (!IsTemporaryName(name)) {
+        return std::nullopt;
+    }
+    const std::string_view body =
+        std::string_view(name).substr(1, name.size() - 1 - kTemporarySuffix.size());
+    const std::size_t dot = body.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return std::nullopt;
+    }
+    const std::string_view digits = body.substr(dot + 1);
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+bool ProcessRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 fs::path TemporaryPathFor(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + "." +
+    return target.parent_path() / ("." + std::string(kTemporaryStem) + "." +
                                    std::to_string(::getpid()) + std::string(kTemporarySuffix));
 }
 
@@ -196,11 +229,15 @@ Status DataFolder::WriteBytes(std::string_view relative, std::string_view bytes)
         return path.status();
     }
     const fs::path& target = *path;
+    const fs::path fileName = fs::path(relative).filename();
+    if (fileName.empty() || fileName == "." || relative.back() == '/') {
+        return Status::Failure("Cannot write " + Quoted(relative) + ": it names no file");
+    }
     std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
     if (fs::is_directory(target, ec)) {
         return Status::Failure("Cannot write " + Quoted(relative) + ": it is a folder");
     }
+    fs::create_directories(target.parent_path(), ec);
 
     const fs::path temporary = TemporaryPathFor(target);
     const auto fail = [&](const std::string& why) {
@@ -252,6 +289,37 @@ Status DataFolder::DeleteFile(std::string_view relative) const {
                                (ec ? ": " + ec.message() : ""));
     }
     return Status::Ok();
+}
+
+int DataFolder::RemoveAbandonedTemporaryFiles() const {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(root_, ec))) {
+        return 0;
+    }
+    // Links are not followed, so nothing outside the folder is ever looked at or removed.
+    int removed = 0;
+    fs::recursive_directory_iterator it(root_, fs::directory_options::none, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) {
+            continue;
+        }
+        const std::optional<pid_t> writer = TemporaryWriter(it->path().filename().string());
+        // A file of this very process is left over from an earlier one with the same number: no
+        // write of ours is running while we look.
+        if (!writer || (*writer != ::getpid() && ProcessRuns(*writer))) {
+            continue;
+        }
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed " + std::to_string(removed) +
+                  " temporary files of writes that were cut short");
+    }
+    return removed;
 }
 
 Result<std::vector<std::string>> DataFolder::ListFiles(std::string_view folder) const {
