@@ -45,7 +45,7 @@ TEST(DataFolderLeftovers, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse
         {"Maps/.Island.txt." + dead + ".tmp", true},  // the naming of older versions
         {"Maps/Deep/.settings.txt." + dead + ".tmp", true},
         {"Maps/.hexfront." + std::to_string(::getpid()) + ".tmp", true},  // an earlier run's
-        {"Maps/.hexfront." + alive + ".tmp", false},  // a write still running
+        {"Maps/.hexfront." + alive + ".tmp", false},                      // a write still running
         {"Maps/.hexfront.tmp", false},
         {"Maps/.hexfront.12x.tmp", false},
         {"Maps/hexfront." + dead + ".tmp", false},  // not hidden: not ours
