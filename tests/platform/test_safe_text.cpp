@@ -24,8 +24,11 @@ TEST(SafeText, InvalidBytesAndControlsAreEscapedAndValidTextPasses) {
         std::string shown;
     } cases[] = {
         {"Plaza Battle", "Plaza Battle"},
-        {"Übungsplatz \xE6\x97\xA5\xF0\x9F\x98\x80\ttab", "Übungsplatz \xE6\x97\xA5\xF0\x9F\x98\x80\ttab"},
-        {"a\xFF" "b", "a\\xFFb"},
+        {"Übungsplatz \xE6\x97\xA5\xF0\x9F\x98\x80\ttab",
+         "Übungsplatz \xE6\x97\xA5\xF0\x9F\x98\x80\ttab"},
+        {"a\xFF"
+         "b",
+         "a\\xFFb"},
         {"\x1B[2Jcleared", "\\x1B[2Jcleared"},
         {"line\nforged", "line\\x0Aforged"},
         {std::string("nul\0x", 5), "nul\\x00x"},
