@@ -32,7 +32,9 @@ std::string SetDown(std::string_view record) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         out += i == 0 ? "" : ";";
-        out += i == carried ? std::string_view("False") : i == link ? std::string_view() : fields[i];
+        out += i == carried ? std::string_view("False")
+               : i == link  ? std::string_view()
+                            : fields[i];
     }
     return out;
 }

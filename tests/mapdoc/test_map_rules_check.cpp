@@ -28,7 +28,9 @@ class MapRulesTest : public BuilderTest {
         unit->belongToPlayer = owner;
         return *unit;
     }
-    UnitCharacter& Infantry(int cell) { return Unit(board.AddUnit(0, Cell(cell).myPoint, random), 1); }
+    UnitCharacter& Infantry(int cell) {
+        return Unit(board.AddUnit(0, Cell(cell).myPoint, random), 1);
+    }
     static void Ride(UnitCharacter& unit, std::string transport) {
         unit.isBeingTransported = true;
         unit.myTransport_ID_INTERNAL = std::move(transport);
