@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/log.h"
+#include "fuzz_support.h"
+#include "platform/data_folder.h"
 #include "simulation.h"
 
 namespace {
@@ -19,32 +20,21 @@ namespace {
 constexpr int kPlayers = 8;
 constexpr int kRounds = 2;
 
-std::string MapFile() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/hexfront-fuzz-match-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made != nullptr ? made : "/tmp") + "/Fuzzed";
-    }();
-    return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hexfront::Log::SetLevel(hexfront::LogLevel::Error);
-    hexfront::Log::SetSink([](hexfront::LogLevel, std::string_view) {});
+    hexfront::fuzz::QuietLog();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hexfront::sim;
-    const std::string path = MapFile();
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    } else {
+    const hexfront::DataFolder folder(hexfront::fuzz::ScratchFolder());
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (!folder.WriteBytes("Fuzzed", bytes).ok()) {
         return 0;
     }
+    const std::string path = (folder.Root() / "Fuzzed").string();
     hexfront::Result<hexfront::MapDocument> document = ReadMapFile(path);
     if (!document) {
         return 0;
