@@ -142,6 +142,26 @@ void BM_LoadMapSide20Full(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMapSide20Full)->Unit(benchmark::kMillisecond);
 
+// Building the board from records already read and checked: the record readers at work, without
+// the file and its parsing.
+void BM_BuildReadMapSide20Full(benchmark::State& state) {
+    MapBench bench;
+    if (!bench.SaveFullBoard(state)) {
+        return;
+    }
+    const Result<MapDocument> read = OpenMapDocument(bench.store, "Maps/Bench.txt");
+    if (!read) {
+        state.SkipWithError("the map could not be read");
+        return;
+    }
+    for (auto _ : state) {
+        bench.builder.BuildLoadedDocument(*read);
+        bench.Finish();
+    }
+    state.counters["units"] = static_cast<double>(bench.board.listOfUnitsCharacters.size());
+}
+BENCHMARK(BM_BuildReadMapSide20Full)->Unit(benchmark::kMillisecond);
+
 // Reading and checking the document alone, without building the board.
 void BM_ReadAndCheckMapSide20Full(benchmark::State& state) {
     MapBench bench;

@@ -67,6 +67,8 @@ class Graph:
         for folder in sorted(p for p in (root / "src").iterdir() if p.is_dir()):
             if folder.name not in self.layers and (folder / "CMakeLists.txt").is_file():
                 self.layers[folder.name] = self.links.get(TARGET_PREFIX + folder.name, [])
+            elif folder.name not in self.layers and source_files(folder):
+                self.errors.append(f"src/{folder.name}/ holds sources but is no declared layer")
         for name, deps in self.layers.items():
             for dep in deps:
                 if dep.startswith(TARGET_PREFIX) and dep not in self.links:

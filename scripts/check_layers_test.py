@@ -97,7 +97,7 @@ class SmallTree(unittest.TestCase):
         })
         self.assertEqual(result.returncode, 0, result.stderr)
 
-    def test_a_circle_or_an_unknown_layer_in_the_declarations_is_refused(self):
+    def test_a_circle_an_unknown_layer_or_an_undeclared_folder_is_refused(self):
         circle = SMALL_TREE["CMakeLists.txt"].replace("some_json::lib", "hexfront_top")
         result = self.check_with({"CMakeLists.txt": circle})
         self.assertEqual(result.returncode, 1)
@@ -109,6 +109,10 @@ class SmallTree(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("layer middle depends on hexfront_bsae, which is no layer or target",
                       result.stderr)
+
+        result = self.check_with({"src/stray/stray.cpp": '#include "top/deep/top.h"\n'})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/stray/ holds sources but is no declared layer", result.stderr)
 
     def test_a_needless_declaration_is_named_without_failing(self):
         needless = SMALL_TREE["CMakeLists.txt"].replace(

@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang clang-format
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libasound2-dev
     libgl1-mesa-dri
     nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-wqy-microhei
     xvfb xauth imagemagick
+    librsvg2-bin lintian desktop-file-utils appstream
     python3
 )
 

@@ -5,14 +5,9 @@
 namespace hexfront {
 
 ComputerMatch::ComputerMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                             MatchOptions matchOptions, ComputerPlayer* sequencerSide)
-    : HeadlessMatch(std::move(board), texts, seed, matchOptions,
-                    sequencerSide != nullptr ? sequencerSide : &computer, &computer) {
-    computer.Attach(PartsOf(map(), options, scheduler, random, prices));
-}
-
-ComputerMatch::~ComputerMatch() {
-    computer.Detach();
-}
+                             MatchOptions matchOptions)
+    : HeadlessMatch(std::move(board), texts, seed, matchOptions, MakeComputerPlayers),
+      // The board controller made them with the factory above.
+      computer(static_cast<ComputerPlayers&>(map().Computers())) {}
 
 }  // namespace hexfront

@@ -8,69 +8,28 @@
 #include <memory>
 #include <vector>
 
+#include "ai/base_production.h"
+#include "ai/movement_planning.h"
+#include "ai/npc_move.h"
+#include "ai/unit_tasks.h"
 #include "platform/hex_grid.h"
-#include "rules/walk.h"
 #include "turns/turn_sequencer_computer.h"
 
 namespace hexfront {
 
-class BoardRegistry;
-class CapturePart;
-class CombatPart;
-class GameRandom;
-class HealingPart;
 class Location;
 class MapGenerator;
-class MovementPart;
-class MovementPlanner;
-class NpcMover;
-class RecruitPart;
-class Scheduler;
-class SupplyPart;
-class TargetSetsPart;
-class TransportPart;
 class UnitCharacter;
-class UnitPrices;
-class UnitWalker;
-struct MatchOptions;
 
-// The board controller's parts the computer players play with.
-struct ComputerPlayerParts {
-    BoardRegistry& board;
-    const MatchOptions& options;
-    MovementPart& movement;
-    TargetSetsPart& targets;
-    UnitWalker& walker;
-    CombatPart& combat;
-    SupplyPart& supply;
-    HealingPart& healing;
-    CapturePart& capture;
-    RecruitPart& recruit;
-    TransportPart& transport;
-    Scheduler& scheduler;
-    GameRandom& random;  // the rule source: every decision draws from it
-    const UnitPrices& prices;
-};
-
-// The parts of a built board controller.
-ComputerPlayerParts PartsOf(MapGenerator& map, const MatchOptions& options, Scheduler& scheduler,
-                            GameRandom& random, const UnitPrices& prices);
-
-class ComputerPlayers : public ComputerPlayer, public ComputerUnitActions {
+class ComputerPlayers : public ComputerSide {
   public:
-    ComputerPlayers();
-    ~ComputerPlayers() override;
+    // They play with the parts of `map`, and draw from its rule source.
+    explicit ComputerPlayers(MapGenerator& map);
     ComputerPlayers(const ComputerPlayers&) = delete;
     ComputerPlayers& operator=(const ComputerPlayers&) = delete;
 
-    // The board controller is given its computer players when it is built, and they play with
-    // its parts, so they are attached once it stands. Until then (and after `Detach`) every unit
-    // hands its turn on at once and no base builds.
-    void Attach(const ComputerPlayerParts& parts);
-    void Detach();
-
     // The tutorial missions: every computer unit looks for a fight first, whatever its task.
-    void SetTutorialMission(bool tutorial);
+    void SetTutorialMission(bool tutorial) { tasks_.tutorialMission = tutorial; }
 
     // ComputerPlayer
     void AssignTasks(Location& base) override;
@@ -87,13 +46,17 @@ class ComputerPlayers : public ComputerPlayer, public ComputerUnitActions {
     void RecruitAirUnitFromAircraftCarrier(UnitCharacter& carrier) override;
 
     // The planning queries and the move order, for whoever drives the players directly.
-    MovementPlanner* Planner();
-    NpcMover* Mover();
+    MovementPlanner& Planner() { return planner_; }
+    NpcMover& Mover() { return mover_; }
 
   private:
-    struct Brain;
-    std::unique_ptr<Brain> brain_;
-    bool tutorialMission_ = false;
+    MovementPlanner planner_;
+    NpcMover mover_;
+    BaseProduction production_;
+    UnitTasks tasks_;
 };
+
+// The game's own computer players, for the board controller that makes them.
+std::unique_ptr<ComputerSide> MakeComputerPlayers(MapGenerator& map);
 
 }  // namespace hexfront

@@ -4,6 +4,7 @@
 
 #include "ai/movement_planning.h"
 #include "model/board_registry.h"
+#include "model/unit_action.h"
 #include "platform/random.h"
 #include "platform/task.h"
 #include "rules/movement.h"
@@ -27,13 +28,12 @@ NpcMover::NpcMover(BoardRegistry& board, const MovementPart& movement, MovementP
       random_(random) {}
 
 int NpcMover::MoveNPCTo(UnitCharacter& unit, HexPoint thisPoint) {
+    const ActionStep step(unit);
     if (unit.NumberOfMoves <= 0 || !unit.canAction) {
-        unit.canPassToTheNextUnit = true;
         return kNpcMoveNothing;
     }
     const MovementClass movement = MovementClassOf(unit.typeOfUnit);
     if (movement == MovementClass::none) {
-        unit.canPassToTheNextUnit = true;
         return kNpcMoveNothing;
     }
     auto path = movement_.FindPathFor(unit, thisPoint, false);
@@ -70,7 +70,6 @@ int NpcMover::Approach(UnitCharacter& unit, HexPoint thisPoint) {
     random_.Shuffle(candidates);
     const HexPoint q = MovementPlanner::ReturnPointWithLessDistance(unit.myPoint, candidates);
     if (q == unit.myPoint) {
-        unit.canPassToTheNextUnit = true;
         return kNpcMoveNothing;
     }
     auto path = movement_.FindPathFor(unit, q, false);
@@ -82,7 +81,6 @@ int NpcMover::Approach(UnitCharacter& unit, HexPoint thisPoint) {
 
 int NpcMover::NoWay(UnitCharacter& unit) {
     if (unit.belongToPlayer == board_.currentHumanPlayerIndexTurn) {
-        unit.canPassToTheNextUnit = true;
         return kNpcMoveNothing;
     }
     if (UnitCharacter* target = computer_.SearchForAttackOpportunity(unit)) {

@@ -28,8 +28,8 @@ class NpcMover {
              UnitWalker& walker, Scheduler& scheduler, ComputerUnitActions& computer,
              GameRandom& random);
 
-    // 1 when a walk was started, 2 when an attack was started instead, 0 otherwise (the unit
-    // then has handed the turn on, or the attack search it ran has).
+    // 1 when a walk was started, 2 when an attack was started instead, 0 otherwise (nothing of
+    // the move goes on, so neither does the unit's action).
     int MoveNPCTo(UnitCharacter& unit, HexPoint thisPoint);
 
   private:

@@ -4,6 +4,7 @@
 #include "ai/npc_move.h"
 #include "model/board_registry.h"
 #include "model/player_info.h"
+#include "model/unit_action.h"
 #include "model/unit_prices.h"
 #include "platform/random.h"
 #include "platform/task.h"
@@ -111,13 +112,12 @@ bool UnitTasks::Resupplies(UnitCharacter& unit) {
     } else {
         return false;
     }
-    unit.canPassToTheNextUnit = true;
     return true;
 }
 
 void UnitTasks::ExecuteTask(UnitCharacter& unit) {
     BoardRegistry& board = parts_.board;
-    unit.canPassToTheNextUnit = false;
+    const ActionStep action = BeginAction(unit);
     if (unit.isCapturingLocation) {
         if (Location* base = board.GetLocationWithPoint(unit.myPoint)) {
             parts_.capture.GetCaptured(*base, unit);
@@ -125,7 +125,6 @@ void UnitTasks::ExecuteTask(UnitCharacter& unit) {
     }
     if (unit.justSpawned) {
         unit.justSpawned = false;
-        unit.canPassToTheNextUnit = true;
         return;
     }
     if (Resupplies(unit)) {
@@ -147,8 +146,6 @@ void UnitTasks::ExecuteTask(UnitCharacter& unit) {
         unit.currentTask == kTaskHoldBack) {
         if (const Location* home = parts_.planner.GetNearestOwnedBaseToDefend(unit)) {
             parts_.mover.MoveNPCTo(unit, home->myPoint);
-        } else {
-            unit.canPassToTheNextUnit = true;
         }
     }
     if (tutorialMission || unit.currentTask == kTaskAttack) {
@@ -160,7 +157,7 @@ void UnitTasks::ExecuteTask(UnitCharacter& unit) {
             // The empty search let the turn go on; the advance must hold it again until the
             // unit has arrived, or the next unit would walk into the cells this one is taking.
             unit.currentTask = kTaskAdvance;
-            unit.canPassToTheNextUnit = false;
+            HoldTheTurnAgain(unit);
         }
     }
     if (unit.currentTask == kTaskAdvance) {
@@ -185,8 +182,6 @@ void UnitTasks::Advance(UnitCharacter& unit) {
         AdvanceCarrier(unit);
     } else if (unit.IsNavalUnit()) {
         AdvanceWarship(unit);
-    } else {
-        unit.canPassToTheNextUnit = true;
     }
 }
 
@@ -204,7 +199,6 @@ void UnitTasks::AdvanceAirTransport(UnitCharacter& unit) {
         const Location* target =
             nearest ? planner.GetNearestBaseToRaid(unit) : planner.GetRandomBaseToRaid(unit);
         if (target == nullptr) {
-            unit.canPassToTheNextUnit = true;
             return;
         }
         unit.isTransportingToAttack = true;
@@ -215,8 +209,7 @@ void UnitTasks::AdvanceAirTransport(UnitCharacter& unit) {
     }
     if (const Location* hq = planner.GetNearestOwnedHeadquarters(unit)) {
         if (HexDistance(unit.myPoint, hq->myPoint) == 1) {
-            unit.canPassToTheNextUnit = true;  // waits there for troops
-            return;
+            return;  // waits there for troops
         }
         parts_.mover.MoveNPCTo(unit, planner.GetEmptyOfAirUnitsNeighbourPoint(hq->myPoint));
         return;
@@ -289,14 +282,11 @@ void UnitTasks::AdvanceLander(UnitCharacter& unit) {
         } else if (OnOwnHarbor(board, unit)) {
             // Out of the harbour onto water by the shore, where troops can come aboard.
             MoveOrPass(unit, planner.GetEmptyOfNavalUnitsNeighbourPointButNearLand(unit.myPoint));
-        } else {
-            unit.canPassToTheNextUnit = true;
         }
         return;
     }
     const Location* target = planner.GetNearestBaseToRaid(unit);
     if (target == nullptr) {
-        unit.canPassToTheNextUnit = true;
         return;
     }
     MoveOrPass(unit, planner.GetBestPointNearLandToDropHoverTransport(unit, target->myPoint));
@@ -307,7 +297,7 @@ void UnitTasks::AdvanceCarrier(UnitCharacter& unit) {
     const Location* target = planner.GetNearestBaseToRaidForNaval(unit);
     if (target == nullptr) {
         if (parts_.random.Range(0, 2) != 0) {
-            LaunchAndPass(unit);
+            RecruitAirUnitFromAircraftCarrier(unit);
         } else {
             MoveOrPass(unit, planner.GetEmptyOfNavalUnitsNeighbourPoint(unit.myPoint));
         }
@@ -319,7 +309,7 @@ void UnitTasks::AdvanceCarrier(UnitCharacter& unit) {
     } else if (OnOwnHarbor(parts_.board, unit)) {
         MoveOrPass(unit, planner.GetEmptyOfNavalUnitsNeighbourPoint(unit.myPoint));
     } else {
-        LaunchAndPass(unit);
+        RecruitAirUnitFromAircraftCarrier(unit);
     }
 }
 
@@ -346,14 +336,12 @@ void UnitTasks::TransportedStep(UnitCharacter& unit) {
     MovementPlanner& planner = parts_.planner;
     const Location* target = planner.GetNearestBaseToRaid(unit);
     if (target == nullptr) {
-        unit.canPassToTheNextUnit = true;
         return;
     }
     std::vector<HexPoint> exits;
     if (HexDistance(unit.myPoint, target->myPoint) <= kAirDropDistance &&
         planner.IsMyTransportAirTransport(unit.myTransport_ID_INTERNAL)) {
         if (!planner.GetListOfPointsToPossibleExitAirTransport(unit.myPoint, exits)) {
-            unit.canPassToTheNextUnit = true;
             return;
         }
         Unload(unit, parts_.random.Pick(exits));
@@ -370,7 +358,6 @@ void UnitTasks::TransportedStep(UnitCharacter& unit) {
         }
     }
     // Still far from the target: the unit stays on board.
-    unit.canPassToTheNextUnit = true;
 }
 
 // ---- Small steps -----------------------------------------------------------------------------
@@ -390,9 +377,7 @@ void UnitTasks::Wander(UnitCharacter& unit) {
 }
 
 void UnitTasks::MoveOrPass(UnitCharacter& unit, HexPoint point) {
-    if (point == unit.myPoint) {
-        unit.canPassToTheNextUnit = true;
-    } else {
+    if (point != unit.myPoint) {
         parts_.mover.MoveNPCTo(unit, point);
     }
 }
@@ -413,16 +398,11 @@ void UnitTasks::Unload(UnitCharacter& unit, HexPoint point) {
     parts_.scheduler.Start(parts_.transport.MoveCharacterToExit(unit, point), &unit);
 }
 
-void UnitTasks::LaunchAndPass(UnitCharacter& carrier) {
-    RecruitAirUnitFromAircraftCarrier(carrier);
-    carrier.canPassToTheNextUnit = true;
-}
-
 // ---- Fights and launches ---------------------------------------------------------------------
 
 UnitCharacter* UnitTasks::SearchForAttackOpportunity(UnitCharacter& unit) {
     if (NeverAttacks(unit)) {
-        unit.canPassToTheNextUnit = true;
+        HandOnNow(unit);
         return nullptr;
     }
     const TargetSetsPart& targets = parts_.targets;
@@ -435,7 +415,7 @@ UnitCharacter* UnitTasks::SearchForAttackOpportunity(UnitCharacter& unit) {
         candidates = targets.ReturnEnemiesInTheSameTileToAttack(unit);
     }
     if (candidates.empty()) {
-        unit.canPassToTheNextUnit = true;
+        HandOnNow(unit);
         return nullptr;
     }
     parts_.random.Shuffle(candidates);

@@ -90,9 +90,8 @@ class UnitTasks {
     void GoToTheLander(UnitCharacter& unit);
     void Board(UnitCharacter& unit, const UnitCharacter& transport);
     void Unload(UnitCharacter& unit, HexPoint point);
-    // MoveNPCTo, or only handing the turn on when the cell is the unit's own.
+    // MoveNPCTo, or nothing more when the cell is the unit's own.
     void MoveOrPass(UnitCharacter& unit, HexPoint point);
-    void LaunchAndPass(UnitCharacter& carrier);
 
     UnitTaskParts parts_;
 };

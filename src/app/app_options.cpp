@@ -1,7 +1,9 @@
 #include "app/app_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -39,22 +41,27 @@ Result<float> ParseStrength(std::string_view option, std::string_view text) {
     return value;
 }
 
+// The options that take no value, each switching one thing on.
+struct Flag {
+    std::string_view name;
+    bool AppOptions::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--help", &AppOptions::help},       {"-h", &AppOptions::help},
+    {"--version", &AppOptions::version}, {"--paths", &AppOptions::paths},
+    {"--verbose", &AppOptions::verbose}, {"--windowed", &AppOptions::windowed},
+};
+
 }  // namespace
 
 Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (option == "--verbose") {
-            options.verbose = true;
-            continue;
-        }
-        if (option == "--windowed") {
-            options.windowed = true;
+        const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                       [&](const Flag& f) { return f.name == option; });
+        if (flag != std::end(kFlags)) {
+            options.*(flag->field) = true;
             continue;
         }
         const bool takesValue =
@@ -130,7 +137,13 @@ std::string AppUsage(const std::string& programName) {
            "say\n"
            "  --screenshot FILE    after the last frame, save the screen as a PNG and quit\n"
            "  --verbose            log more detail\n"
+           "  --paths              show where the assets and the data folder are\n"
+           "  --version            show the version\n"
            "  --help               show this text\n";
+}
+
+std::string AppVersionLine() {
+    return std::string("hexfront ") + HEXFRONT_VERSION;
 }
 
 }  // namespace hexfront

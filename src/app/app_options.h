@@ -30,8 +30,13 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     // Frames to draw before quitting (and taking the screenshot); none = run until closed.
     std::optional<int> frames;
+    // Also logs what a normal start keeps to itself: where things are, the sound and vertical
+    // sync fallbacks, the first frame's time, the peak memory.
     bool verbose = false;
     bool help = false;
+    bool version = false;
+    // Print where the assets are read from and where the player's data is kept, then quit.
+    bool paths = false;
 };
 
 inline constexpr int kMinWindowSide = 320;
@@ -42,5 +47,8 @@ inline constexpr int kMaxFrames = 1000000;
 Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args);
 
 std::string AppUsage(const std::string& programName);
+
+// "hexfront 0.1.0": what --version prints.
+std::string AppVersionLine();
 
 }  // namespace hexfront

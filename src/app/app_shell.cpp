@@ -22,17 +22,21 @@
 #include "app/touch_gestures.h"
 #include "app/ui_font.h"
 #include "app/ui_painter.h"
+#include "app/world_painter.h"
 #include "frontend/localization/localization_manager.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "play/scene_director.h"
+#include "presentation/world_drawing.h"
 
 namespace hexfront {
 namespace {
 
 constexpr double kFixedFrame = 1.0 / 60.0;
+// The emblem is also the desktop's icon of the game (installed into the icon theme).
+constexpr std::string_view kWindowIcon = "images/hexfront_emblem.svg";
 
 // Widths for the layout when the font could not be opened: texts are then not drawn, but the
 // panels keep their shape.
@@ -80,6 +84,7 @@ class Game {
             Log::Error("Text is not shown: " + font.error());
         }
         painter_ = std::make_unique<UiPainter>(batch_, pictures_, font_.get());
+        world_ = std::make_unique<WorldPainter>(batch_, pictures_);
         const TextMeasurer& measurer =
             font_ ? static_cast<const TextMeasurer&>(*font_) : roughMeasurer_;
         director_ = std::make_unique<SceneDirector>(measurer, resources_, store_,
@@ -116,6 +121,7 @@ class Game {
     std::unique_ptr<UiFont> font_;
     RoughMeasurer roughMeasurer_;
     std::unique_ptr<UiPainter> painter_;
+    std::unique_ptr<WorldPainter> world_;
     DataFolder folder_;
     KeyValueStore store_;
     AudioMixer mixer_;
@@ -240,8 +246,13 @@ Status Game::Draw() {
     if (font_) {
         font_->StartFrame();
     }
-    batch_.Begin(static_cast<float>(drawable.width), static_cast<float>(drawable.height));
+    const Vec2 screen{static_cast<float>(drawable.width), static_cast<float>(drawable.height)};
+    batch_.Begin(screen.x, screen.y);
     if (Scene* scene = director_->Current()) {
+        // The battlefield first: the interface is drawn over it.
+        if (const WorldDrawing* world = scene->World()) {
+            world_->Paint(*world, screen);
+        }
         const DrawList list = scene->ui().BuildDrawList();
         painter_->Paint(list, scene->ui().Scale());
     }
@@ -352,13 +363,12 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
             Log::Info("first frame after " +
                       std::to_string(std::lround(MillisecondsSince(launched))) + " ms (" +
                       std::to_string(batch_.DrawCallsLastFrame()) + " draw calls)");
-            // Sound comes after the first picture: looking for a sound card can take a while.
+            // Sound and the icon come after the first picture: looking for a sound card can take
+            // a while, and the icon is not worth the wait.
             mixer_.Open();
+            window_.SetIcon(resources_, kWindowIcon);
         }
         if (finished) {
-            if (!presses_.empty()) {
-                Log::Warning("Not pressed, never shown: \"" + presses_.front() + "\"");
-            }
             break;
         }
         if (!timed && platform_.FrameRateCap() > 0) {
@@ -370,6 +380,16 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
                 SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
             }
         }
+    }
+    // A script that films a screen must learn that its press missed, whatever ended the run.
+    if (!presses_.empty()) {
+        std::string left;
+        for (std::size_t i = 1; i < presses_.size(); ++i) {
+            left += (i == 1 ? " (nor, after it, \"" : ", \"") + presses_[i] + "\"";
+        }
+        Log::Error("Not pressed: \"" + presses_.front() + "\" was never shown" +
+                   (left.empty() ? "" : left + ")"));
+        status = 1;
     }
     if (drawn > 1) {
         char average[32];
@@ -389,7 +409,7 @@ int RunWindow(const AppOptions& options, const Resources& resources,
     }
     GameWindow& window = **opened;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        Log::Warning(std::string("No game pad: ") + SDL_GetError());
+        Log::Info(std::string("No game pad: ") + SDL_GetError());
     }
     Result<GlRenderer> renderer = GlRenderer::Create();
     Result<SpriteBatch> batch = SpriteBatch::Create();
@@ -412,7 +432,8 @@ int RunWindow(const AppOptions& options, const Resources& resources,
 
 int RunGame(const AppOptions& options, const char* argv0,
             std::chrono::steady_clock::time_point launched) {
-    Log::SetLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
+    // A normal start says nothing; what goes wrong for the player still does.
+    Log::SetLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
     const Resources resources(Resources::Locate(options.assetsDir, argv0));
     std::error_code error;
     if (!std::filesystem::is_directory(resources.Root(), error)) {

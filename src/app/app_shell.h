@@ -11,8 +11,9 @@
 
 namespace hexfront {
 
-// Returns the process exit status: 0 when the run ended as asked, 1 when the window, the
-// renderer or the screenshot failed (the reason is logged).
+// Returns the process exit status: 0 when the run ended as asked, 1 when there is no display,
+// the window, the renderer or the screenshot failed, or a --press was never taken (the reason is
+// logged).
 int RunGame(const AppOptions& options, const char* argv0,
             std::chrono::steady_clock::time_point launched);
 

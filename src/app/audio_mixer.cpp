@@ -1,9 +1,12 @@
 #include "app/audio_mixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "app/sound_synth.h"
 #include "frontend/front_platform.h"
@@ -16,6 +19,18 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// ALSA writes to stderr on its own while SDL looks for a sound card; a machine without one is no
+// problem of the player's, so those lines wait for --verbose like the rest.
+void LogAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+             const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    Log::Debug(std::string("ALSA: ") + text);
+}
+
 }  // namespace
 
 void AudioMixer::Open() {
@@ -26,12 +41,13 @@ void AudioMixer::Open() {
     for (const std::string_view name : kFrontendSounds) {
         tracks_[std::string(name)].channel = name == kThemeSound ? -1 : channel++;
     }
+    snd_lib_error_set_handler(LogAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
+        Log::Info(std::string("No sound, playing silent: ") + SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound: ") + Mix_GetError());
+        Log::Info(std::string("No sound, playing silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/log.h"
 
 namespace hexfront {
@@ -12,6 +15,28 @@ namespace {
 std::string GlString(GLenum name) {
     const GLubyte* text = glGetString(name);
     return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : "unknown";
+}
+
+// Without a screen SDL falls back to a window nobody can see, and the game would run there until
+// killed. That stays possible when asked for by name (SDL_VIDEODRIVER=offscreen); otherwise the
+// player learns at once what is missing.
+Status RefuseInvisibleDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return Status::Ok();
+    }
+    const std::string name(driver);
+    if (name != "offscreen" && name != "dummy") {
+        return Status::Ok();
+    }
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && std::string(asked).find(name) != std::string::npos) {
+        return Status::Ok();
+    }
+    return Status::Failure(
+        "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY leads "
+        "to one). Start the game inside a desktop session, or under xvfb-run for screenshots; "
+        "hexfront-sim plays matches without a window");
 }
 
 }  // namespace
@@ -25,6 +50,9 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(const std::string& title, i
         return Opened::Failure(std::string("cannot start SDL video: ") + SDL_GetError());
     }
     window->videoStarted_ = true;
+    if (Status display = RefuseInvisibleDisplay(); !display) {
+        return Opened::Failure(display.error());
+    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         return Opened::Failure(std::string("cannot start SDL_image: ") + IMG_GetError());
     }
@@ -60,7 +88,7 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(const std::string& title, i
                                std::to_string(epoxy_gl_version()) + ", 3.3 is needed");
     }
     if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) {
-        Log::Warning(std::string("vertical sync is not available: ") + SDL_GetError());
+        Log::Info(std::string("Vertical sync is not available: ") + SDL_GetError());
     }
     Log::Info("OpenGL " + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER));
     return Opened(std::move(window));
@@ -98,6 +126,27 @@ PixelSize GameWindow::DrawableSize() const {
 
 void GameWindow::Present() {
     SDL_GL_SwapWindow(window_);
+}
+
+void GameWindow::SetIcon(const Resources& resources, std::string_view picture) {
+    constexpr int kIconPixels = 64;
+    const Result<std::vector<std::uint8_t>> bytes = resources.ReadBytes(picture);
+    if (!bytes) {
+        Log::Info("No window icon: " + bytes.error());
+        return;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* icon =
+        stream != nullptr ? IMG_LoadSizedSVG_RW(stream, kIconPixels, kIconPixels) : nullptr;
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
+    if (icon == nullptr) {
+        Log::Info("No window icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace hexfront

@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/resources.h"
 #include "platform/result.h"
 
 namespace hexfront {
@@ -31,6 +33,8 @@ class GameWindow {
     // Real pixels of the drawable; larger than the window size on a HiDPI screen.
     PixelSize DrawableSize() const;
     void Present();
+    // Shows the SVG picture of that name as the window's icon; without it the desktop's default.
+    void SetIcon(const Resources& resources, std::string_view picture);
     SDL_Window* Handle() const { return window_; }
 
   private:

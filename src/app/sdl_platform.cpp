@@ -38,7 +38,7 @@ bool SdlPlatform::KeepWindowed(const char* what) {
 
 void SdlPlatform::SetVSync(bool on) {
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) {
-        Log::Warning(std::string("Vertical sync is not available: ") + SDL_GetError());
+        Log::Info(std::string("Vertical sync is not available: ") + SDL_GetError());
     }
 }
 

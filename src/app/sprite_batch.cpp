@@ -120,18 +120,21 @@ void SpriteBatch::Push(Vec2 p, float u, float v, SpriteColour colour) {
     vertices_.push_back({p.x, p.y, u, v, colour.r, colour.g, colour.b, colour.a});
 }
 
-void SpriteBatch::DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour) {
+void SpriteBatch::DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour,
+                            bool flipX) {
     Use(texture);
     const Vec2 topLeft{dst.x, dst.y};
     const Vec2 topRight{dst.x + dst.w, dst.y};
     const Vec2 bottomLeft{dst.x, dst.y + dst.h};
     const Vec2 bottomRight{dst.x + dst.w, dst.y + dst.h};
-    Push(topLeft, 0.0f, 0.0f, colour);
-    Push(topRight, 1.0f, 0.0f, colour);
-    Push(bottomRight, 1.0f, 1.0f, colour);
-    Push(topLeft, 0.0f, 0.0f, colour);
-    Push(bottomRight, 1.0f, 1.0f, colour);
-    Push(bottomLeft, 0.0f, 1.0f, colour);
+    const float left = flipX ? 1.0f : 0.0f;
+    const float right = 1.0f - left;
+    Push(topLeft, left, 0.0f, colour);
+    Push(topRight, right, 0.0f, colour);
+    Push(bottomRight, right, 1.0f, colour);
+    Push(topLeft, left, 0.0f, colour);
+    Push(bottomRight, right, 1.0f, colour);
+    Push(bottomLeft, left, 1.0f, colour);
 }
 
 void SpriteBatch::FillRect(SpriteRect dst, SpriteColour colour) {

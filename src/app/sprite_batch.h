@@ -42,8 +42,10 @@ class SpriteBatch {
 
     // Starts a frame over a view of viewWidth x viewHeight window units.
     void Begin(float viewWidth, float viewHeight);
-    // The whole texture stretched over dst, tinted by colour (white leaves it as it is).
-    void DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour = {});
+    // The whole texture stretched over dst, tinted by colour (white leaves it as it is), and
+    // mirrored left to right when asked.
+    void DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour = {},
+                   bool flipX = false);
     void FillRect(SpriteRect dst, SpriteColour colour);
     // From here on draws only inside `clip`, in view units, which must then be the drawable's
     // pixels (as the interface draws); null draws on the whole view again.

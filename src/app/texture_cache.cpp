@@ -24,7 +24,7 @@ const GlTexture* TextureCache::Picture(std::string_view name, int pixelWidth, in
         if (loaded) {
             entry = std::move(loaded).value();
         } else {
-            Log::Error("Picture \"" + std::string(name) + "\" is not shown: " + loaded.error());
+            Log::Info("Picture \"" + std::string(name) + "\" is not shown: " + loaded.error());
         }
         found = entries_.emplace(std::move(key), std::move(entry)).first;
     }

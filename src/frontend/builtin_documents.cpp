@@ -57,8 +57,8 @@ InstallReport InstallBuiltInDocuments(const Resources& resources, const KeyValue
     }
     if (report.missing > 0) {
         // Expected while the built-in maps are still being made; one line, not one per map.
-        Log::Warning(std::to_string(report.missing) +
-                     " built-in maps are not in the assets and were not installed");
+        Log::Info(std::to_string(report.missing) +
+                  " built-in maps are not in the assets and were not installed");
     }
     return report;
 }

@@ -35,6 +35,8 @@ struct FrontendContext {
     Vec2 screenPixels{1920.0f, 1080.0f};
 };
 
+struct WorldDrawing;
+
 class Scene {
   public:
     explicit Scene(FrontendContext& context);
@@ -54,6 +56,10 @@ class Scene {
     virtual void OnGesture(const Gesture& /*gesture*/) {}
     // One frame: the tasks, then the interface's after-frame work.
     void Frame(double seconds);
+
+    // The battlefield the app draws under the interface this frame; the front-end screens have
+    // none.
+    virtual const WorldDrawing* World() const { return nullptr; }
 
     Interface& ui() { return ui_; }
     Scheduler& scheduler() { return scheduler_; }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "mapdoc/map_rules_check.h"
-#include "mapdoc/record_fields.h"
+#include "mapdoc/record_tables.h"
 #include "platform/hex_grid.h"
 #include "platform/log.h"
 
@@ -62,19 +62,15 @@ class DocumentReader {
     }
 
     void CheckRecord(const RecordFamily& family, const std::string& key, std::string_view record) {
-        const std::vector<std::string_view> fields = SplitRecord(record);
+        const RecordFieldList fields(record);
         if (fields.size() < family.minimumFields) {
             Problem(key + ": " + Count(fields.size(), "field") + ", at least " +
                     std::to_string(family.minimumFields) + " needed");
             return;
         }
-        // Every family but the tiles places its object on the cell named by its first field; a
-        // field that does not parse means cell 0, which every board has.
-        if (&family == &TileRecords() || !cellCount_) {
-            return;
-        }
-        const std::optional<std::int32_t> cell = ParseIntField(fields[0]);
-        if (cell && (*cell < 0 || *cell >= *cellCount_)) {
+        // A field that does not parse means cell 0, which every board has.
+        const std::optional<std::int32_t> cell = RecordCell(family, fields);
+        if (cell && cellCount_ && (*cell < 0 || *cell >= *cellCount_)) {
             Problem(key + ": cell " + std::to_string(*cell) + " is off the board of " +
                     std::to_string(*cellCount_) + " cells");
         }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "mapdoc/board_builder.h"
-#include "mapdoc/record_fields.h"
+#include "mapdoc/record_tables.h"
 #include "model/board_invariants.h"
 #include "model/player_start_pos.h"
 #include "platform/random.h"

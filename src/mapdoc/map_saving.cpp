@@ -1,7 +1,7 @@
 #include "mapdoc/map_saving.h"
 
 #include "mapdoc/map_document.h"
-#include "mapdoc/record_fields.h"
+#include "mapdoc/record_tables.h"
 #include "mapdoc/record_writers.h"
 #include "model/board_registry.h"
 #include "platform/log.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The field layer of map document records: a record is a text of fields joined by ";" with no
-// escaping, integers in decimal, booleans as "True" / "False". The tables name every field of each
-// record family in its stored order, so the validator and the map tool speak of fields the way a
-// map maker reads them.
+// escaping, integers in decimal, booleans as "True" / "False". Each record family describes its
+// fields once (record_tables.h); this layer reads and writes single fields by those descriptions.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,30 +10,40 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace hexfront {
 
 enum class RecordFieldKind { integer, boolean, text };
 
+// The value of one field, its alternatives in the order of the kinds.
+using FieldValue = std::variant<std::int32_t, bool, std::string_view>;
+
+// One field of a record family as a map maker reads it.
 struct RecordFieldSpec {
-    std::string_view name;
-    RecordFieldKind kind;
+    std::string_view name = {};  // the name of the member it holds
+    RecordFieldKind kind = RecordFieldKind::integer;
+    std::size_t position = 0;  // its place in the record, from 0
+    // What an integer that does not parse reads as; without one the object keeps what it held.
+    std::optional<std::int32_t> defaultValue = std::nullopt;
+    // Integers read are brought into [-limit, limit].
+    std::optional<std::int32_t> limit = std::nullopt;
+    // Records of fewer fields come from older versions, which did not have this one.
+    std::size_t presentFrom = 0;
+    // Read before every other field of the record.
+    bool appliedFirst = false;
 };
 
-// One family of records: its key prefix in the document, its fields in stored order, and how
-// many leading fields a record must have to be read at all (older documents are shorter).
+// One family of records: its key prefix in the document, its fields in stored order, how many
+// leading fields a record must have to be read at all (older documents are shorter), and the
+// field naming the cell its object stands on (none for tiles, which their key numbers).
 struct RecordFamily {
     std::string_view keyPrefix;
     std::span<const RecordFieldSpec> fields;
-    std::size_t minimumFields;
+    std::size_t minimumFields = 0;
+    std::optional<std::size_t> cellField;
 };
-
-const RecordFamily& TileRecords();
-const RecordFamily& LocationRecords();
-const RecordFamily& PlayerStartPosRecords();
-const RecordFamily& UnitRecords();
-const RecordFamily& SpawnerRecords();
 
 // The key of record i of a family: the prefix and i in decimal ("tile12").
 std::string RecordKey(std::string_view keyPrefix, std::size_t index);
@@ -43,7 +52,9 @@ std::string RecordKey(std::string_view keyPrefix, std::size_t index);
 std::vector<std::string_view> SplitRecord(std::string_view record);
 
 // A field is true only when it is exactly "True".
-bool ReadBoolField(std::string_view field);
+inline bool ReadBoolField(std::string_view field) {
+    return field == "True";
+}
 // A 32-bit decimal integer with an optional sign, blanks around it allowed; nothing otherwise.
 std::optional<std::int32_t> ParseIntField(std::string_view field);
 // Stores the field into target when it parses; otherwise target keeps what it held.
@@ -53,8 +64,6 @@ void ReadIntField(std::string_view field, std::int32_t& target);
 // add and subtract statistics freely, so an absurd number in a shared map is brought back inside
 // rather than overflowing there.
 inline constexpr std::int32_t kStatisticLimit = 1'000'000;
-// As ReadIntField, with the value brought into [-kStatisticLimit, kStatisticLimit].
-void ReadStatisticField(std::string_view field, std::int32_t& target);
 
 // The fields of one record, with fields beyond its end reading as empty (so as absent: false,
 // or the value the object held).
@@ -65,23 +74,37 @@ class RecordFieldList {
     std::string_view operator[](std::size_t i) const {
         return i < fields_.size() ? fields_[i] : std::string_view();
     }
-    bool Bool(std::size_t i) const { return ReadBoolField((*this)[i]); }
-    std::optional<std::int32_t> ParsedInt(std::size_t i) const { return ParseIntField((*this)[i]); }
-    void Int(std::size_t i, std::int32_t& target) const { ReadIntField((*this)[i], target); }
-    void Statistic(std::size_t i, std::int32_t& target) const {
-        ReadStatisticField((*this)[i], target);
-    }
 
   private:
     std::vector<std::string_view> fields_;
 };
 
+// An integer field as its description reads it: parsed, else its default, brought inside its
+// limit; nothing when it neither parses nor has a default.
+std::optional<std::int32_t> ReadIntegerField(const RecordFieldSpec& spec, std::string_view field);
+
+// The cell an object record names (a field that does not parse names its default, cell 0); none
+// for a family without a cell field.
+std::optional<std::int32_t> RecordCell(const RecordFamily& family, const RecordFieldList& fields);
+
 // Builds a record field by field.
 class RecordBuilder {
   public:
+    RecordBuilder() = default;
+    // Room for a record of about that many characters.
+    explicit RecordBuilder(std::size_t expectedSize) { text_.reserve(expectedSize); }
     RecordBuilder& Int(std::int64_t value);
     RecordBuilder& Bool(bool value);
     RecordBuilder& Text(std::string_view value);
+    RecordBuilder& Field(const FieldValue& value) {
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            return Int(*number);
+        }
+        if (const auto* flag = std::get_if<bool>(&value)) {
+            return Bool(*flag);
+        }
+        return Text(std::get<std::string_view>(value));
+    }
     std::string Take() { return std::move(text_); }
 
   private:

@@ -1,13 +1,14 @@
 #pragma once
-// Reading one record back onto its object, field by field in the order the game applies them.
-// The board-level readers that create bases, markers, units and spawners live with the board
-// builder; these put a record onto an object that already exists.
+// Reading one record back onto its object: the fields down the family's table (record_tables.h),
+// then what follows from them. The board-level readers that create bases, markers, units and
+// spawners live with the board builder; these put a record onto an object that already exists.
 
 #include <string_view>
 
 namespace hexfront {
 
 class GameRandom;
+class RecordFieldList;
 class WalkableCell;
 class UnitCharacter;
 struct RoadLists;
@@ -30,5 +31,6 @@ void SetTileFromTheString(WalkableCell& cell, std::string_view text, CellPaintCo
 // Applies a unit record's fields after the first (the cell) to the unit: the kind first, then the
 // statistics, then the identity. `random` is the rule source (kind set-up and identities).
 void ApplyUnitRecord(UnitCharacter& unit, std::string_view text, GameRandom& random);
+void ApplyUnitRecord(UnitCharacter& unit, const RecordFieldList& fields, GameRandom& random);
 
 }  // namespace hexfront

@@ -1,6 +1,6 @@
 #pragma once
-// The record of each object as a map document stores it (fields in the order of the record
-// tables in record_fields.cpp).
+// The record of each object as a map document stores it, written down its family's table
+// (record_tables.h).
 
 #include <string>
 

@@ -93,6 +93,8 @@ class UnitCharacter {
     bool isFallingBackToBaseToHealAndRearm = false;
     const Location* LocationToRaid = nullptr;
     bool canPassToTheNextUnit = false;
+    // The steps of the unit's action still running (model/unit_action.h).
+    std::int32_t actionStepsRunning = 0;
     bool couldNotFindAGoodAction = false;
     std::int32_t transportWillTransportHowMany = 0;
     bool isTransportingToAttack = false;

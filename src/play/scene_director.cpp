@@ -6,7 +6,9 @@
 #include "play/play_scene.h"
 
 namespace hexfront {
+namespace {
 
+// The program's scenes: the scene of a name, or null for a name the program does not know.
 std::unique_ptr<Scene> MakeScene(std::string_view name, FrontendContext& context) {
     if (name == kBootSceneName) {
         return std::make_unique<BootScene>(context);
@@ -19,6 +21,8 @@ std::unique_ptr<Scene> MakeScene(std::string_view name, FrontendContext& context
     }
     return nullptr;
 }
+
+}  // namespace
 
 SceneDirector::SceneDirector(const TextMeasurer& measurer, const Resources& resources,
                              const KeyValueStore& store, LocalizationManager& texts,

@@ -12,9 +12,6 @@
 
 namespace hexfront {
 
-// Makes the scene of a name; null for a name the program does not know.
-std::unique_ptr<Scene> MakeScene(std::string_view name, FrontendContext& context);
-
 // Keeps the current scene and changes it at the end of a frame when one asked to.
 class SceneDirector final : public SceneSwitcher {
   public:

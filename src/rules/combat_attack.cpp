@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/board_registry.h"
+#include "model/unit_action.h"
 #include "platform/random.h"
 #include "rules/attack_animations.h"
 #include "rules/battle_sink.h"
@@ -87,6 +88,7 @@ void CombatPart::StartAttackAnimations(UnitCharacter& unit, UnitCharacter& engag
 }
 
 Task CombatPart::AttackUnit(UnitCharacter& unit, UnitCharacter& engagedUnit) {
+    const ActionStep step(unit);
     const MatchOptions& options = parts_.options;
     unit.hasFinishedAttackAnimations = false;
     SpendAttack(unit);
@@ -143,6 +145,7 @@ Task CombatPart::AttackUnit(UnitCharacter& unit, UnitCharacter& engagedUnit) {
 }
 
 Task CombatPart::AttackUnitWithCruiseMissile(UnitCharacter& unit, UnitCharacter& engagedUnit) {
+    const ActionStep step(unit);
     unit.hasFinishedAttackAnimations = false;
     unit.NumberOfAttacks = 0;
     unit.NumberOfMoves = 0;

@@ -44,7 +44,6 @@ void SetEffectsOfDamage(UnitCharacter& unit) {
 
 void CombatPart::RefreshAfterBattle(UnitCharacter& unit) {
     BoardRegistry& board = parts_.board;
-    unit.canPassToTheNextUnit = true;
     if (unit.currentHealth > 0) {
         if (unit.belongToPlayer == board.currentHumanPlayerIndexTurn ||
             !parts_.options.hasFogOfwar || !unit.willSetOutOfSight) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/board_registry.h"
+#include "model/unit_action.h"
 #include "rules/match_options.h"
 #include "rules/movement.h"
 #include "rules/presentation_sink.h"
@@ -76,6 +77,7 @@ TaskHandle TransportPart::Board(UnitCharacter& unit, UnitCharacter* transport, H
 }
 
 Task TransportPart::MoveCharacterToEnter(UnitCharacter& unit, HexPoint thisPoint) {
+    const ActionStep step(unit);
     PresentationSink& presentation = parts_.presentation;
     unit.canAction = false;
     presentation.SetMovingAnimation(unit, true);
@@ -99,7 +101,6 @@ Task TransportPart::MoveCharacterToEnter(UnitCharacter& unit, HexPoint thisPoint
     HideCharacter(unit);
     presentation.RefreshActionPointsDisplay(unit);
     parts_.hooks.selection.DeselectPreviousSelectedCharacter();
-    unit.canPassToTheNextUnit = true;
 }
 
 bool TransportPart::CanStartDeploying(const UnitCharacter& transport, int index) {
@@ -153,17 +154,18 @@ bool TransportPart::DeployUnitFromTransport(UnitCharacter& transport, int index,
 }
 
 int TransportPart::MoveOutToDeployFromAirTransport(UnitCharacter& unit, HexPoint thisPoint) {
+    const ActionStep step(unit);
     parts_.presentation.HideOrderPanels();
     if (unit.NumberOfMoves > 0 && unit.canAction && unit.IsGroundUnit() &&
         parts_.movement.IsCellGroundUnitAccessible(thisPoint)) {
         parts_.scheduler.Start(MoveCharacterToExit(unit, thisPoint), &unit);
         return 1;
     }
-    unit.canPassToTheNextUnit = true;
     return 0;
 }
 
 Task TransportPart::MoveCharacterToExit(UnitCharacter& unit, HexPoint thisPoint) {
+    const ActionStep step(unit);
     BoardRegistry& board = parts_.board;
     PresentationSink& presentation = parts_.presentation;
     ShowCharacter(unit);
@@ -190,10 +192,10 @@ Task TransportPart::MoveCharacterToExit(UnitCharacter& unit, HexPoint thisPoint)
         }
     }
     unit.canAction = true;
-    if (human) {
-        unit.canPassToTheNextUnit = true;
-    } else if (UnitCharacter* target = computer_.SearchForAttackOpportunity(unit)) {
-        computer_.AttackUnit(unit, *target);
+    if (!human) {
+        if (UnitCharacter* target = computer_.SearchForAttackOpportunity(unit)) {
+            computer_.AttackUnit(unit, *target);
+        }
     }
     presentation.SetMovingAnimation(unit, false);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/board_registry.h"
+#include "model/unit_action.h"
 #include "platform/random.h"
 #include "rules/match_options.h"
 #include "rules/movement.h"
@@ -30,6 +31,7 @@ void MovePossibleUnitsBeingTransported(BoardRegistry& board, const UnitCharacter
 UnitWalker::UnitWalker(const WalkParts& parts) : parts_(parts) {}
 
 int UnitWalker::MoveTo(UnitCharacter& unit, HexPoint thisPoint) {
+    const ActionStep step(unit);
     parts_.presentation.HideOrderPanels();
     if (unit.NumberOfMoves > 0 && unit.canAction) {
         if (auto path = parts_.movement.FindPathFor(unit, thisPoint, false)) {
@@ -37,7 +39,6 @@ int UnitWalker::MoveTo(UnitCharacter& unit, HexPoint thisPoint) {
             return 1;
         }
     }
-    unit.canPassToTheNextUnit = true;
     return 0;
 }
 
@@ -64,18 +65,23 @@ void UnitWalker::SetToCaptureLocation(UnitCharacter& unit) {
     parts_.movement.pointsOfPossibleMove.clear();
 }
 
-Vec3 UnitWalker::StandingPosition(const UnitCharacter& unit, HexPoint point) const {
-    const Vec2 centre = parts_.board.layout.ToWorld(point);
-    Vec3 position{centre.x + characterVecCompensator.x, centre.y + characterVecCompensator.y,
-                  characterVecCompensator.z};
-    const WalkableCell* cell = parts_.board.GetCellWithPoint(point);
+Vec3 StandingPosition(const BoardRegistry& board, const UnitCharacter& unit, HexPoint point,
+                      Vec3 offset) {
+    const Vec2 centre = board.layout.ToWorld(point);
+    Vec3 position{centre.x + offset.x, centre.y + offset.y, offset.z};
+    const WalkableCell* cell = board.GetCellWithPoint(point);
     if (cell != nullptr && cell->hasHill && unit.IsGroundUnit()) {
         position.y += kHillRaise;
     }
     return position;
 }
 
+Vec3 UnitWalker::StandingPosition(const UnitCharacter& unit, HexPoint point) const {
+    return hexfront::StandingPosition(parts_.board, unit, point, characterVecCompensator);
+}
+
 Task UnitWalker::MoveCharacter(UnitCharacter& unit, std::vector<HexPoint> path) {
+    const ActionStep step(unit);
     BoardRegistry& board = parts_.board;
     PresentationSink& presentation = parts_.presentation;
     if (parts_.sight.IsOnFriendlySide(unit)) {
@@ -158,11 +164,9 @@ Task UnitWalker::MoveCharacter(UnitCharacter& unit, std::vector<HexPoint> path) 
     unit.canAction = true;
     presentation.SetMovingAnimation(unit, false);
 
-    if (unit.belongToPlayer == board.currentHumanPlayerIndexTurn) {
-        unit.canPassToTheNextUnit = true;
-        co_return;
+    if (unit.belongToPlayer != board.currentHumanPlayerIndexTurn) {
+        AfterComputerWalk(unit);
     }
-    AfterComputerWalk(unit);
 }
 
 void UnitWalker::AfterComputerWalk(UnitCharacter& unit) {
@@ -184,9 +188,6 @@ void UnitWalker::AfterComputerWalk(UnitCharacter& unit) {
     // A carrier at the end of its walk sends up an aircraft one time in three.
     if (unit.IsAircraftCarrier() && parts_.random.Range(0, 3) == 0) {
         computer.RecruitAirUnitFromAircraftCarrier(unit);
-    }
-    if (!looksForAction) {
-        unit.canPassToTheNextUnit = true;
     }
 }
 

@@ -51,6 +51,10 @@ struct WalkParts {
     GameRandom& random;  // the rule source: the carrier's launch
 };
 
+// Where a unit stands on a cell: its centre plus `offset`, raised on a hill for a ground unit.
+Vec3 StandingPosition(const BoardRegistry& board, const UnitCharacter& unit, HexPoint point,
+                      Vec3 offset);
+
 // Carried units ride on their transport's cell.
 void MovePossibleUnitsBeingTransported(BoardRegistry& board, const UnitCharacter& transport);
 

@@ -89,18 +89,16 @@ void HeadlessCamera::SetCameraTarget(Vec3 target) {
 // ---- The match ---------------------------------------------------------------------------------
 
 HeadlessMatch::HeadlessMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                             MatchOptions matchOptions, ComputerPlayer* computerPlayer,
-                             ComputerUnitActions* computerUnits)
+                             MatchOptions matchOptions, const ComputerSideFactory& computers)
     : options(matchOptions),
       random(seed),
       cosmetic(seed ^ 0x636f736d65746963ULL),
       texts_(texts),
       generator(std::make_unique<MapGenerator>(
           std::move(board),
-          MatchContext{options, scheduler, random, cosmetic, texts, screen, screen, panels, camera,
-                       screen, lifetimeKills, killStore,
-                       computerPlayer != nullptr ? *computerPlayer : idleComputer,
-                       computerUnits != nullptr ? *computerUnits : idleComputer})) {
+          MatchContext{options, prices, scheduler, random, cosmetic, texts, screen, screen, panels,
+                       camera, screen, lifetimeKills, killStore},
+          computers)) {
     generator->orders.onOrderTaken = [this](const PlayerOrder& order) {
         ordersTaken_.push_back(order);
     };
@@ -112,8 +110,10 @@ HeadlessMatch::~HeadlessMatch() {
 }
 
 Status HeadlessMatch::LoadDocument(MapDocument document) {
-    // The selection and its highlights belong to the board that is about to go.
+    // The selection, its highlights and whatever runs on the units belong to the board that is
+    // about to go.
     generator->commands.DeselectPreviousSelectedCharacter();
+    generator->StopTasksOnTheBoard();
     BoardBuilder builder(generator->board, scheduler, random, cosmetic, texts_, canChangeMap_);
     builder.BuildLoadedDocument(std::move(document));
     if (!scheduler.RunUntil([&] { return !builder.IsBuilding(); }, kSettleFrames)) {

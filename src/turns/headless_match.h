@@ -11,6 +11,7 @@
 
 #include "mapdoc/map_document.h"
 #include "model/board_registry.h"
+#include "model/unit_prices.h"
 #include "platform/random.h"
 #include "platform/result.h"
 #include "platform/task.h"
@@ -136,13 +137,10 @@ class HeadlessMatch {
     // Frames the driver steps at most while it waits for the board to be quiet.
     static constexpr int kSettleFrames = 60 * 600;
 
-    // The board may be empty when a map document is loaded afterwards. The sequencer asks
-    // `computerPlayer`, and a computer unit's walk, boarding and unloading ask `computerUnits` at
-    // their end; either left out is played by `idleComputer`, whose units do nothing. Players
-    // that need the controller's parts are attached to `map()` once the match stands.
+    // The board may be empty when a map document is loaded afterwards. The board controller
+    // makes its computer players with `computers`; without it they do nothing.
     HeadlessMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                  MatchOptions options = {}, ComputerPlayer* computerPlayer = nullptr,
-                  ComputerUnitActions* computerUnits = nullptr);
+                  MatchOptions options = {}, const ComputerSideFactory& computers = {});
     ~HeadlessMatch();
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;
@@ -172,6 +170,7 @@ class HeadlessMatch {
 
     Scheduler scheduler;
     MatchOptions options;
+    UnitPrices prices;
     GameRandom random;
     GameRandom cosmetic;
     HeadlessPanels panels;
@@ -179,7 +178,6 @@ class HeadlessMatch {
     HeadlessCamera camera;
     HeadlessKillStore killStore;
     LifetimeKills lifetimeKills;
-    IdleComputerPlayer idleComputer;
 
   private:
     const TextLookup& texts_;

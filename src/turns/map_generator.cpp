@@ -6,32 +6,39 @@
 
 namespace hexfront {
 
-MapGenerator::MapGenerator(BoardRegistry startingBoard, const MatchContext& context)
+MapGenerator::MapGenerator(BoardRegistry startingBoard, const MatchContext& context,
+                           const ComputerSideFactory& computers)
     : board(std::move(startingBoard)),
       context_(context),
       presentation_(context.presentation, actionMenu_),
       endGame_(board, context.panels),
       sight(board, context.options),
-      commands(CommandParts{board, context.options, movement, targets, walker, combat, transport,
-                            supply, context.panels, presentation_, context.sounds,
-                            context.scheduler, actionMenu_}),
-      movement(board, commands),
+      movement(board, commandView_),
       targets(board, context.options, sight, movement, presentation_),
-      walker(WalkParts{board, context.options, movement, sight, commands, presentation_,
-                       context.computerUnits, context.scheduler, context.random}),
+      walker(WalkParts{board, context.options, movement, sight, commandView_, presentation_,
+                       computerSeat_, context.scheduler, context.random}),
       combat(Actions()),
       supply(Actions()),
       healing(Actions()),
       capture(Actions()),
       recruit(Actions(), walker),
-      transport(Actions(), walker, context.computerUnits),
+      transport(Actions(), walker, computerSeat_),
+      commands(CommandParts{board, context.options, movement, targets, walker, combat, transport,
+                            supply, context.panels, presentation_, context.sounds,
+                            context.scheduler, actionMenu_}),
       sequencer(SequencerParts{board, context.options, context.texts, sight, movement, supply,
                                healing, capture, recruit, commands, context.panels, context.camera,
-                               context.computer, context.scheduler}),
-      orders(board, commands, sequencer, context.panels, sight) {}
+                               computerSeat_, context.scheduler}),
+      orders(board, commands, sequencer, context.panels, sight) {
+    commandView_.SpeakFor(commands);
+    computerSeat_.Seat(computers ? computers(*this) : std::make_unique<IdleComputerPlayer>());
+}
 
 MapGenerator::~MapGenerator() {
-    // Walks, fights and glides run on units of this board; none may outlive it.
+    StopTasksOnTheBoard();
+}
+
+void MapGenerator::StopTasksOnTheBoard() {
     context_.scheduler.StopOwner(&board);
     for (const auto& unit : board.listOfUnitsCharacters) {
         context_.scheduler.StopOwner(unit.get());
@@ -43,10 +50,10 @@ ActionParts MapGenerator::Actions() {
                        context_.options,
                        sight,
                        movement,
-                       commands,
+                       commandView_,
                        presentation_,
                        context_.battle,
-                       MatchHooks{endGame_, context_.panels, commands, context_.camera,
+                       MatchHooks{endGame_, context_.panels, commandView_, context_.camera,
                                   context_.lifetimeKills, context_.killCounterStore},
                        context_.scheduler,
                        context_.random,

@@ -1,6 +1,7 @@
 #include "turns/turn_sequencer.h"
 
 #include "model/board_registry.h"
+#include "model/unit_action.h"
 #include "platform/text_lookup.h"
 #include "rules/capture.h"
 #include "rules/healing.h"
@@ -244,9 +245,12 @@ Task TurnSequencer::ComputerTurn(int slotIndex) {
         if (unit->belongToPlayer != number || !unit->isUnitGroupActive) {
             continue;
         }
-        // The flag of the unit's last action must not let this one through unwaited.
-        unit->canPassToTheNextUnit = false;
-        computer.ExecuteTask(*unit);
+        {
+            // The flag of the unit's last action must not let this one through unwaited; and
+            // however the task leaves, the turn goes on once the last step it started is over.
+            const ActionStep action = BeginAction(*unit);
+            computer.ExecuteTask(*unit);
+        }
         co_await WaitUntil([unit] { return unit->canPassToTheNextUnit; });
         co_await WaitSeconds(kPauseBetweenComputerUnits);
     }

@@ -22,29 +22,30 @@ class ComputerPlayer {
     virtual void AssignTasks(UnitCharacter& unit) = 0;
     // Puts the units of the action list in the order they act.
     virtual void SortListOfUnitsByPriority(std::vector<UnitCharacter*>& units) = 0;
-    // Starts the unit's action; it sets `canPassToTheNextUnit` when the action is over.
+    // Starts the unit's action. The sequencer begins it (model/unit_action.h) and waits until its
+    // last step is over: what this starts (walks, boardings, fights) holds the turn while it
+    // runs, and a player that must hold it longer keeps an `ActionStep` of its own.
     virtual void ExecuteTask(UnitCharacter& unit) = 0;
 };
 
+// The computer players of a match as a whole: what the sequencer asks of them, and what a
+// computer unit's walk, boarding and unloading ask at their end.
+class ComputerSide : public ComputerPlayer, public ComputerUnitActions {};
+
 // A computer player that leaves everything as it is: bases build nothing, units keep their
 // places and pass at once, and nothing is attacked after a walk.
-class IdleComputerPlayer : public ComputerPlayer, public ComputerUnitActions {
+class IdleComputerPlayer : public ComputerSide {
   public:
     void AssignTasks(Location&) override {}
     void ExecuteTask(Location&) override {}
     void AssignTasks(UnitCharacter&) override {}
     void SortListOfUnitsByPriority(std::vector<UnitCharacter*>&) override {}
-    void ExecuteTask(UnitCharacter& unit) override { unit.canPassToTheNextUnit = true; }
+    void ExecuteTask(UnitCharacter&) override {}
 
-    UnitCharacter* SearchForAttackOpportunity(UnitCharacter& unit) override {
-        unit.canPassToTheNextUnit = true;
-        return nullptr;
-    }
+    UnitCharacter* SearchForAttackOpportunity(UnitCharacter&) override { return nullptr; }
     void AttackUnit(UnitCharacter&, UnitCharacter&) override {}
     const Location* GetNearestBaseToRaid(const UnitCharacter&) override { return nullptr; }
-    void MoveCharacterToEnter(UnitCharacter& unit, HexPoint) override {
-        unit.canPassToTheNextUnit = true;
-    }
+    void MoveCharacterToEnter(UnitCharacter&, HexPoint) override {}
     void RecruitAirUnitFromAircraftCarrier(UnitCharacter&) override {}
 };
 

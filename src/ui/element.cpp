@@ -27,6 +27,13 @@ void Element::Adopt(std::unique_ptr<Element> child) {
     child->parent_ = this;
     child->AttachTo(ui_);
     children_.push_back(std::move(child));
+    MarkLayoutDirty();
+}
+
+void Element::MarkLayoutDirty() {
+    if (ui_ != nullptr) {
+        ui_->MarkLayoutDirty();
+    }
 }
 
 void Element::AttachTo(Interface* ui) {
@@ -45,11 +52,13 @@ void Element::Remove(Element& child) {
     // Take it out of the list first, so nothing walks into it while it is being destroyed.
     std::unique_ptr<Element> doomed = std::move(*it);
     children_.erase(it);
+    MarkLayoutDirty();
 }
 
 void Element::RemoveAllChildren() {
     std::vector<std::unique_ptr<Element>> doomed = std::move(children_);
     children_.clear();
+    MarkLayoutDirty();
 }
 
 Element* Element::Child(std::string_view childName) const {
@@ -96,6 +105,7 @@ void Element::SetVisible(bool show) {
     }
     const bool wasShown = IsShown();
     visible_ = show;
+    MarkLayoutDirty();
     if (wasShown && !show) {
         NotifyHidden();
         if (ui_ != nullptr) {
@@ -238,6 +248,22 @@ void Element::NotifyLateUpdate() {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         children_[i]->NotifyLateUpdate();
     }
+}
+
+bool Element::ChildrenDrawInTreeOrder() const {
+    if (ui_ == nullptr) {
+        return true;
+    }
+    for (std::size_t i = 1; i < children_.size(); ++i) {
+        const Element& a = *children_[i - 1];
+        const Element& b = *children_[i];
+        const int la = ui_->SortingLayerRank(a.sortingLayer);
+        const int lb = ui_->SortingLayerRank(b.sortingLayer);
+        if (lb < la || (lb == la && b.sortingOrder < a.sortingOrder)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<Element*> Element::ChildrenInDrawOrder() const {

@@ -124,6 +124,13 @@ class Element {
     // The pivot's screen point.
     Vec2 ScreenPivot() const;
 
+    // Tells the interface that something the layout reads has changed, so it lays the tree out
+    // again before it is next asked where anything is. Visibility, children, texts, the screen
+    // and the interface scale mark it themselves, and a changed placement (anchors, pivot,
+    // position, size, scale) is seen by comparing with the last layout; an element whose
+    // PrepareLayout or ArrangeChildren reads state of its own marks it when that state changes.
+    void MarkLayoutDirty();
+
     // Hooks for controls; the defaults do nothing.
     virtual bool AcceptsPointer() const;
     virtual bool TakesDrag() const;
@@ -170,6 +177,9 @@ class Element {
 
     // The children in drawing order (back to front).
     std::vector<Element*> ChildrenInDrawOrder() const;
+    // Whether that is the order they have in the tree (no sorting layer or order puts one ahead
+    // of an earlier sibling), as it is for most elements.
+    bool ChildrenDrawInTreeOrder() const;
 
   protected:
     // The colour after the tree's alpha, for drawing.
@@ -180,6 +190,20 @@ class Element {
     friend class Interface;
     friend struct PanelAnimator;
     friend struct TreeWalker;
+
+    // What the layout read of the element's placement the last time it placed it.
+    struct Placement {
+        Vec2 anchorMin;
+        Vec2 anchorMax;
+        Vec2 pivot;
+        Vec2 position;
+        Vec2 size;
+        Vec2 scale;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CurrentPlacement() const {
+        return {anchorMin, anchorMax, pivot, position, size, scale};
+    }
 
     void Adopt(std::unique_ptr<Element> child);
     void AttachTo(Interface* ui);
@@ -200,6 +224,7 @@ class Element {
     UiRect localRect_;
     UiTransform transform_;
     UiRect screenRect_;
+    Placement laidOutWith_;
     TaskHandle hideTask_;  // a closing panel animation that will hide the element
 };
 

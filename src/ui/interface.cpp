@@ -12,6 +12,7 @@ namespace hexfront {
 struct TreeWalker {
     static void Place(Element& e, const UiRect& parentRect, const UiTransform& parentTransform) {
         e.PrepareLayout();
+        e.laidOutWith_ = e.CurrentPlacement();
         e.parentRect_ = parentRect;
         e.parentTransform_ = parentTransform;
         const float ax0 = parentRect.x + parentRect.w * e.anchorMin.x;
@@ -34,6 +35,43 @@ struct TreeWalker {
         }
     }
 
+    // Whether the placement of the element or of anything below it differs from what the last
+    // layout placed.
+    static bool PlacementChanged(const Element& e) {
+        if (!(e.CurrentPlacement() == e.laidOutWith_)) {
+            return true;
+        }
+        for (const auto& child : e.children_) {
+            if (PlacementChanged(*child)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    enum class Direction { backToFront, frontToBack };
+
+    // Calls `visit` on each child in drawing order or against it, until it returns true. Most
+    // elements draw their children in tree order, which needs no sorted copy of the list.
+    template <typename Visit>
+    static void VisitChildren(const Element& e, Direction direction, Visit&& visit) {
+        const auto run = [&](auto first, auto last) {
+            for (auto it = first; it != last; ++it) {
+                if (visit(**it)) {
+                    return;
+                }
+            }
+        };
+        const bool backToFront = direction == Direction::backToFront;
+        if (e.ChildrenDrawInTreeOrder()) {
+            backToFront ? run(e.children_.begin(), e.children_.end())
+                        : run(e.children_.rbegin(), e.children_.rend());
+            return;
+        }
+        const std::vector<Element*> order = e.ChildrenInDrawOrder();
+        backToFront ? run(order.begin(), order.end()) : run(order.rbegin(), order.rend());
+    }
+
     static Element* Hit(Element& e, Vec2 p, const std::optional<UiRect>& clip) {
         if (!e.visible_) {
             return nullptr;
@@ -46,11 +84,11 @@ struct TreeWalker {
             }
             childClip = clip ? Intersect(*clip, e.screenRect_) : e.screenRect_;
         }
-        const std::vector<Element*> order = e.ChildrenInDrawOrder();
-        for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            if (Element* hit = Hit(**it, p, childClip)) {
-                return hit;
-            }
+        Element* hit = nullptr;
+        VisitChildren(e, Direction::frontToBack,
+                      [&](Element& child) { return (hit = Hit(child, p, childClip)) != nullptr; });
+        if (hit != nullptr) {
+            return hit;
         }
         return inside && e.blocksPointer ? &e : nullptr;
     }
@@ -70,9 +108,10 @@ struct TreeWalker {
             push.source = &e;
             out.push_back(push);
         }
-        for (const Element* child : e.ChildrenInDrawOrder()) {
-            Emit(*child, out, childClip);
-        }
+        VisitChildren(e, Direction::backToFront, [&](const Element& child) {
+            Emit(child, out, childClip);
+            return false;
+        });
         e.DrawOverChildren(out);
         if (e.clipsChildren) {
             DrawCommand pop;
@@ -118,7 +157,11 @@ Interface::~Interface() {
 }
 
 void Interface::SetScreenSize(float width, float height) {
-    screen_ = {std::max(1.0f, width), std::max(1.0f, height)};
+    const Vec2 screen{std::max(1.0f, width), std::max(1.0f, height)};
+    if (!(screen == screen_)) {
+        screen_ = screen;
+        MarkLayoutDirty();
+    }
 }
 
 Vec2 Interface::AreaSize() const {
@@ -133,7 +176,10 @@ Status Interface::SetScale(float uiScale) {
         Log::Warning(message);
         return Status::Failure(message);
     }
-    scale_ = uiScale;
+    if (uiScale != scale_) {
+        scale_ = uiScale;
+        MarkLayoutDirty();
+    }
     return Status::Ok();
 }
 
@@ -178,7 +224,7 @@ Status Interface::Press(std::string_view path) {
     if (e == nullptr) {
         return Status::Failure("no interface element " + quoted);
     }
-    Layout();
+    LayoutIfChanged();
     if (!e->IsShown()) {
         return Status::Failure(quoted + " is hidden");
     }
@@ -209,8 +255,21 @@ void Interface::Layout() {
     const Vec2 area = AreaSize();
     const UiRect whole{0.0f, 0.0f, area.x, area.y};
     const UiTransform toScreen{{0.0f, 0.0f}, {scale_, scale_}};
+    // Cleared first: an element that changes what the layout reads while being placed asks for
+    // another layout rather than being forgotten.
+    layoutDirty_ = false;
     TreeWalker::Place(*root_, whole, toScreen);
     TreeWalker::Place(*overlay_, whole, toScreen);
+    ++layoutCount_;
+}
+
+bool Interface::LayoutIfChanged() {
+    if (!layoutDirty_ && !TreeWalker::PlacementChanged(*root_) &&
+        !TreeWalker::PlacementChanged(*overlay_)) {
+        return false;
+    }
+    Layout();
+    return true;
 }
 
 Element* Interface::HitTest(Vec2 screen) {
@@ -225,7 +284,7 @@ bool Interface::IsPointerOverInterface(int pointer) {
     if (it == pointers_.end()) {
         return false;
     }
-    Layout();
+    LayoutIfChanged();
     return HitTest(it->second.position) != nullptr;
 }
 
@@ -287,7 +346,7 @@ void Interface::ReleasePress(PointerState& pointer) {
 }
 
 Interface::PointerState& Interface::Track(int pointer, Vec2 position, Element*& hit) {
-    Layout();
+    LayoutIfChanged();
     if (pointer != kDriverPointer) {
         lastPointer_ = position;
     }
@@ -381,7 +440,7 @@ bool Interface::PointerUp(int pointer, Vec2 position, PointerButton button) {
 }
 
 bool Interface::Wheel(Vec2 position, float amount) {
-    Layout();
+    LayoutIfChanged();
     Element* hit = HitTest(position);
     for (Element* e = hit; e != nullptr; e = e->Parent()) {
         if (e->IsEnabled() && e->OnWheel(amount)) {
@@ -408,10 +467,10 @@ void Interface::ClosePopup() {
 }
 
 void Interface::LateUpdate() {
-    Layout();
+    LayoutIfChanged();
     root_->NotifyLateUpdate();
     overlay_->NotifyLateUpdate();
-    Layout();
+    LayoutIfChanged();
     // Panels opened, closed and moved this frame: what is under each pointer may have changed.
     for (auto& [id, ps] : pointers_) {
         UpdateHover(ps, HitTest(ps.position));
@@ -419,7 +478,7 @@ void Interface::LateUpdate() {
 }
 
 DrawList Interface::BuildDrawList() {
-    Layout();
+    LayoutIfChanged();
     DrawList out;
     TreeWalker::Emit(*root_, out, std::nullopt);
     TreeWalker::Emit(*overlay_, out, std::nullopt);

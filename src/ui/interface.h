@@ -5,6 +5,10 @@
 //
 // Each frame the app feeds the frame's events, ticks the scheduler, calls LateUpdate and then
 // draws BuildDrawList(). Tests and end-to-end drivers find elements by name and Press them.
+//
+// The tree is laid out again only when something it reads changed since the last layout (see
+// Element::MarkLayoutDirty): events, the after-frame work and the draw list ask for a layout,
+// and an unchanged tree keeps the one it has.
 
 #include <functional>
 #include <map>
@@ -73,8 +77,13 @@ class Interface {
     // would: it fails when the element is missing, hidden, disabled or covered by another.
     Status Press(std::string_view path);
 
-    // Layout: every element's screen rectangle from its placement and the scales.
+    // Layout: every element's screen rectangle from its placement and the scales, now.
     void Layout();
+    // Lays out only when something changed since the last layout; returns whether it did.
+    bool LayoutIfChanged();
+    void MarkLayoutDirty() { layoutDirty_ = true; }
+    // How many times the tree has been laid out.
+    int LayoutCount() const { return layoutCount_; }
 
     // The frontmost shown element under a screen point that takes pointer input, honouring
     // visibility, "blocks pointer" and clipping; null for none.
@@ -155,6 +164,8 @@ class Interface {
     Element* popup_ = nullptr;
     Element* popupOwner_ = nullptr;
     bool shuttingDown_ = false;
+    bool layoutDirty_ = true;
+    int layoutCount_ = 0;
     // Last, so the trees go first and their elements can still unregister.
     std::unique_ptr<Element> root_;
     std::unique_ptr<Element> overlay_;

@@ -60,7 +60,7 @@ UiKey KeyOf(NavAction action) {
 }  // namespace
 
 bool Interface::Key(const KeyEvent& event) {
-    Layout();
+    LayoutIfChanged();
     focusVisible_ = true;
     if (focused_ != nullptr && focused_->IsEnabled() && focused_->OnKey(event)) {
         return true;
@@ -118,7 +118,7 @@ bool Interface::TextEditing(const TextEditingEvent& event) {
 }
 
 bool Interface::Navigate(NavAction action) {
-    Layout();
+    LayoutIfChanged();
     focusVisible_ = true;
     if (action == NavAction::Cancel) {
         return Cancel();

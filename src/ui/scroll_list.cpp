@@ -28,7 +28,11 @@ float ScrollList::MaxScrollOffset() const {
 }
 
 void ScrollList::SetScrollOffset(float offset) {
-    offset_ = std::clamp(offset, 0.0f, MaxScrollOffset());
+    const float clamped = std::clamp(offset, 0.0f, MaxScrollOffset());
+    if (clamped != offset_) {
+        offset_ = clamped;
+        MarkLayoutDirty();  // the entries move
+    }
 }
 
 void ScrollList::ScrollIntoView(const Element& child) {

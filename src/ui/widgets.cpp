@@ -76,6 +76,13 @@ Text::Text(std::string elementName, std::string text)
     color = Theme{}.text;
 }
 
+void Text::SetText(std::string text) {
+    if (text != text_) {
+        text_ = std::move(text);
+        MarkLayoutDirty();
+    }
+}
+
 float Text::FontSize() const {
     return fontSize > 0.0f ? fontSize : theme().fontBody;
 }

@@ -31,7 +31,7 @@ class Text : public Element {
   public:
     explicit Text(std::string elementName, std::string text = {});
 
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     const std::string& GetText() const { return text_; }
 
     float fontSize = 0.0f;  // interface units; 0 for the theme's body size

@@ -1,6 +1,6 @@
 #pragma once
 // A fixture board played by the computer players: the board controller with every rule part,
-// the headless panels and screen, and the computer players attached, on a test clock.
+// the headless panels and screen, and the computer players it made, on a test clock.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ struct AiRig {
     BoardRegistry& board() { return match.board(); }
     MapGenerator& map() { return match.map(); }
     ComputerPlayers& computer() { return match.computer; }
-    MovementPlanner& planner() { return *match.computer.Planner(); }
-    NpcMover& mover() { return *match.computer.Mover(); }
+    MovementPlanner& planner() { return match.computer.Planner(); }
+    NpcMover& mover() { return match.computer.Mover(); }
     PlayerInfo& Player(int number) { return *board().GetPlayerInfo(number); }
     Location& BaseAt(HexPoint p) { return *board().GetLocationWithPoint(p); }
     // A unit at the start of its turn: full moves and attacks, free to act.

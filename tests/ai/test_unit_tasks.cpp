@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "ai/unit_tasks.h"
 #include "ai_rig.h"
@@ -168,6 +169,36 @@ TEST(ComputerTurn, UnitBoughtBeforeItsPlayersUnitsActSitsOutThatTurn) {
     EXPECT_EQ(recruit->belongToPlayer, 2);
     EXPECT_FALSE(recruit->justSpawned);  // its one turn off is spent
     EXPECT_LT(rig.Player(2).currentCredits, 5000);
+}
+
+TEST(ComputerTurn, UnitsThatLeaveTheirActionEarlyStillLetTheTurnGoOnUnitByUnit) {
+    AiRig rig(R"(
+      m m .
+     m . m .
+    . m m . .
+     . . . .
+      . . .
+    player 1 human team=0
+    player 2 cpu team=0 credits=0
+    current 1
+    base 2,-2 type=2 owner=1
+    unit -1,1 kind=29 owner=2 label=walledIn
+    unit 1,-1 kind=29 owner=2 label=noAmmunition
+    unit 2,0 kind=20 owner=2 label=recruit
+    )");
+    // No way out and nothing to shoot at; an attack given up for a reload; a turn sat out.
+    rig.Unit("noAmmunition").currentAmmo = 0;
+    rig.Unit("recruit").justSpawned = true;
+    const TaskHandle turn = rig.match.scheduler.Start(rig.map().sequencer.ComputerTurn(1));
+    EXPECT_TRUE(rig.match.scheduler.RunUntil([&] { return turn.IsDone(); }, 600));
+    const std::pair<const char*, HexPoint> stayed[] = {
+        {"walledIn", {-1, 1}}, {"noAmmunition", {1, -1}}, {"recruit", {2, 0}}};
+    for (const auto& [label, cell] : stayed) {
+        const UnitCharacter& unit = rig.Unit(label);
+        EXPECT_TRUE(unit.canPassToTheNextUnit) << label;
+        EXPECT_EQ(unit.myPoint, cell) << label;
+    }
+    EXPECT_EQ(rig.Unit("noAmmunition").currentAmmo, rig.Unit("noAmmunition").maxAmmo);
 }
 
 // An infantry soldier with an air transport beside it; the target base `distance` cells east.

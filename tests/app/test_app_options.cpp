@@ -56,6 +56,23 @@ TEST(AppOptions, HelpIsRecognisedAmongOtherOptions) {
     EXPECT_NE(AppUsage("hexfront").find("--screenshot FILE"), std::string::npos);
 }
 
+TEST(AppOptions, VersionAndPathsAnswerWithoutAWindow) {
+    const Result<AppOptions> version = ParseAppOptions({"--version"});
+    ASSERT_TRUE(version.ok());
+    EXPECT_TRUE(version->version);
+    EXPECT_FALSE(version->paths);
+    const Result<AppOptions> paths = ParseAppOptions({"--data-dir", "/tmp/elsewhere", "--paths"});
+    ASSERT_TRUE(paths.ok());
+    EXPECT_TRUE(paths->paths);
+    EXPECT_EQ(paths->dataDir, std::filesystem::path("/tmp/elsewhere"));
+    // The package, the man page and the metainfo file all take their version from the build.
+    EXPECT_EQ(AppVersionLine().rfind("hexfront ", 0), 0u);
+    EXPECT_GT(AppVersionLine().size(), std::string("hexfront ").size());
+    const std::string usage = AppUsage("hexfront");
+    EXPECT_NE(usage.find("--version"), std::string::npos);
+    EXPECT_NE(usage.find("--paths"), std::string::npos);
+}
+
 TEST(AppOptions, RefusesBadArgumentsWithAMessageNamingThem) {
     struct Case {
         std::vector<std::string> args;

@@ -5,6 +5,7 @@
 
 #include "mapdoc/record_fields.h"
 #include "mapdoc/record_readers.h"
+#include "mapdoc/record_tables.h"
 #include "mapdoc/record_writers.h"
 #include "model/unit_character.h"
 #include "model/walkable_cell.h"

@@ -61,5 +61,39 @@ TEST(RecordFields, SplitKeepsEmptyFieldsAndBuilderJoinsWithoutTrailingSeparator)
     EXPECT_EQ(RecordKey("units", 0), "units0");
 }
 
+TEST(RecordFields, IntegerFieldFallsBackToItsDefaultAndStaysInsideItsLimit) {
+    struct Case {
+        std::string field;
+        std::optional<std::int32_t> defaultValue;
+        std::optional<std::int32_t> limit;
+        std::optional<std::int32_t> value;
+    };
+    const std::vector<Case> cases = {
+        {"12", std::nullopt, std::nullopt, 12},
+        {"x", std::nullopt, std::nullopt, std::nullopt},
+        {"x", 0, std::nullopt, 0},
+        {"", 4, std::nullopt, 4},
+        {"-3", 0, std::nullopt, -3},
+        {"2147483647", std::nullopt, 100, 100},
+        {"-2147483648", std::nullopt, 100, -100},
+        {"100", std::nullopt, 100, 100},
+        {"x", 500, 100, 100},
+    };
+    for (const Case& c : cases) {
+        const RecordFieldSpec spec{.name = "n", .defaultValue = c.defaultValue, .limit = c.limit};
+        EXPECT_EQ(ReadIntegerField(spec, c.field), c.value) << '"' << c.field << '"';
+    }
+}
+
+TEST(RecordFields, BuilderWritesEachKindOfValue) {
+    EXPECT_EQ(RecordBuilder()
+                  .Field(FieldValue(std::int32_t{-4}))
+                  .Field(FieldValue(true))
+                  .Field(FieldValue(std::string_view("ab")))
+                  .Field(FieldValue(std::string_view()))
+                  .Take(),
+              "-4;True;ab;");
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "fixtures/board_fixture.h"
+#include "model/unit_action.h"
 #include "model/unit_character.h"
 #include "platform/task.h"
 #include "platform/tween.h"
@@ -98,6 +100,7 @@ class RecordingComputer : public ComputerUnitActions {
     }
     void AttackUnit(UnitCharacter& attacker, UnitCharacter& defender) override {
         attacks.push_back({&attacker, &defender});
+        fightsGoingOn.push_back(std::make_unique<ActionStep>(attacker));
     }
     const Location* GetNearestBaseToRaid(const UnitCharacter&) override { return baseToRaid; }
     void MoveCharacterToEnter(UnitCharacter& unit, HexPoint transportCell) override {
@@ -109,6 +112,8 @@ class RecordingComputer : public ComputerUnitActions {
     const Location* baseToRaid = nullptr;
     std::vector<UnitCharacter*> searched;
     std::vector<std::pair<UnitCharacter*, UnitCharacter*>> attacks;
+    // The attacks recorded are never over: each holds its attacker's action.
+    std::vector<std::unique_ptr<ActionStep>> fightsGoingOn;
     std::vector<std::pair<UnitCharacter*, HexPoint>> boardings;
     int launches = 0;
 };

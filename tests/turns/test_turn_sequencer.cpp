@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/board_fixture.h"
+#include "model/unit_action.h"
 #include "turns/headless_match.h"
 
 namespace hexfront {
@@ -27,9 +32,9 @@ constexpr const char* kSmallBoard = R"(
 )";
 
 struct Game {
-    explicit Game(const std::string& lines, ComputerPlayer* computer = nullptr)
+    explicit Game(const std::string& lines, const ComputerSideFactory& computers = {})
         : fixture(BoardFromText(std::string(kSmallBoard) + lines)),
-          match(std::move(fixture.board), fixture.texts, 7, kNoFog, computer) {
+          match(std::move(fixture.board), fixture.texts, 7, kNoFog, computers) {
         fixture.texts.Set("playerPlaying", "Player");
         fixture.texts.Set("turn", "turn");
         fixture.texts.Set("easy", "easy");
@@ -247,9 +252,9 @@ TEST(HandOverCamera, HotSeatPlayersFindTheCameraWhereTheyLeftItOrOnTheirStart) {
 
 // Keeps a log of what the sequencer asked, and can hold a unit's action until the test lets
 // it go.
-class ScriptedComputer : public ComputerPlayer {
+class ScriptedComputer : public IdleComputerPlayer {
   public:
-    explicit ScriptedComputer(const BoardRegistry*& board) : board_(board) {}
+    explicit ScriptedComputer(const BoardRegistry& board) : board_(board) {}
 
     void AssignTasks(Location& base) override { log.push_back("assign base " + Round(base)); }
     void ExecuteTask(Location& base) override { log.push_back("build " + Round(base)); }
@@ -262,29 +267,28 @@ class ScriptedComputer : public ComputerPlayer {
         log.push_back("act " + Name(unit));
         if (holdUnits) {
             held = &unit;
-        } else {
-            unit.canPassToTheNextUnit = true;
+            holding.emplace(unit);
         }
     }
 
     std::string Name(const UnitCharacter& unit) const { return std::to_string(unit.UNIT_ID); }
     std::string Round(const Location& base) const {
-        const PlayerInfo* owner = board_->GetPlayerInfo(base.belongToPlayer);
+        const PlayerInfo* owner = board_.GetPlayerInfo(base.belongToPlayer);
         return std::to_string(base.locationType) +
                (owner != nullptr && owner->isSecondRecruitRound ? " second" : " first");
     }
 
     bool holdUnits = false;
     UnitCharacter* held = nullptr;
+    std::optional<ActionStep> holding;  // the held unit's action goes on until the test says
     std::vector<std::string> log;
 
   private:
-    const BoardRegistry*& board_;
+    const BoardRegistry& board_;
 };
 
 TEST(ComputerTurn, BasesBuildAroundTheUnitsWhichActOneAfterAnotherInSortedOrder) {
-    const BoardRegistry* board = nullptr;
-    ScriptedComputer computer(board);
+    ScriptedComputer* scripted = nullptr;
     Game game(R"(
     player 1 human
     player 2 cpu
@@ -295,8 +299,12 @@ TEST(ComputerTurn, BasesBuildAroundTheUnitsWhichActOneAfterAnotherInSortedOrder)
     unit 1,0 kind=9 owner=2 label=second
     unit 2,-2 kind=9 owner=1 label=human
 )",
-              &computer);
-    board = &game.board();
+              [&scripted](MapGenerator& map) {
+                  auto made = std::make_unique<ScriptedComputer>(map.board);
+                  scripted = made.get();
+                  return made;
+              });
+    ScriptedComputer& computer = *scripted;
     computer.holdUnits = true;
     ASSERT_TRUE(game.match.Start());
 
@@ -328,6 +336,76 @@ TEST(ComputerTurn, BasesBuildAroundTheUnitsWhichActOneAfterAnotherInSortedOrder)
     // Seen from several bases and units, the human's tank is listed once.
     ASSERT_EQ(cpu.listOfEnemyUnitsOnSight.size(), 1u);
     EXPECT_EQ(cpu.listOfEnemyUnitsOnSight[0], &game.Unit("human"));
+}
+
+// A computer unit whose action is one order of the case, given through the board's parts.
+class OneOrderComputer : public IdleComputerPlayer {
+  public:
+    using Order = std::function<void(MapGenerator&, UnitCharacter&)>;
+    OneOrderComputer(MapGenerator& map, Order order) : map_(map), order_(std::move(order)) {}
+
+    using IdleComputerPlayer::ExecuteTask;
+    void ExecuteTask(UnitCharacter& unit) override {
+        map_.supply.ResetActionPoints(unit);
+        order_(map_, unit);
+    }
+
+  private:
+    MapGenerator& map_;
+    Order order_;
+};
+
+TEST(ComputerTurn, AnActionLeftEarlyOrEndingInAStepItStartedNeverStallsTheTurn) {
+    struct Case {
+        const char* name;
+        OneOrderComputer::Order order;
+    };
+    const Case cases[] = {
+        {"an empty task", [](MapGenerator&, UnitCharacter&) {}},
+        {"a walk refused by an enemy on the cell",
+         [](MapGenerator& map, UnitCharacter& unit) {
+             map.walker.MoveTo(unit, {1, 0});
+         }},
+        {"a swap refused without moves",
+         [](MapGenerator& map, UnitCharacter& unit) {
+             unit.NumberOfMoves = 0;
+             map.walker.SwapTo(unit, {-1, 0});
+         }},
+        {"a boarding with no transport there",
+         [](MapGenerator& map, UnitCharacter& unit) {
+             map.transport.EnterThisGroundTransport(unit, {-1, 0});
+         }},
+        {"a walk that runs dry at its first step",
+         [](MapGenerator& map, UnitCharacter& unit) {
+             unit.currentFuel = 0;
+             map.walker.MoveTo(unit, {-2, 0});
+         }},
+        {"a walk to its end",
+         [](MapGenerator& map, UnitCharacter& unit) {
+             map.walker.MoveTo(unit, {-2, 2});
+         }},
+        {"a fight to its end",
+         [](MapGenerator& map, UnitCharacter& unit) {
+             map.combat.AttackEnemyUnit(unit, *map.board.GetUnitGroundWithPoint({1, 0}));
+         }},
+    };
+    for (const Case& c : cases) {
+        Game game(
+            R"(
+    player 1 human
+    player 2 cpu
+    unit 0,0 kind=9 owner=2 label=actor
+    unit 1,0 kind=9 owner=1 label=enemy
+)",
+            [&c](MapGenerator& map) { return std::make_unique<OneOrderComputer>(map, c.order); });
+        ASSERT_TRUE(game.match.Start()) << c.name;
+        ASSERT_TRUE(game.match.map().Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn)));
+        EXPECT_TRUE(
+            game.match.scheduler.RunUntil([&] { return game.board().turnCounter == 2; }, 600))
+            << c.name;
+        EXPECT_TRUE(game.Unit("actor").canPassToTheNextUnit) << c.name;
+        EXPECT_EQ(game.Unit("actor").actionStepsRunning, 0) << c.name;
+    }
 }
 
 TEST(HumanTurnStart, UnitsGetTheirActionPointsHealingAndFinishedCaptures) {

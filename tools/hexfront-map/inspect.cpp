@@ -1,11 +1,12 @@
 #include "inspect.h"
 
 #include <nlohmann/json.hpp>
+#include <type_traits>
+#include <variant>
 
 #include "mapdoc/board_builder.h"
 #include "mapdoc/map_document.h"
-#include "mapdoc/record_fields.h"
-#include "mapdoc/record_writers.h"
+#include "mapdoc/record_tables.h"
 #include "model/board_registry.h"
 #include "platform/random.h"
 #include "platform/task.h"
@@ -24,33 +25,31 @@ class NoTexts : public TextLookup {
     }
 };
 
-// One record as an object: each field under its name, integers as numbers, booleans as
-// booleans, texts as strings.
-Json RecordObject(const RecordFamily& family, const std::string& record) {
-    const RecordFieldList fields(record);
-    Json object = Json::object();
-    for (std::size_t i = 0; i < family.fields.size(); ++i) {
-        const RecordFieldSpec& spec = family.fields[i];
-        switch (spec.kind) {
-            case RecordFieldKind::integer:
-                object[std::string(spec.name)] = fields.ParsedInt(i).value_or(0);
-                break;
-            case RecordFieldKind::boolean:
-                object[std::string(spec.name)] = fields.Bool(i);
-                break;
-            case RecordFieldKind::text:
-                object[std::string(spec.name)] = std::string(fields[i]);
-                break;
-        }
-    }
-    return object;
+// Each field of the object's record under its name, integers as numbers, booleans as booleans,
+// texts as strings.
+template <typename Object, typename Context>
+void AddRecordFields(Json& json, const RecordTable<Object, Context>& table, const Object& object) {
+    ForEachRecordField(table, object, [&](const RecordFieldSpec& spec, const FieldValue& value) {
+        Json& field = json[std::string(spec.name)];
+        std::visit(
+            [&](auto held) {
+                if constexpr (std::is_same_v<decltype(held), std::string_view>) {
+                    field = std::string(held);
+                } else {
+                    field = held;
+                }
+            },
+            value);
+    });
 }
 
-template <typename List>
-Json FamilyArray(const RecordFamily& family, const List& list) {
+template <typename List, typename Object, typename Context>
+Json FamilyArray(const RecordTable<Object, Context>& table, const List& list) {
     Json array = Json::array();
     for (const auto& object : list) {
-        array.push_back(RecordObject(family, GetObjectInSaveFormat(*object)));
+        Json json = Json::object();
+        AddRecordFields(json, table, *object);
+        array.push_back(std::move(json));
     }
     return array;
 }
@@ -63,17 +62,17 @@ Json BoardJson(const BoardRegistry& board) {
         object["x"] = cell->myPoint.x;
         object["y"] = cell->myPoint.y;
         object["isBorderCell"] = board.roads.IsBorderCell(cell->numberInGrid);
-        object.update(RecordObject(TileRecords(), GetObjectInSaveFormat(*cell)));
+        AddRecordFields(object, TileTable(), *cell);
         cells.push_back(std::move(object));
     }
     Json out = Json::object();
     out["mapWidth"] = board.mapWidth;
     out["numberOfPlayers"] = board.GetNumberOfPlayerPos();
     out["cells"] = std::move(cells);
-    out["locations"] = FamilyArray(LocationRecords(), board.listOfLocations);
-    out["playerStartPositions"] = FamilyArray(PlayerStartPosRecords(), board.listOfPlayerStartPos);
-    out["units"] = FamilyArray(UnitRecords(), board.listOfUnitsCharacters);
-    out["spawners"] = FamilyArray(SpawnerRecords(), board.listOfUnitSpawners);
+    out["locations"] = FamilyArray(LocationTable(), board.listOfLocations);
+    out["playerStartPositions"] = FamilyArray(PlayerStartPosTable(), board.listOfPlayerStartPos);
+    out["units"] = FamilyArray(UnitTable(), board.listOfUnitsCharacters);
+    out["spawners"] = FamilyArray(SpawnerTable(), board.listOfUnitSpawners);
     return out;
 }
 

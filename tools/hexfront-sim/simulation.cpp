@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <utility>
 
-#include "ai/computer_match.h"
+#include "ai/computer_player.h"
 #include "map_file.h"
 #include "model/board_invariants.h"
 #include "model/match_state_hash.h"
+#include "turns/headless_match.h"
 
 namespace hexfront::sim {
 
@@ -36,20 +38,14 @@ MatchOptions OptionsOf(const SimSettings& settings) {
 
 }  // namespace
 
-// Stands between the sequencer and the computer players: every call goes on unchanged, and on
-// the way it notes whose turn it is, which unit acts, and checks the board after each action.
-class Simulation::Watcher : public ComputerPlayer {
+// Hears every call the sequencer makes of the computer players: it notes whose turn it is,
+// which unit acts, and checks the board after each action.
+class Simulation::Watcher {
   public:
     explicit Watcher(State& state) : state_(state) {}
 
-    void AssignTasks(Location& base) override;
-    void ExecuteTask(Location& base) override { inner->ExecuteTask(base); }
-    void AssignTasks(UnitCharacter& unit) override;
-    void SortListOfUnitsByPriority(std::vector<UnitCharacter*>& units) override {
-        inner->SortListOfUnitsByPriority(units);
-    }
-    void ExecuteTask(UnitCharacter& unit) override;
-
+    // A unit is about to act.
+    void BeforeAction(UnitCharacter& unit);
     // The board after the last action; the end of the player-turn that was running.
     void CheckAfterAction();
     void EndPlayerTurn();
@@ -62,7 +58,6 @@ class Simulation::Watcher : public ComputerPlayer {
                    : static_cast<int>((turnsSeen - 1) / slotOrder.size()) + 1;
     }
 
-    ComputerPlayer* inner = nullptr;
     int currentPlayer = 0;
     UnitCharacter* acting = nullptr;
     double actingSince = 0.0;
@@ -76,13 +71,37 @@ class Simulation::Watcher : public ComputerPlayer {
     State& state_;
 };
 
+// The game's computer players, with the watcher told of every call the sequencer makes; every
+// call goes on unchanged.
+class Simulation::WatchedPlayers : public ComputerPlayers {
+  public:
+    WatchedPlayers(MapGenerator& map, Watcher& watcher) : ComputerPlayers(map), watcher_(watcher) {}
+
+    using ComputerPlayers::ExecuteTask;
+    void AssignTasks(Location& base) override {
+        watcher_.SyncTurns();
+        ComputerPlayers::AssignTasks(base);
+    }
+    void AssignTasks(UnitCharacter& unit) override {
+        watcher_.SyncTurns();
+        ComputerPlayers::AssignTasks(unit);
+    }
+    void ExecuteTask(UnitCharacter& unit) override {
+        watcher_.BeforeAction(unit);
+        ComputerPlayers::ExecuteTask(unit);
+    }
+
+  private:
+    Watcher& watcher_;
+};
+
 struct Simulation::State {
     State(BoardRegistry board, const SimSettings& s)
         : settings(s),
           watcher(*this),
-          match(std::move(board), texts, s.seed, OptionsOf(s), &watcher) {
-        watcher.inner = &match.computer;
-    }
+          match(std::move(board), texts, s.seed, OptionsOf(s), [this](MapGenerator& map) {
+              return std::make_unique<WatchedPlayers>(map, watcher);
+          }) {}
 
     void Breach(const std::string& rule, const UnitCharacter* unit, const std::string& detail) {
         if (!reported.insert({rule, unit}).second) {
@@ -96,7 +115,7 @@ struct Simulation::State {
     SimSettings settings;
     KeysAsTexts texts;
     Watcher watcher;
-    ComputerMatch match;
+    HeadlessMatch match;
     SimReport report;
     std::vector<PlayerStats> stats;
     std::set<std::pair<std::string, const UnitCharacter*>> reported;
@@ -117,22 +136,11 @@ void Simulation::Watcher::SyncTurns() {
     }
 }
 
-void Simulation::Watcher::AssignTasks(Location& base) {
-    SyncTurns();
-    inner->AssignTasks(base);
-}
-
-void Simulation::Watcher::AssignTasks(UnitCharacter& unit) {
-    SyncTurns();
-    inner->AssignTasks(unit);
-}
-
-void Simulation::Watcher::ExecuteTask(UnitCharacter& unit) {
+void Simulation::Watcher::BeforeAction(UnitCharacter& unit) {
     SyncTurns();
     CheckAfterAction();
     acting = &unit;
     actingSince = state_.match.scheduler.Now();
-    inner->ExecuteTask(unit);
 }
 
 void Simulation::Watcher::CheckAfterAction() {
@@ -173,7 +181,7 @@ Status Simulation::LoadDocument(MapDocument document) {
 
 SimReport Simulation::Run() {
     State& s = *state_;
-    ComputerMatch& match = s.match;
+    HeadlessMatch& match = s.match;
     BoardRegistry& board = match.board();
     const Clock::time_point started = Clock::now();
 

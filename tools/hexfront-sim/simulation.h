@@ -92,6 +92,7 @@ class Simulation {
 
   private:
     class Watcher;
+    class WatchedPlayers;
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -74,7 +74,8 @@ int Write(const std::filesystem::path& dir) {
     }
     for (std::uint64_t round = 0;; ++round) {
         const int version = static_cast<int>(round % kVersions);
-        if (Status saved = SaveMapInFile(store, boards[static_cast<std::size_t>(version)], kMapName);
+        if (Status saved =
+                SaveMapInFile(store, boards[static_cast<std::size_t>(version)], kMapName);
             !saved) {
             std::cerr << saved.error() << "\n";
             return 1;

@@ -1,0 +1,175 @@
+#include "presentation/world_builder.h"
+
+#include "rules/walk.h"
+
+namespace hexfront {
+namespace {
+
+// A picture of a set by its index; nothing for an index outside the set, so a damaged view never
+// draws another picture in its place.
+template <std::size_t N>
+std::optional<PictureId> Pick(const std::array<PictureId, N>& set, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) {
+        return std::nullopt;
+    }
+    return set[static_cast<std::size_t>(index)];
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Appends sprites numbered in the order they come.
+class Emitter {
+  public:
+    Emitter(std::vector<WorldSprite>& out, Vec2 cellSize) : out_(out), cellSize_(cellSize) {}
+
+    void Add(std::optional<PictureId> picture, WorldLayer layer, int order, Vec2 position,
+             Color tint = {}, bool flipX = false, float scale = 1.0f, float alpha = 1.0f) {
+        if (!picture) {
+            return;
+        }
+        WorldSprite sprite;
+        sprite.picture = *picture;
+        sprite.position = position;
+        sprite.size = cellSize_;
+        sprite.layer = layer;
+        sprite.order = order;
+        sprite.sequence = static_cast<std::uint32_t>(out_.size());
+        sprite.tint = tint;
+        sprite.alpha = alpha;
+        sprite.scale = scale;
+        sprite.flipX = flipX;
+        out_.push_back(sprite);
+    }
+
+  private:
+    std::vector<WorldSprite>& out_;
+    Vec2 cellSize_;
+};
+
+void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPictures& pictures,
+             Emitter& emit) {
+    const Vec2 centre = board.layout.ToWorld(cell.myPoint);
+    const int order = cell.myLayerOrder;
+    const CellView& v = cell.view;
+    // Terrain lies in the fog's shade; the outline and the order markers stay clear.
+    const auto layer = [&](const CellLayer& l, std::optional<PictureId> picture, int offset,
+                           bool fogged) {
+        if (!l.shown) {
+            return;
+        }
+        const Color tint = fogged ? Multiply(l.tint, v.fogTint) : l.tint;
+        emit.Add(picture, WorldLayer::cells, order + offset,
+                 {centre.x + l.offset.x, centre.y + l.offset.y}, tint, l.flipX);
+    };
+    // The outline shows as the grid-lines option and the mode left it, holes included.
+    layer(v.grid, pictures.grid, kGridOrderOffset, false);
+    // A hole shows nothing else.
+    if (!cell.IsPartOfMap) {
+        return;
+    }
+    const int groundType = cell.typeOfGroundTerrain;
+    const bool knownGround = groundType >= 0 && groundType < kGroundTypes;
+    const auto type = static_cast<std::size_t>(knownGround ? groundType : kGrassland);
+    layer(v.water, Pick(pictures.water, v.water.picture), kWaterOrderOffset, true);
+    layer(v.tile, pictures.tile, kTileOrderOffset, true);
+    layer(v.ground, Pick(pictures.ground[type], v.ground.picture), 0, true);
+    layer(v.groundDeformation, Pick(pictures.groundDeformation, v.groundDeformation.picture),
+          kGroundDeformationOrderOffset, true);
+    layer(v.bridge, pictures.bridge, kBridgeOrderOffset, true);
+    layer(v.road, Pick(pictures.road, v.road.picture), kRoadOrderOffset, true);
+    layer(v.roadCrack, pictures.roadCrack, kRoadOrderOffset, true);
+    layer(v.hill,
+          v.hillShowsMountain ? Pick(pictures.mountain, v.hill.picture)
+                              : Pick(pictures.hill[type], v.hill.picture),
+          kHillOrderOffset, true);
+    for (const CellLayer& hole : v.holes) {
+        layer(hole, Pick(pictures.crater, hole.picture), kCraterOrderOffset, true);
+    }
+    layer(v.hexPossiblePoint, pictures.possibleMove, kPossibleMoveOrderOffset, false);
+    layer(v.hexPossibleTargetPoint, pictures.possibleTarget, kPossibleMoveOrderOffset, false);
+    layer(v.hexPossibleRepairPoint, pictures.possibleRepair, kPossibleMoveOrderOffset, false);
+    layer(v.hexPossibleRadarDetection, pictures.radarDetection, kPossibleMoveOrderOffset, false);
+    layer(v.vegetation, Pick(pictures.forest, v.vegetation.picture), kForestOrderOffset, true);
+}
+
+void AddBase(const Location& base, const BoardRegistry& board, const WorldPictures& pictures,
+             Emitter& emit) {
+    const Vec2 centre = board.layout.ToWorld(base.myPoint);
+    const LocationView& v = base.view;
+    if (v.ownerTintShown) {
+        emit.Add(pictures.baseOwnerTint, WorldLayer::bases, v.tintOrder, centre, v.ownerTint);
+    }
+    if (v.pictureShown) {
+        emit.Add(pictures.Base(v.picture), WorldLayer::bases, v.pictureOrder, centre,
+                 v.pictureTint);
+    }
+}
+
+void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldPictures& pictures,
+             const WorldLook& look, Emitter& emit) {
+    const UnitView& v = unit.view;
+    // A unit under the fog, destroyed or riding in a transport has its group hidden.
+    if (!v.spriteGroupShown || !unit.isUnitGroupActive || unit.isBeingTransported) {
+        return;
+    }
+    const Vec3 standing = StandingPosition(board, unit, unit.myPoint, look.unitOffset);
+    const Vec2 at{standing.x, standing.y};
+    const int order = v.drawingOrder;
+    const float scale = v.scale * look.unitScale;
+    const bool facesLeft = unit.facingSide != 0;
+    if (v.selectionShown) {
+        emit.Add(pictures.selectionRing, WorldLayer::units, order + kSelectionRingOrderOffset, at);
+    }
+    emit.Add(pictures.UnitGroup(unit.UNIT_ID), WorldLayer::units, order, at, v.tint, facesLeft,
+             scale);
+    if (v.damageEffectShown) {
+        emit.Add(pictures.damageSmoke, WorldLayer::units, order + kDamageSmokeOrderOffset, at);
+    }
+    if (v.heavyDamageEffectShown) {
+        emit.Add(pictures.heavyDamageSmoke, WorldLayer::units, order + kDamageSmokeOrderOffset, at);
+    }
+    if (v.capturingEffectShown) {
+        emit.Add(pictures.capturing, WorldLayer::units, order + kCapturingOrderOffset, at);
+    }
+}
+
+}  // namespace
+
+void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> effects,
+                       const WorldPictures& pictures, const WorldLook& look,
+                       std::vector<WorldSprite>& out) {
+    Emitter emit(out, {board.layout.cellWidth, board.layout.cellHeight});
+    for (const auto& cell : board.grid) {
+        AddCell(*cell, board, pictures, emit);
+    }
+    for (const auto& base : board.listOfLocations) {
+        AddBase(*base, board, pictures, emit);
+    }
+    for (const auto& spawner : board.listOfUnitSpawners) {
+        if (spawner->view.pictureShown) {
+            emit.Add(pictures.spawner, WorldLayer::bases, spawner->myLayerOrder,
+                     board.layout.ToWorld(spawner->myPoint));
+        }
+    }
+    for (const auto& start : board.listOfPlayerStartPos) {
+        const WalkableCell* cell = board.GetCellWithPoint(start->myPoint);
+        if (start->view.shown && cell != nullptr) {
+            emit.Add(pictures.startPosition, WorldLayer::bases, cell->myLayerOrder,
+                     board.layout.ToWorld(start->myPoint));
+        }
+    }
+    for (const auto& unit : board.listOfUnitsCharacters) {
+        AddUnit(*unit, board, pictures, look, emit);
+    }
+    for (const EffectView& effect : effects) {
+        if (effect.shown && effect.effectNumber >= 0 && effect.effectNumber < kEffectPictures) {
+            emit.Add(pictures.effect[static_cast<std::size_t>(effect.effectNumber)],
+                     WorldLayer::effects, effect.order, effect.position, {}, effect.flipX,
+                     effect.scale, effect.alpha);
+        }
+    }
+}
+
+}  // namespace hexfront
