@@ -340,6 +340,7 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         if (director_->QuitRequested()) {
             break;
         }
+        mixer_.Update();
         PressNext();
         FollowTextInput();
         if (Status drew = Draw(); !drew) {

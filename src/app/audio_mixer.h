@@ -1,26 +1,35 @@
 #pragma once
-// Sound through SDL2_mixer: each of the front end's sounds has a channel of its own, a volume and
-// a playing state. The sounds come from our synthesiser. The device is opened after the first
-// frame is on screen (finding no sound card can take a tenth of a second), and the theme, the
-// longest sound, is made on a worker thread meanwhile and played as music: a 16-bit WAV in memory
-// at half the device's rate that the mixer converts as it plays, a few MB instead of tens.
-// Without a sound device the game runs silent (the log says so) and every sound reports itself
-// stopped.
+// Sound through SDL2_mixer. Every sound of the bank has a volume (its group's slider sets it, a
+// fade moves it) and a playing state. Effects play on a pool of channels, at most a few of one
+// sound at once, each take picked and varied a little with the cosmetic random source; music
+// streams, one track at a time: a new track waits for the last one to fade out (a cut clicks).
+//
+// The sounds were rendered at build time into "sounds/" beside the program; a worker thread
+// reads them after the first frame is on screen (finding no sound card can take a tenth of a
+// second), and makes any missing take again in memory. A sound asked for before it is ready is
+// skipped. Without a sound device the game runs silent (the log says so) and every sound
+// reports itself stopped.
 
 #include <SDL_mixer.h>
 
-#include <future>
+#include <atomic>
+#include <filesystem>
 #include <map>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "audio/bank_loader.h"
+#include "match/settings/display_audio.h"
+#include "platform/random.h"
 
 namespace hexfront {
 
 class AudioMixer {
   public:
-    AudioMixer() = default;
+    AudioMixer();
     ~AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
@@ -33,25 +42,46 @@ class AudioMixer {
     void SetVolume(std::string_view sound, float volume);
     float Volume(std::string_view sound) const;
     bool IsPlaying(std::string_view sound) const;
+    // Sets the volume of every sound of the group.
+    void SetGroupVolume(VolumeGroup group, float volume);
+    // Once a frame: a track asked for while another was still sounding starts when that one has
+    // faded out.
+    void Update();
 
   private:
-    struct Track {
-        int channel = -1;
-        float volume = 1.0f;
+    struct Channel {
+        std::string sound;
+        float gain = 1.0f;  // this play's variation, crowding and headroom
         std::vector<std::int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
     };
-    Track* Find(std::string_view sound);
-    const Track* Find(std::string_view sound) const;
-    Mix_Chunk* ChunkOf(std::string_view sound, Track& track);
-    Mix_Music* Theme();
+    void PlayEffect(const LoadedSound& sound, bool loop);
+    void PlayMusic(const LoadedSound& sound, bool loop);
+    void StartMusic(const LoadedSound& sound, bool loop);
+    void Release(Channel& channel);
+    void ReleaseMusic();
+    bool ChannelPlays(std::size_t index, std::string_view sound) const;
 
     bool open_ = false;
+    bool tried_ = false;
     int rate_ = 44100;
-    std::map<std::string, Track, std::less<>> tracks_;
-    std::future<std::vector<std::uint8_t>> themeWav_;
-    std::vector<std::uint8_t> themeBytes_;  // the music reads them while it plays
-    Mix_Music* theme_ = nullptr;
+    int deviceChannels_ = 2;
+    std::map<std::string, float, std::less<>> volumes_;
+    std::vector<Channel> channels_;
+    std::map<std::string, int, std::less<>> lastTake_;  // of each set, so it is not repeated
+    GameRandom cosmetic_;
+
+    // Filled by the loader, read by the main thread.
+    mutable std::mutex mutex_;
+    std::map<std::string, LoadedSound, std::less<>> ready_;
+    std::atomic<bool> stopLoading_{false};
+    std::thread loader_;
+
+    std::string music_;                       // the track now loaded
+    const LoadedSound* nextMusic_ = nullptr;  // waiting for the one before to fade out
+    bool nextLoops_ = false;
+    Mix_Music* musicStream_ = nullptr;
+    std::vector<std::uint8_t> musicBytes_;  // a track made in memory, read while it plays
 };
 
 }  // namespace hexfront

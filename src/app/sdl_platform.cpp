@@ -80,11 +80,7 @@ void SdlPlatform::SetInterfaceScale(float scale) {
 }
 
 void SdlPlatform::SetGroupVolume(VolumeGroup group, float volume) {
-    for (const std::string_view sound : kFrontendSounds) {
-        if (GroupOfSound(sound) == group) {
-            mixer_.SetVolume(sound, volume);
-        }
-    }
+    mixer_.SetGroupVolume(group, volume);
 }
 
 void SdlPlatform::SetNeverSleep(bool never) {

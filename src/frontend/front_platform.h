@@ -14,8 +14,6 @@ inline constexpr std::string_view kClickSound = "click";
 inline constexpr std::string_view kNotAvailableSound = "notAvailable";
 inline constexpr std::string_view kIntroSound = "intro";
 inline constexpr std::string_view kThemeSound = "theme";
-inline constexpr std::string_view kFrontendSounds[] = {kClickSound, kNotAvailableSound, kIntroSound,
-                                                       kThemeSound};
 
 // The volume group a front-end sound belongs to: the theme is music, the rest are effects.
 VolumeGroup GroupOfSound(std::string_view sound);

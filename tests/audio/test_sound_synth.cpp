@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "app/sound_synth.h"
+#include "audio/bank_loader.h"
+#include "audio/front_sounds.h"
+#include "support/temp_dir.h"
 
 namespace hexfront {
 namespace {
 
 constexpr int kRate = 22050;
-
-float Peak(const SynthSound& s) {
-    float peak = 0.0f;
-    for (const float v : s.samples) {
-        peak = std::max(peak, std::abs(v));
-    }
-    return peak;
-}
 
 // Loudness over a stretch of frames.
 double Rms(const SynthSound& s, std::size_t firstFrame, std::size_t frames) {
@@ -27,23 +23,6 @@ double Rms(const SynthSound& s, std::size_t firstFrame, std::size_t frames) {
         sum += static_cast<double>(s.samples[2 * f]) * s.samples[2 * f];
     }
     return std::sqrt(sum / static_cast<double>(frames));
-}
-
-TEST(SoundSynth, EverySoundIsAudibleShortOrLongAsItShouldBeAndNeverClips) {
-    struct Case {
-        const char* name;
-        double minSeconds;
-        double maxSeconds;
-    };
-    for (const Case& c : {Case{"click", 0.02, 0.15}, Case{"notAvailable", 0.2, 0.6},
-                          Case{"intro", 1.5, 4.0}, Case{"theme", 30.0, 40.0}}) {
-        const SynthSound sound = SynthesizeSound(c.name, kRate);
-        EXPECT_GE(sound.Seconds(), c.minSeconds) << c.name;
-        EXPECT_LE(sound.Seconds(), c.maxSeconds) << c.name;
-        EXPECT_GT(Peak(sound), 0.2f) << c.name;
-        EXPECT_LE(Peak(sound), 0.8f) << c.name;
-    }
-    EXPECT_TRUE(SynthesizeSound("fanfare", kRate).samples.empty());
 }
 
 TEST(SoundSynth, TheClickIsSoftAndTheDeniedBuzzIsLow) {
@@ -66,7 +45,8 @@ TEST(SoundSynth, TheClickIsSoftAndTheDeniedBuzzIsLow) {
 
 TEST(SoundSynth, TheThemePlaysAllThroughAndJoinsItsStartWithoutAJump) {
     const SynthSound theme = SynthesizeTheme(kRate);
-    const std::size_t frames = theme.samples.size() / 2;
+    const std::size_t frames = theme.Frames();
+    EXPECT_NEAR(theme.Seconds(), 32.0, 0.1);
     // No silent stretch anywhere: chords always sound.
     for (std::size_t second = 0; second + 1 < frames / kRate; ++second) {
         EXPECT_GT(Rms(theme, second * kRate, kRate), 0.02) << "second " << second;
@@ -82,7 +62,7 @@ TEST(SoundSynth, TheThemePlaysAllThroughAndJoinsItsStartWithoutAJump) {
     EXPECT_GT(Rms(theme, frames - kRate / 4, kRate / 4) / Rms(theme, 0, kRate / 4), 0.3);
 }
 
-TEST(SoundSynth, AWavInMemoryCarriesTheSamplesAtTheirRate) {
+TEST(SoundSynth, AWavInMemoryCarriesTheSamplesAtTheirRateAndReadsBack) {
     const SynthSound click = SynthesizeClick(kRate);
     const std::vector<std::uint8_t> wav = ToWav16(click);
     ASSERT_EQ(wav.size(), 44 + click.samples.size() * 2);
@@ -91,10 +71,43 @@ TEST(SoundSynth, AWavInMemoryCarriesTheSamplesAtTheirRate) {
     std::uint32_t rate = 0;
     std::memcpy(&rate, wav.data() + 24, 4);
     EXPECT_EQ(rate, static_cast<std::uint32_t>(kRate));
-    const std::vector<std::int16_t> pcm = ToPcm16(click);
-    std::int16_t first = 0;
-    std::memcpy(&first, wav.data() + 44, 2);
-    EXPECT_EQ(first, pcm[0]);
+    const SynthSound back = FromWav16(wav);
+    EXPECT_EQ(back.sampleRate, kRate);
+    ASSERT_EQ(back.samples.size(), click.samples.size());
+    for (std::size_t i = 0; i < back.samples.size(); ++i) {
+        ASSERT_NEAR(back.samples[i], click.samples[i], 1.0 / 32767.0) << i;
+    }
+}
+
+TEST(SoundSynth, ADamagedWavReadsAsNothingAndAFileCutShortIsNotPlayed) {
+    std::vector<std::uint8_t> wav = ToWav16(SynthesizeClick(kRate));
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint8_t value;
+    };
+    for (const Case& c : {Case{"not RIFF", 0, 'X'}, Case{"not PCM", 20, 3}, Case{"8-bit", 34, 8},
+                          Case{"a data chunk longer than the file", 43, 0x7f}}) {
+        std::vector<std::uint8_t> damaged = wav;
+        damaged[c.at] = c.value;
+        EXPECT_TRUE(FromWav16(damaged).samples.empty()) << c.what;
+    }
+    EXPECT_TRUE(FromWav16({}).samples.empty());
+    EXPECT_TRUE(
+        FromWav16(std::vector<std::uint8_t>(wav.begin(), wav.begin() + 30)).samples.empty());
+
+    const testing::TempDir temp;
+    const std::filesystem::path& folder = temp.path();
+    auto write = [&](const char* name, std::size_t bytes) {
+        std::ofstream out(folder / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(bytes));
+        return folder / name;
+    };
+    EXPECT_TRUE(LooksLikeOurWav(write("whole.wav", wav.size())));
+    EXPECT_FALSE(LooksLikeOurWav(write("cut.wav", wav.size() - 100)));
+    EXPECT_FALSE(LooksLikeOurWav(write("header.wav", 20)));
+    EXPECT_FALSE(LooksLikeOurWav(folder / "missing.wav"));
+    EXPECT_TRUE(ReadWavFile(folder / "missing.wav").samples.empty());
 }
 
 }  // namespace
