@@ -39,6 +39,7 @@ class Checker {
                        "base at " + At(base->myPoint) + " owned by " +
                            std::to_string(base->belongToPlayer));
             }
+            CheckBaseGround(*base);
         }
         for (const auto& spawner : board_.listOfUnitSpawners) {
             CheckSpawner(*spawner);
@@ -88,6 +89,18 @@ class Checker {
         }
         if (const char* rule = TerrainRuleBroken(*cell, unit.typeOfUnit)) {
             Breach(rule, &unit, "at " + At(unit.myPoint));
+        }
+    }
+
+    // Units bought at a base appear on its cell, and ground units take it: but for a harbour,
+    // whose ships may lie in it, a base stands on land a ground unit can stand on.
+    void CheckBaseGround(const Location& base) {
+        const WalkableCell* cell = board_.GetCellWithPoint(base.myPoint);
+        if (cell == nullptr) {
+            Breach("base on the board", nullptr, "base at " + At(base.myPoint));
+        } else if (!base.isHarbor() && TerrainRuleBroken(*cell, TypeOfUnit::infantry) != nullptr) {
+            Breach("base on land a ground unit can stand on", nullptr,
+                   "base at " + At(base.myPoint) + " of type " + std::to_string(base.locationType));
         }
     }
 

@@ -72,6 +72,12 @@ TEST_F(MapRulesTest, MapsThatBreakTheRulesAreRefusedNamingRecordAndRule) {
              Cell(9).SetMountain(cosmetic);
          },
          "ground unit on land it can stand on (spawner at (0,0)", 2},
+        {"a headquarters on a mountain, where the infantry it buys would stand",
+         [this] {
+             board.AddHQ(Cell(12).myPoint, cosmetic)->belongToPlayer = 1;
+             Cell(12).SetMountain(cosmetic);
+         },
+         "base on land a ground unit can stand on (base at", 2},
         {"a unit of no player", [this] { Unit(board.AddUnit(0, Cell(4).myPoint, random), 9); },
          "units2: unit owner is a player", 3},
     };
