@@ -103,7 +103,10 @@ std::vector<HexPoint> MovementPlanner::ReachableNeighboursOf(MovementClass movem
 bool MovementPlanner::Reaches(MovementClass movement, HexPoint fromPoint, HexPoint goal) const {
     // Whether a path exists does not depend on what the steps cost, so single steps will do.
     const auto accessible = [this, movement](HexPoint p) { return IsAccessibleFor(movement, p); };
-    if (FindPath(board_.shape, fromPoint, goal, accessible, UnitStep)) {
+    // A goal the class may not enter is never reached, and the search would only find that out
+    // after flooding the whole region: go straight to its neighbours.
+    if ((goal == fromPoint || accessible(goal)) &&
+        FindPath(board_.shape, fromPoint, goal, accessible, UnitStep)) {
         return true;
     }
     return !ReachableNeighboursOf(movement, fromPoint, goal).empty();
@@ -359,7 +362,8 @@ HexPoint MovementPlanner::GetBestPointToGetNearTheUnit(HexPoint fromPoint, HexPo
 HexPoint MovementPlanner::GetBestPointToEnterHovercraftTransport(const UnitCharacter& thisUnit) {
     const UnitCharacter* lander = nullptr;
     int best = 0;
-    for (const auto& unit : board_.listOfUnitsCharacters) {
+    for (const OccupancyIndex::Filed& filed : board_.Occupancy().UnitsOf(thisUnit.belongToPlayer)) {
+        const UnitCharacter* unit = filed.second;
         if (!unit->IsLanderTransport() || unit->belongToPlayer != thisUnit.belongToPlayer ||
             !unit->isUnitGroupActive || unit->isBeingTransported) {
             continue;
@@ -367,7 +371,7 @@ HexPoint MovementPlanner::GetBestPointToEnterHovercraftTransport(const UnitChara
         const int distance = HexDistance(thisUnit.myPoint, unit->myPoint);
         if (lander == nullptr || distance < best ||
             (distance == best && random_.Range(0, 2) == 0)) {
-            lander = unit.get();
+            lander = unit;
             best = distance;
         }
     }

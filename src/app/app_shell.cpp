@@ -23,13 +23,13 @@
 #include "app/ui_font.h"
 #include "app/ui_painter.h"
 #include "app/world_painter.h"
-#include "frontend/localization/localization_manager.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "play/scene_director.h"
 #include "presentation/world_drawing.h"
+#include "texts/localization_manager.h"
 
 namespace hexfront {
 namespace {

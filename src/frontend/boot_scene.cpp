@@ -1,8 +1,8 @@
 #include "frontend/boot_scene.h"
 
-#include "frontend/localization/system_language.h"
 #include "match/settings/settings_readers.h"
 #include "platform/tween.h"
+#include "texts/system_language.h"
 #include "ui/theme.h"
 
 namespace hexfront {

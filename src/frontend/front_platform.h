@@ -18,18 +18,6 @@ inline constexpr std::string_view kThemeSound = "theme";
 // The volume group a front-end sound belongs to: the theme is music, the rest are effects.
 VolumeGroup GroupOfSound(std::string_view sound);
 
-// Playback of named sounds. Each sound has its own volume (0 to 1), which the volume group's
-// slider sets and a fade moves frame by frame.
-class AudioPlayback {
-  public:
-    virtual ~AudioPlayback() = default;
-    virtual void Play(std::string_view sound, bool loop) = 0;
-    virtual void Stop(std::string_view sound) = 0;
-    virtual void SetVolume(std::string_view sound, float volume) = 0;
-    virtual float Volume(std::string_view sound) const = 0;
-    virtual bool IsPlaying(std::string_view sound) const = 0;
-};
-
 class FrontendPlatform : public DisplayAudio, public AudioPlayback {
   public:
     // Whether the game keeps running while its window is in the background.

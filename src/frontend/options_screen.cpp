@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "frontend/localization/languages.h"
 #include "frontend/menu_look.h"
+#include "texts/languages.h"
 #include "ui/panel_animation.h"
 #include "ui/theme.h"
 

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "frontend/localization/localization_loading.h"
 #include "match/settings/settings_store.h"
+#include "texts/localization_loading.h"
 
 namespace hexfront {
 

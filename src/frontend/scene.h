@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "frontend/front_platform.h"
-#include "frontend/localization/localization_manager.h"
 #include "frontend/scene_texts.h"
 #include "match/settings/settings_store.h"
 #include "platform/key_value_store.h"
 #include "platform/resources.h"
 #include "platform/task.h"
+#include "texts/localization_manager.h"
 #include "ui/interface.h"
 
 namespace hexfront {

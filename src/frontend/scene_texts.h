@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/localization/localization_manager.h"
-#include "frontend/localization/translate_object.h"
+#include "texts/localization_manager.h"
+#include "texts/translate_object.h"
 #include "ui/widgets.h"
 
 namespace hexfront {

@@ -29,6 +29,12 @@ struct MemberOf<Value Object::*> {
     using ObjectType = Object;
     using ValueType = Value;
 };
+// A watched member travels as the value it holds.
+template <typename Object, typename Value>
+struct MemberOf<Watched<Value> Object::*> {
+    using ObjectType = Object;
+    using ValueType = Value;
+};
 
 // How a member's value travels in a field: a text as a view of the member.
 template <typename Value>

@@ -1,6 +1,9 @@
 #include "model/board_invariants.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/board_registry.h"
 #include "model/unit_catalogue.h"
@@ -13,16 +16,6 @@ std::string At(HexPoint p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
 }
 
-const UnitCharacter* TransportOf(const BoardRegistry& board, const UnitCharacter& passenger) {
-    for (const auto& unit : board.listOfUnitsCharacters) {
-        if (unit.get() != &passenger && unit->isUnitGroupActive && !unit->isBeingTransported &&
-            unit->UNIT_ID_INTERNAL == passenger.myTransport_ID_INTERNAL) {
-            return unit.get();
-        }
-    }
-    return nullptr;
-}
-
 class Checker {
   public:
     explicit Checker(const BoardRegistry& board) : board_(board) {}
@@ -33,6 +26,7 @@ class Checker {
                 CheckUnit(*unit);
             }
         }
+        CheckOccupancyIndex();
         for (const auto& base : board_.listOfLocations) {
             if (base->belongToPlayer < 0 || base->belongToPlayer > Players()) {
                 Breach("base owner is a player", nullptr,
@@ -82,8 +76,7 @@ class Checker {
             Breach("unit on the board", &unit, "at " + At(unit.myPoint));
             return;
         }
-        std::map<HexPoint, int>& slot = unit.IsAirUnit() ? aircraft_ : surface_;
-        if (++slot[unit.myPoint] == 2) {
+        if (SameSlotUnitsBefore(unit) == 1) {
             Breach(unit.IsAirUnit() ? "one aircraft per cell" : "one surface unit per cell", &unit,
                    "at " + At(unit.myPoint));
         }
@@ -136,7 +129,7 @@ class Checker {
     }
 
     void CheckPassenger(const UnitCharacter& unit) {
-        const UnitCharacter* transport = TransportOf(board_, unit);
+        const UnitCharacter* transport = TransportOf(unit);
         if (transport == nullptr || transport->belongToPlayer != unit.belongToPlayer ||
             !(transport->isTransportOfInfantry || transport->isTransportOfGroundUnits)) {
             Breach("passenger linked to an active transport of its owner", &unit,
@@ -153,10 +146,95 @@ class Checker {
         }
     }
 
+    // The index answers every "what stands here"; it must list exactly the units standing on
+    // each cell, in list order, and nothing else. Each standing unit must be found on its cell
+    // among units that stand there in list order, and the index may hold no more than those.
+    void CheckOccupancyIndex() {
+        const OccupancyIndex& index = board_.Occupancy();
+        std::size_t standing = 0;
+        for (const auto& unit : board_.listOfUnitsCharacters) {
+            if (!unit->isUnitGroupActive || unit->isBeingTransported ||
+                !board_.shape.Contains(unit->myPoint)) {
+                continue;
+            }
+            ++standing;
+            std::int32_t previous = -1;
+            bool found = false;
+            for (const OccupancyIndex::Filed& f : index.UnitsOn(unit->myPoint)) {
+                if (!IsPresentOnCell(*f.second, unit->myPoint) || f.first <= previous ||
+                    board_.listOfUnitsCharacters[static_cast<std::size_t>(f.first)].get() !=
+                        f.second) {
+                    Breach("occupancy index matches the units", f.second,
+                           "at " + At(unit->myPoint));
+                    return;
+                }
+                previous = f.first;
+                found = found || f.second == unit.get();
+            }
+            if (!found) {
+                Breach("occupancy index matches the units", unit.get(),
+                       "missing at " + At(unit->myPoint));
+                return;
+            }
+        }
+        std::size_t owned = index.UnitsOf(-1).size();
+        for (int owner = 0; owner < OccupancyIndex::kOwnLists; ++owner) {
+            owned += index.UnitsOf(owner).size();
+        }
+        for (std::size_t i = 0; i < board_.listOfUnitsCharacters.size(); ++i) {
+            const UnitCharacter* unit = board_.listOfUnitsCharacters[i].get();
+            const auto own = index.UnitsOf(unit->belongToPlayer);
+            const auto at = std::lower_bound(
+                own.begin(), own.end(), static_cast<std::int32_t>(i),
+                [](const OccupancyIndex::Filed& f, std::int32_t n) { return f.first < n; });
+            if (at == own.end() || at->second != unit) {
+                Breach("occupancy index matches the units", unit, "not in its owner's list");
+                return;
+            }
+        }
+        if (owned != board_.listOfUnitsCharacters.size()) {
+            Breach("occupancy index matches the units", nullptr,
+                   std::to_string(owned) + " in the owners' lists, " +
+                       std::to_string(board_.listOfUnitsCharacters.size()) + " units");
+        }
+        if (standing != index.FiledOnCells()) {
+            Breach("occupancy index matches the units", nullptr,
+                   std::to_string(index.FiledOnCells()) + " filed on cells, " +
+                       std::to_string(standing) + " standing");
+        }
+    }
+
+    // How many units of the unit's slot (air or surface) stand on its cell before it in the list.
+    int SameSlotUnitsBefore(const UnitCharacter& unit) const {
+        int before = 0;
+        for (const OccupancyIndex::Filed& f : board_.Occupancy().UnitsOn(unit.myPoint)) {
+            if (f.second == &unit) {
+                break;
+            }
+            before += f.second->IsAirUnit() == unit.IsAirUnit() ? 1 : 0;
+        }
+        return before;
+    }
+
+    // The first unit in the list, standing and not the passenger, with the identity the
+    // passenger names.
+    const UnitCharacter* TransportOf(const UnitCharacter& passenger) {
+        if (!transportsFound_) {
+            transportsFound_ = true;
+            for (const auto& unit : board_.listOfUnitsCharacters) {
+                if (unit->isUnitGroupActive && !unit->isBeingTransported) {
+                    standingById_.try_emplace(unit->UNIT_ID_INTERNAL, unit.get());
+                }
+            }
+        }
+        const auto it = standingById_.find(passenger.myTransport_ID_INTERNAL);
+        return it != standingById_.end() ? it->second : nullptr;
+    }
+
     const BoardRegistry& board_;
     std::vector<InvariantBreach> breaches_;
-    std::map<HexPoint, int> aircraft_;
-    std::map<HexPoint, int> surface_;
+    bool transportsFound_ = false;
+    std::unordered_map<std::string_view, const UnitCharacter*> standingById_;
     std::map<const UnitCharacter*, int> load_;
 };
 

@@ -74,6 +74,9 @@ Status BoardRegistry::CreateCells(int side) {
 
 void BoardRegistry::ClearBoard() {
     // Units first: bases and players may point at them, never the other way round.
+    if (occupancy_ != nullptr) {
+        occupancy_->Invalidate();
+    }
     listOfUnitsCharacters.clear();
     listOfLocations.clear();
     listOfUnitSpawners.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The board's registry: the cells, every unit, base, spawner and start position on them, the
 // player slots, and the queries every rule asks about what stands on a cell and who is whose
-// enemy. Queries are plain scans of the lists in list order; the first match wins.
+// enemy. Queries answer in list order; the first match wins. What stands on a cell comes from
+// the occupancy index, which the units' own fields keep in step.
 //
 // Objects live in the lists by unique_ptr, so their addresses stay put while the lists grow:
 // rules may hold pointers to them until the object is removed or the board cleared. Unit objects
@@ -13,6 +14,7 @@
 
 #include "model/location.h"
 #include "model/model_types.h"
+#include "model/occupancy_index.h"
 #include "model/player_info.h"
 #include "model/player_start_pos.h"
 #include "model/spawner_point.h"
@@ -37,6 +39,8 @@ inline bool IsPresentOnCell(const UnitCharacter& unit, HexPoint p) {
 class BoardRegistry {
   public:
     BoardRegistry();
+    BoardRegistry(BoardRegistry&&) = default;
+    BoardRegistry& operator=(BoardRegistry&&) = default;
 
     // ---- Cells -------------------------------------------------------------------------------
     HexBoardShape shape;
@@ -134,6 +138,13 @@ class BoardRegistry {
     void DisableAllPlayerStartPos();
 
     // ---- Units on cells ----------------------------------------------------------------------
+    // Which units stand on each cell, brought in step with the unit list first.
+    const OccupancyIndex& Occupancy() const {
+        if (occupancy_ == nullptr || !occupancy_->InStepWith(shape, listOfUnitsCharacters)) {
+            RefileUnits();
+        }
+        return *occupancy_;
+    }
     // Air queries match aircraft; ground queries every other class (ships too); naval ships.
     bool HasAirUnitHere(HexPoint p) const { return GetUnitAirWithPoint(p) != nullptr; }
     bool HasAirUnitHere(HexPoint p, UnitCharacter*& unit) const;
@@ -215,6 +226,10 @@ class BoardRegistry {
     HexNeighbours GetNeighbours(HexPoint p) const { return shape.Neighbours(p); }
 
   private:
+    // Files a unit just appended to the list without refiling the others.
+    UnitCharacter* AppendUnit(std::unique_ptr<UnitCharacter> unit);
+    void RefileUnits() const;
+    mutable std::unique_ptr<OccupancyIndex> occupancy_;
     void DestroyUnitAndPassengers(const UnitCharacter& unit);
     template <typename Pred>
     Location* FirstLocationOn(HexPoint p, Pred pred) const;

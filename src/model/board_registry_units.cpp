@@ -22,11 +22,30 @@ bool IsNaval(const UnitCharacter& u) {
 
 }  // namespace
 
+void BoardRegistry::RefileUnits() const {
+    if (occupancy_ == nullptr) {
+        occupancy_ = std::make_unique<OccupancyIndex>();
+    }
+    occupancy_->Rebuild(shape, listOfUnitsCharacters);
+}
+
+UnitCharacter* BoardRegistry::AppendUnit(std::unique_ptr<UnitCharacter> unit) {
+    const bool inStep =
+        occupancy_ != nullptr && occupancy_->InStepWith(shape, listOfUnitsCharacters);
+    listOfUnitsCharacters.push_back(std::move(unit));
+    UnitCharacter* added = listOfUnitsCharacters.back().get();
+    if (inStep) {
+        occupancy_->Append(*added, static_cast<std::int32_t>(listOfUnitsCharacters.size() - 1));
+    }
+    return added;
+}
+
 template <typename Pred>
 UnitCharacter* BoardRegistry::FirstPresentUnitOn(HexPoint p, Pred pred) const {
-    for (const auto& unit : listOfUnitsCharacters) {
-        if (IsPresentOnCell(*unit, p) && pred(*unit)) {
-            return unit.get();
+    // Only present units are filed; the point matters for the few filed off the board.
+    for (const OccupancyIndex::Filed& filed : Occupancy().UnitsOn(p)) {
+        if (filed.second->myPoint == p && pred(*filed.second)) {
+            return filed.second;
         }
     }
     return nullptr;
@@ -85,11 +104,11 @@ bool BoardRegistry::HasPlayerNavalUnitHere(HexPoint p) const {
 
 bool BoardRegistry::HasAnyPlayerUnitHere(HexPoint p) const {
     const int player = currentHumanPlayerIndexTurn;
-    return std::any_of(listOfUnitsCharacters.begin(), listOfUnitsCharacters.end(),
-                       [p, player](const std::unique_ptr<UnitCharacter>& u) {
-                           return u->myPoint == p && u->isUnitGroupActive &&
-                                  u->belongToPlayer == player;
-                       });
+    const auto own = Occupancy().UnitsOf(player);
+    return std::any_of(own.begin(), own.end(), [p, player](const OccupancyIndex::Filed& f) {
+        return f.second->myPoint == p && f.second->isUnitGroupActive &&
+               f.second->belongToPlayer == player;
+    });
 }
 
 bool BoardRegistry::HasAnyPlayerUnitHere(HexPoint p, UnitCharacter*& unit) const {
@@ -121,11 +140,12 @@ bool BoardRegistry::HasAircraftCarrierSameTeamHere(const UnitCharacter& unit) co
 std::vector<UnitCharacter*> BoardRegistry::GetUnitsOnTransport(
     const UnitCharacter& transport) const {
     std::vector<UnitCharacter*> passengers;
-    for (const auto& unit : listOfUnitsCharacters) {
+    for (const OccupancyIndex::Filed& filed : Occupancy().UnitsOf(transport.belongToPlayer)) {
+        UnitCharacter* unit = filed.second;
         if (unit->isUnitGroupActive && unit->isBeingTransported &&
             unit->belongToPlayer == transport.belongToPlayer &&
             unit->myTransport_ID_INTERNAL == transport.UNIT_ID_INTERNAL) {
-            passengers.push_back(unit.get());
+            passengers.push_back(unit);
         }
     }
     return passengers;
@@ -240,8 +260,7 @@ UnitCharacter* BoardRegistry::AddUnit(int unitID, HexPoint p, GameRandom& random
     unit->SetInternalID(random);
     unit->SetNewUnit(unitID, random);
     unit->view.spriteGroupShown = true;
-    listOfUnitsCharacters.push_back(std::move(unit));
-    return listOfUnitsCharacters.back().get();
+    return AppendUnit(std::move(unit));
 }
 
 void BoardRegistry::RemoveUnit(HexPoint p) {
@@ -258,6 +277,9 @@ void BoardRegistry::RemoveUnit(HexPoint p) {
 // would still count as their owner's units; they go with it, as they do when it is shot down.
 void BoardRegistry::DestroyUnitAndPassengers(const UnitCharacter& unit) {
     const std::vector<UnitCharacter*> passengers = GetUnitsOnTransport(unit);
+    if (occupancy_ != nullptr) {
+        occupancy_->Invalidate();
+    }
     std::erase_if(listOfUnitsCharacters, [&](const std::unique_ptr<UnitCharacter>& u) {
         return u.get() == &unit ||
                std::find(passengers.begin(), passengers.end(), u.get()) != passengers.end();
@@ -290,8 +312,7 @@ UnitCharacter* BoardRegistry::TakeUnitObjectFromPool() {
     }
     auto unit = std::make_unique<UnitCharacter>();
     unit->isUnitGroupActive = true;
-    listOfUnitsCharacters.push_back(std::move(unit));
-    return listOfUnitsCharacters.back().get();
+    return AppendUnit(std::move(unit));
 }
 
 }  // namespace hexfront

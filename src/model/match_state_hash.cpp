@@ -48,7 +48,7 @@ std::uint64_t HashMatchState(const BoardRegistry& board) {
         h.Add(unit->UNIT_ID_INTERNAL);
         h.Add(unit->myTransport_ID_INTERNAL);
         for (const int value :
-             {unit->UNIT_ID, unit->belongToPlayer, unit->myPoint.x, unit->myPoint.y,
+             {unit->UNIT_ID, unit->belongToPlayer.Get(), unit->myPoint.x, unit->myPoint.y,
               unit->currentHealth, unit->NumberOfMoves, unit->NumberOfAttacks, unit->currentFuel,
               unit->currentAmmo, unit->currentxp, unit->veterancyLevel, unit->currentTask,
               unit->isBeingTransported ? 1 : 0, unit->isCapturingLocation ? 1 : 0,

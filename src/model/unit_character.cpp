@@ -42,6 +42,12 @@ int AttackWithVeterancy(int base, int veterancyLevel) {
 
 }  // namespace
 
+void NotifyUnitPlaceChanged(UnitCharacter& unit) {
+    if (unit.indexEntry.watcher != nullptr) {
+        unit.indexEntry.watcher->UnitPlaceChanged(unit);
+    }
+}
+
 void UnitCharacter::SetNewUnit(int IdOfUnit, GameRandom& random) {
     view.spriteGroupShown = false;
 
@@ -107,7 +113,7 @@ std::string UnitCharacter::GetName(const TextLookup& texts) const {
 }
 
 int UnitCharacter::GetTypeOfUnitInIntFormat() const {
-    const int value = static_cast<int>(typeOfUnit);
+    const int value = static_cast<int>(typeOfUnit.Get());
     return value >= 1 && value <= 4 ? value : 0;
 }
 
@@ -119,12 +125,6 @@ bool UnitCharacter::IsVehicle() const {
 }
 bool UnitCharacter::IsInfantry() const {
     return typeOfUnit == TypeOfUnit::infantry;
-}
-bool UnitCharacter::IsAirUnit() const {
-    return typeOfUnit == TypeOfUnit::aircraft;
-}
-bool UnitCharacter::IsNavalUnit() const {
-    return typeOfUnit == TypeOfUnit::naval;
 }
 
 bool UnitCharacter::IsInfantryGunner() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/model_types.h"
+#include "model/unit_place.h"
 #include "platform/hex_grid.h"
 
 namespace hexfront {
@@ -34,7 +35,7 @@ class UnitCharacter {
     // Identity and owner
     std::string UNIT_ID_INTERNAL;
     std::int32_t UNIT_ID = 0;
-    std::int32_t belongToPlayer = 0;  // player number, 0 = nobody
+    Watched<std::int32_t> belongToPlayer{this, 0};  // player number, 0 = nobody
 
     // Statistics (current value and its maximum are separate; maxima before veterancy)
     std::int32_t LineOfSight = 2;
@@ -66,21 +67,21 @@ class UnitCharacter {
     std::int32_t attackVsHeavyArmor = 0;
     std::int32_t attackVsAircraft = 0;
     std::int32_t attackVsNaval = 0;
-    TypeOfUnit typeOfUnit = TypeOfUnit::heavyArmor;
+    Watched<TypeOfUnit> typeOfUnit{this, TypeOfUnit::heavyArmor};
 
     // Place on the board
-    HexPoint myPoint{};
+    WatchedPoint myPoint{this};
     std::int32_t numberInGrid = 0;
     std::int32_t myLayerOrder = 0;  // the drawing order of the unit's cell
     std::int32_t facingSide = 0;
     std::int32_t facingDirection = 0;
 
     // Turn state
-    bool isUnitGroupActive = false;
+    Watched<bool> isUnitGroupActive{this, false};
     bool canAction = false;
     bool isCapturingLocation = false;
     bool justSpawned = false;
-    bool isBeingTransported = false;
+    Watched<bool> isBeingTransported{this, false};
     std::string myTransport_ID_INTERNAL;
 
     // Line of sight
@@ -104,6 +105,8 @@ class UnitCharacter {
     bool hasFinishedAttackAnimations = false;
 
     UnitView view;
+    // Kept by the board's indexes.
+    UnitIndexEntry indexEntry;
 
     // Turns the object into a fresh unit of the kind. An unknown kind changes only the identity
     // and status flags; the statistics stay what they were. `random` is the rule source, used by
@@ -121,8 +124,9 @@ class UnitCharacter {
     bool IsGroundUnit() const;
     bool IsVehicle() const;
     bool IsInfantry() const;
-    bool IsAirUnit() const;
-    bool IsNavalUnit() const;
+    // Inline: every occupancy question sorts the units on a cell into their slots by these.
+    bool IsAirUnit() const { return typeOfUnit == TypeOfUnit::aircraft; }
+    bool IsNavalUnit() const { return typeOfUnit == TypeOfUnit::naval; }
 
     // Kind predicates on `UNIT_ID`
     bool IsInfantryGunner() const;

@@ -18,24 +18,8 @@ HexBoardShape::HexBoardShape(int side) : side_(std::max(side, 1)) {
     }
 }
 
-bool HexBoardShape::Contains(HexPoint p) const {
-    const int r = side_ - 1;
-    return std::abs(p.x) <= r && std::abs(p.y) <= r && std::abs(p.x + p.y) <= r;
-}
-
 int HexBoardShape::RowLength(int y) const {
     return 2 * side_ - 1 - std::abs(y);
-}
-
-int HexBoardShape::RowMinX(int y) const {
-    return std::max(1 - side_, 1 - side_ - y);
-}
-
-int HexBoardShape::IndexOf(HexPoint p) const {
-    if (!Contains(p)) {
-        return -1;
-    }
-    return RowStart(p.y) + (p.x - RowMinX(p.y));
 }
 
 HexNeighbours HexBoardShape::Neighbours(HexPoint p) const {

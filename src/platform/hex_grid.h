@@ -3,10 +3,12 @@
 // neighbours, distances, the pointy-top world layout, range search, A* and lines of cells.
 // Nothing here knows about terrain: callers pass accessibility and cost as callables.
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -59,9 +61,15 @@ class HexBoardShape {
     int CellCount() const { return static_cast<int>(points_.size()); }
     static int CellCountForSide(int side) { return 3 * side * (side - 1) + 1; }
 
-    bool Contains(HexPoint p) const;
+    // Inline: every path search and occupancy question asks these for each cell it looks at.
+    bool Contains(HexPoint p) const {
+        const int r = side_ - 1;
+        return std::abs(p.x) <= r && std::abs(p.y) <= r && std::abs(p.x + p.y) <= r;
+    }
     // Number of the cell at p, or -1 when p lies outside the hexagon.
-    int IndexOf(HexPoint p) const;
+    int IndexOf(HexPoint p) const {
+        return Contains(p) ? RowStart(p.y) + (p.x - RowMinX(p.y)) : -1;
+    }
     HexPoint PointAt(int index) const { return points_[static_cast<std::size_t>(index)]; }
     // Every point in numbering order.
     const std::vector<HexPoint>& Points() const { return points_; }
@@ -73,7 +81,7 @@ class HexBoardShape {
     // First cell number and length of row y (1 - s <= y <= s - 1).
     int RowStart(int y) const { return rowStart_[static_cast<std::size_t>(y + side_ - 1)]; }
     int RowLength(int y) const;
-    int RowMinX(int y) const;
+    int RowMinX(int y) const { return std::max(1 - side_, 1 - side_ - y); }
 
   private:
     int side_;

@@ -129,7 +129,7 @@ bool ThisUnitMatchesMyAttackRangeAndCallAttack(const UnitCharacter& attacker,
 
 bool IsGoodToCounter(const UnitCharacter& unit, const UnitCharacter& possibleEngagedUnit) {
     const UnitKind* kind = FindUnitKind(unit.UNIT_ID);
-    const int targetClass = static_cast<int>(possibleEngagedUnit.typeOfUnit);
+    const int targetClass = static_cast<int>(possibleEngagedUnit.typeOfUnit.Get());
     if (kind == nullptr || targetClass < 0 || targetClass >= 5) {
         return false;
     }

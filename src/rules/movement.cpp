@@ -95,6 +95,11 @@ auto MovementPart::WithClassRules(const UnitCharacter& unit, bool forSwap, Searc
 std::optional<std::vector<HexPoint>> MovementPart::FindPathFor(const UnitCharacter& unit,
                                                                HexPoint goal, bool forSwap) const {
     return WithClassRules(unit, forSwap, [&](const auto& accessible, const auto& cost) {
+        // A goal the unit may not enter is never reached; the search would flood the whole
+        // region to find that out.
+        if (goal != unit.myPoint && !accessible(goal)) {
+            return std::optional<std::vector<HexPoint>>();
+        }
         return FindPath(board_.shape, unit.myPoint, goal, accessible, cost);
     });
 }

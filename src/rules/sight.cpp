@@ -39,7 +39,7 @@ void HideCharacter(UnitCharacter& unit) {
 }
 
 SightPart::SightPart(BoardRegistry& board, const MatchOptions& options)
-    : board_(board), options_(options) {}
+    : board_(board), options_(options), eyes_(board, *this) {}
 
 const WalkableCell* SightPart::CellAt(HexPoint point) const {
     return board_.GetCellWithPoint(point);
@@ -94,24 +94,27 @@ std::vector<HexPoint> SightPart::ViewOfLocation(const Location& location) const 
 }
 
 bool SightPart::IsOnFriendlySide(const UnitCharacter& unit) const {
-    return unit.belongToPlayer == board_.currentHumanPlayerIndexTurn ||
-           board_.UnitCharacterAlliedToCurrentPlayerPlaying(unit);
+    eyes_.Sync();
+    return eyes_.FriendlyOwner(unit.belongToPlayer);
 }
 
 bool SightPart::IsOnFriendlySide(const Location& location) const {
-    return location.belongToPlayer == board_.currentHumanPlayerIndexTurn ||
-           board_.LocationAlliedToCurrentPlayerPlaying(location);
+    eyes_.Sync();
+    return eyes_.FriendlyOwner(location.belongToPlayer);
+}
+
+bool SightPart::Friendly(const UnitCharacter& unit) const {
+    return eyes_.FriendlyOwner(unit.belongToPlayer);
+}
+
+bool SightPart::Friendly(const Location& location) const {
+    return eyes_.FriendlyOwner(location.belongToPlayer);
 }
 
 bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(const UnitCharacter* excludeThisChar,
                                                       HexPoint thisPoint) const {
-    for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (unit.get() != excludeThisChar && StandsOnTheBoard(*unit) && IsOnFriendlySide(*unit) &&
-            Contains(unit->pointsWithVisibility, thisPoint)) {
-            return true;
-        }
-    }
-    return false;
+    eyes_.Sync();
+    return eyes_.UnitsHold(thisPoint, excludeThisChar);
 }
 
 bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(HexPoint thisPoint) const {
@@ -119,18 +122,15 @@ bool SightPart::OtherPlayerOrAlliedCharsHaveThisPoint(HexPoint thisPoint) const 
 }
 
 bool SightPart::OtherPlayerOrAlliedLocationsHaveThisPoint(HexPoint thisPoint) const {
-    for (const auto& location : board_.listOfLocations) {
-        if (IsOnFriendlySide(*location) && Contains(location->pointsWithVisibility, thisPoint)) {
-            return true;
-        }
-    }
-    return false;
+    eyes_.Sync();
+    return eyes_.BasesHold(thisPoint);
 }
 
 std::vector<HexPoint> SightPart::ListWithAllPlayerPointsWithVisibility() const {
+    eyes_.Sync();
     std::vector<HexPoint> points;
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (!StandsOnTheBoard(*unit) || !IsOnFriendlySide(*unit)) {
+        if (!StandsOnTheBoard(*unit) || !Friendly(*unit)) {
             continue;
         }
         for (const HexPoint p : unit->pointsWithVisibility) {
@@ -142,9 +142,9 @@ std::vector<HexPoint> SightPart::ListWithAllPlayerPointsWithVisibility() const {
     return points;
 }
 
+// Only inside a fog operation, which has brought the counts in step.
 bool SightPart::FriendlyRevealsPoint(const UnitCharacter* excludeThisChar, HexPoint point) const {
-    return OtherPlayerOrAlliedCharsHaveThisPoint(excludeThisChar, point) ||
-           OtherPlayerOrAlliedLocationsHaveThisPoint(point);
+    return eyes_.UnitsHold(point, excludeThisChar) || eyes_.BasesHold(point);
 }
 
 Color SightPart::CellTint(HexPoint point) const {
@@ -158,80 +158,85 @@ void SightPart::SetCellTint(HexPoint point, Color tint) {
     }
 }
 
-// Which units and bases of the other side no friendly eye holds any more, before the updated
-// observer adds its new view.
-void SightPart::MarkOutOfSight(const UnitCharacter* excludeThisChar) {
-    for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (IsOnFriendlySide(*unit) || !StandsOnTheBoard(*unit)) {
-            unit->willSetOutOfSight = true;
-        } else {
-            unit->willSetOutOfSight = !FriendlyRevealsPoint(excludeThisChar, unit->myPoint);
-        }
-        if (options_.seeAllUnits) {
-            unit->willSetOutOfSight = false;
-        }
-    }
-    for (const auto& location : board_.listOfLocations) {
-        location->willSetOutOfSight = !(IsOnFriendlySide(*location) || options_.seeAllUnits ||
-                                        FriendlyRevealsPoint(excludeThisChar, location->myPoint));
-    }
-}
-
-void SightPart::RevealView(const std::vector<HexPoint>& view) {
+// After one observer's view changes to `view`: a unit or base of the other side that no other
+// friendly eye holds is marked out of sight, one the new view shows is shown, and those still out
+// of sight are hidden or tinted. One walk over the pieces does what marking every piece, revealing
+// the view and hiding the marked would do in turn; the new view's cells lose their fog first.
+void SightPart::UpdatePieces(const UnitCharacter* excludeThisChar,
+                             const std::vector<HexPoint>& view) {
+    revealedUnits_.assign(board_.listOfUnitsCharacters.size(), 0);
+    std::vector<const Location*> revealedBases;
     for (const HexPoint p : view) {
         SetCellTint(p, kSeenTint);
-        for (UnitCharacter* unit :
+        for (const UnitCharacter* unit :
              {board_.GetUnitGroundWithPoint(p), board_.GetUnitAirWithPoint(p)}) {
-            if (unit != nullptr && !IsOnFriendlySide(*unit)) {
-                ShowCharacter(*unit);
-                unit->willSetOutOfSight = false;
+            if (unit != nullptr && !Friendly(*unit)) {
+                revealedUnits_[static_cast<std::size_t>(unit->indexEntry.listIndex)] = 1;
             }
         }
-        if (Location* location = board_.GetLocationWithPoint(p)) {
-            location->SetSeen();
-            location->willSetOutOfSight = false;
+        if (const Location* location = board_.GetLocationWithPoint(p)) {
+            revealedBases.push_back(location);
         }
     }
-}
-
-void SightPart::ApplyOutOfSight() {
-    for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (!IsOnFriendlySide(*unit) && unit->willSetOutOfSight) {
-            HideCharacter(*unit);
+    for (std::size_t i = 0; i < board_.listOfUnitsCharacters.size(); ++i) {
+        UnitCharacter& unit = *board_.listOfUnitsCharacters[i];
+        const bool friendly = Friendly(unit);
+        bool outOfSight = friendly || !StandsOnTheBoard(unit) ||
+                          !FriendlyRevealsPoint(excludeThisChar, unit.myPoint);
+        if (options_.seeAllUnits) {
+            outOfSight = false;
+        }
+        if (revealedUnits_[i] != 0) {
+            ShowCharacter(unit);
+            outOfSight = false;
+        }
+        unit.willSetOutOfSight = outOfSight;
+        if (!friendly && outOfSight) {
+            HideCharacter(unit);
         }
     }
     for (const auto& location : board_.listOfLocations) {
-        if (!IsOnFriendlySide(*location) && location->willSetOutOfSight) {
+        const bool friendly = Friendly(*location);
+        bool outOfSight = !(friendly || options_.seeAllUnits ||
+                            FriendlyRevealsPoint(excludeThisChar, location->myPoint));
+        if (std::find(revealedBases.begin(), revealedBases.end(), location.get()) !=
+            revealedBases.end()) {
+            location->SetSeen();
+            outOfSight = false;
+        }
+        location->willSetOutOfSight = outOfSight;
+        if (!friendly && outOfSight) {
             location->NotSeen(outOfSightValue);
         }
     }
 }
 
 void SightPart::SetLineOfSightForThisCharacter(UnitCharacter& thisUnit) {
+    eyes_.Sync();
     for (const HexPoint p : thisUnit.pointsWithVisibility) {
         if (!FriendlyRevealsPoint(&thisUnit, p)) {
             SetCellTint(p, outOfSightValue);
         }
     }
-    MarkOutOfSight(&thisUnit);
-    thisUnit.pointsWithVisibility = ViewOfUnit(thisUnit);
-    RevealView(thisUnit.pointsWithVisibility);
-    ApplyOutOfSight();
+    std::vector<HexPoint> view = ViewOfUnit(thisUnit);
+    UpdatePieces(&thisUnit, view);
+    eyes_.ReplaceView(thisUnit, std::move(view));
 }
 
 void SightPart::SetLineOfSightForThisLocation(Location& thisLocation) {
+    eyes_.Sync();
     for (const HexPoint p : thisLocation.pointsWithVisibility) {
         if (!FriendlyRevealsPoint(nullptr, p)) {
             SetCellTint(p, outOfSightValue);
         }
     }
-    MarkOutOfSight(nullptr);
-    thisLocation.pointsWithVisibility = ViewOfLocation(thisLocation);
-    RevealView(thisLocation.pointsWithVisibility);
-    ApplyOutOfSight();
+    std::vector<HexPoint> view = ViewOfLocation(thisLocation);
+    UpdatePieces(nullptr, view);
+    eyes_.ReplaceView(thisLocation, std::move(view));
 }
 
 void SightPart::SetLineOfSightForThisCharacterNPC(UnitCharacter& thisUnit) {
+    eyes_.Sync();
     if (!options_.hasFogOfwar || options_.seeAllUnits ||
         FriendlyRevealsPoint(nullptr, thisUnit.myPoint)) {
         ShowCharacter(thisUnit);
@@ -241,6 +246,7 @@ void SightPart::SetLineOfSightForThisCharacterNPC(UnitCharacter& thisUnit) {
 }
 
 void SightPart::SetInitialLineOfSightForPlayerGroups() {
+    eyes_.Sync();
     for (const HexPoint p : board_.shape.Points()) {
         SetCellTint(p, outOfSightValue);
     }
@@ -260,13 +266,13 @@ void SightPart::SetInitialLineOfSightForPlayerGroups() {
         }
     }
     for (const auto& location : board_.listOfLocations) {
-        if (IsOnFriendlySide(*location)) {
+        if (Friendly(*location)) {
             location->SetSeen();
             SetLineOfSightForThisLocation(*location);
         }
     }
     for (const auto& unit : board_.listOfUnitsCharacters) {
-        if (StandsOnTheBoard(*unit) && IsOnFriendlySide(*unit)) {
+        if (StandsOnTheBoard(*unit) && Friendly(*unit)) {
             ShowCharacter(*unit);
             SetLineOfSightForThisCharacter(*unit);
         }

@@ -7,10 +7,12 @@
 // Only cells revealed by the friendly side's units and bases lift the fog; each keeps the cells
 // it revealed last in `pointsWithVisibility`, and a cell stays clear while any of them holds it.
 
+#include <cstdint>
 #include <vector>
 
 #include "model/model_types.h"
 #include "platform/hex_grid.h"
+#include "rules/sight_counts.h"
 
 namespace hexfront {
 
@@ -35,6 +37,9 @@ void HideCharacter(UnitCharacter& unit);
 class SightPart {
   public:
     SightPart(BoardRegistry& board, const MatchOptions& options);
+    // The counts point back at this part.
+    SightPart(const SightPart&) = delete;
+    SightPart& operator=(const SightPart&) = delete;
 
     // Sight over the line of cells: forests, hills and mountains stop ground, naval and base
     // observers; only mountains stop aircraft.
@@ -86,15 +91,20 @@ class SightPart {
     Color outOfSightValue{0.45f, 0.45f, 0.5f, 1.0f};
 
   private:
+    // IsOnFriendlySide inside a fog operation, which has brought the counts in step.
+    bool Friendly(const UnitCharacter& unit) const;
+    bool Friendly(const Location& location) const;
     bool FriendlyRevealsPoint(const UnitCharacter* excludeThisChar, HexPoint point) const;
     void SetCellTint(HexPoint point, Color tint);
-    void RevealView(const std::vector<HexPoint>& view);
-    void MarkOutOfSight(const UnitCharacter* excludeThisChar);
-    void ApplyOutOfSight();
+    void UpdatePieces(const UnitCharacter* excludeThisChar, const std::vector<HexPoint>& view);
     const WalkableCell* CellAt(HexPoint point) const;
 
     BoardRegistry& board_;
     const MatchOptions& options_;
+    // Brought in step at the start of every fog operation and question.
+    mutable FriendlyEyes eyes_;
+    // Which units (by list place) the view being applied shows; kept to spare an allocation.
+    std::vector<std::uint8_t> revealedUnits_;
 };
 
 }  // namespace hexfront

@@ -73,12 +73,11 @@ std::vector<UnitCharacter*> SightPart::ReturnPossibleUnitsOnRadarDetection(
 
 bool SightPart::OtherFriendlyUnitsHasSight(const UnitCharacter& thisUnit,
                                            const UnitCharacter& unitOnSight) const {
-    return std::any_of(board_.listOfUnitsCharacters.begin(), board_.listOfUnitsCharacters.end(),
-                       [&](const auto& unit) {
-                           return unit->isUnitGroupActive &&
-                                  unit->belongToPlayer == thisUnit.belongToPlayer &&
-                                  Lists(unit->listOfEnemyUnitsOnSight, unitOnSight);
-                       });
+    const auto own = board_.Occupancy().UnitsOf(thisUnit.belongToPlayer);
+    return std::any_of(own.begin(), own.end(), [&](const OccupancyIndex::Filed& f) {
+        return f.second->isUnitGroupActive && f.second->belongToPlayer == thisUnit.belongToPlayer &&
+               Lists(f.second->listOfEnemyUnitsOnSight, unitOnSight);
+    });
 }
 
 bool SightPart::OtherFriendlyLocationsHasSight(const UnitCharacter& thisUnit,

@@ -15,7 +15,7 @@ constexpr ActionIcon kClassIcons[] = {ActionIcon::heavyArmor, ActionIcon::lightA
 }  // namespace
 
 ActionIcon IconOfUnit(const UnitCharacter& unit) {
-    const auto index = static_cast<std::size_t>(unit.typeOfUnit);
+    const auto index = static_cast<std::size_t>(unit.typeOfUnit.Get());
     return index < std::size(kClassIcons) ? kClassIcons[index] : ActionIcon::infantry;
 }
 

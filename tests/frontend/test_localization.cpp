@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/localization/localization_loading.h"
-#include "frontend/localization/localization_manager.h"
-#include "frontend/localization/system_language.h"
-#include "frontend/localization/translate_object.h"
 #include "match/settings/settings_store.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/task.h"
 #include "support/temp_dir.h"
+#include "texts/localization_loading.h"
+#include "texts/localization_manager.h"
+#include "texts/system_language.h"
+#include "texts/translate_object.h"
 
 namespace hexfront {
 namespace {

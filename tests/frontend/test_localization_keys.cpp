@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "frontend/localization/languages.h"
-#include "frontend/localization/localization_manager.h"
-#include "frontend/localization/text_keys.h"
 #include "model/unit_catalogue.h"
 #include "platform/resources.h"
 #include "support/temp_dir.h"
+#include "texts/languages.h"
+#include "texts/localization_manager.h"
+#include "texts/text_keys.h"
 
 namespace hexfront {
 

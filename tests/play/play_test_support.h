@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "frontend/frontend_test_support.h"
-#include "frontend/localization/localization_manager.h"
 #include "match/settings/settings_store.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/resources.h"
 #include "play/scene_director.h"
 #include "support/temp_dir.h"
+#include "texts/localization_manager.h"
 
 namespace hexfront::testing {
 

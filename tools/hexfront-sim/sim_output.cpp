@@ -14,8 +14,19 @@ std::string Hex(std::uint64_t value) {
     return text;
 }
 
-double PerTurn(const PlayerStats& stats) {
-    return stats.playerTurns > 0 ? stats.computeMsTotal / stats.playerTurns : 0.0;
+// Every player-turn of the match, whoever played it.
+std::vector<double> AllTurns(const SimReport& report) {
+    std::vector<double> all;
+    for (const PlayerStats& p : report.players) {
+        all.insert(all.end(), p.turnMs.begin(), p.turnMs.end());
+    }
+    return all;
+}
+
+nlohmann::json TimesJson(const TurnTimes& times) {
+    return {{"medianMs", times.medianMs},
+            {"slowest5PercentMs", times.slowest5PercentMs},
+            {"slowestMs", times.slowestMs}};
 }
 
 }  // namespace
@@ -42,15 +53,22 @@ std::string ReportText(const SimReport& report) {
     out << "outcome: " << OutcomeText(report) << "\n";
     out << "turns played: " << report.turnsPlayed << " (" << report.playerTurns
         << " player-turns)\n";
-    out << "player  kills  losses  credits  units  bases  ms/turn  max ms\n";
+    out << "player  kills  losses  credits  units  bases  median ms  slowest 5% ms  slowest ms\n";
     for (const PlayerStats& p : report.players) {
-        char line[128];
-        std::snprintf(line, sizeof line, "%6d %6d %7d %8d %6d %6d %8.3f %7.3f\n", p.player, p.kills,
-                      p.losses, p.credits, p.units, p.bases, PerTurn(p), p.computeMsMax);
+        const TurnTimes t = SummariseTurnTimes(p.turnMs);
+        char line[160];
+        std::snprintf(line, sizeof line, "%6d %6d %7d %8d %6d %6d %10.3f %14.3f %11.3f\n", p.player,
+                      p.kills, p.losses, p.credits, p.units, p.bases, t.medianMs,
+                      t.slowest5PercentMs, t.slowestMs);
         out << line;
     }
-    char times[128];
-    std::snprintf(times, sizeof times, "wall time: %.3f s, virtual time: %.1f s\n",
+    const TurnTimes all = SummariseTurnTimes(AllTurns(report));
+    char times[256];
+    std::snprintf(times, sizeof times,
+                  "computer player-turns: median %.3f ms, slowest 5%% %.3f ms, slowest %.3f ms\n"
+                  "loading to the first turn: %.3f ms\n"
+                  "wall time: %.3f s, virtual time: %.1f s\n",
+                  all.medianMs, all.slowest5PercentMs, all.slowestMs, report.firstTurnMs,
                   report.wallSeconds, report.virtualSeconds);
     out << times;
     out << "invariant breaches: " << report.breaches.size() << "\n";
@@ -75,6 +93,8 @@ std::string ReportJson(const SimReport& report) {
     json["playerTurns"] = report.playerTurns;
     json["wallSeconds"] = report.wallSeconds;
     json["virtualSeconds"] = report.virtualSeconds;
+    json["firstTurnMs"] = report.firstTurnMs;
+    json["turnTimes"] = TimesJson(SummariseTurnTimes(AllTurns(report)));
     nlohmann::json players = nlohmann::json::array();
     for (const PlayerStats& p : report.players) {
         players.push_back({{"player", p.player},
@@ -84,8 +104,7 @@ std::string ReportJson(const SimReport& report) {
                            {"units", p.units},
                            {"bases", p.bases},
                            {"playerTurns", p.playerTurns},
-                           {"computeMsPerTurn", PerTurn(p)},
-                           {"computeMsMax", p.computeMsMax}});
+                           {"turnTimes", TimesJson(SummariseTurnTimes(p.turnMs))}});
     }
     json["players"] = players;
     nlohmann::json breaches = nlohmann::json::array();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <utility>
@@ -64,6 +65,8 @@ class Simulation::Watcher {
     UnitCharacter* acting = nullptr;
     double actingSince = 0.0;
     double turnComputeMs = 0.0;
+    // The board checks made during the running tick, which the turn's time leaves out.
+    double checkMsThisTick = 0.0;
 
     // The playing slots in the order the sequencer takes them, from the first to move.
     std::vector<int> slotOrder;
@@ -119,6 +122,7 @@ struct Simulation::State {
     Watcher watcher;
     HeadlessMatch match;
     SimReport report;
+    Clock::time_point loadStarted = Clock::now();
     std::vector<PlayerStats> stats;
     std::set<std::pair<std::string, const UnitCharacter*>> reported;
 };
@@ -131,6 +135,9 @@ void Simulation::Watcher::SyncTurns() {
     while (turnsSeen < begun.size()) {
         if (turnsSeen > 0) {
             EndPlayerTurn();
+        }
+        if (turnsSeen == 0) {
+            state_.report.firstTurnMs = MillisecondsSince(state_.loadStarted);
         }
         currentPlayer = slotOrder[turnsSeen % slotOrder.size()];
         turnComputeMs = 0.0;
@@ -149,11 +156,13 @@ void Simulation::Watcher::CheckAfterAction() {
     if (acting == nullptr) {
         return;
     }
+    const Clock::time_point started = Clock::now();
     for (const InvariantBreach& breach : CheckBoardInvariants(state_.match.board())) {
         state_.Breach(breach.rule, breach.unit != nullptr ? breach.unit : acting,
                       breach.detail + " (after the action of " + Describe(*acting) + ")");
     }
     acting = nullptr;
+    checkMsThisTick += MillisecondsSince(started);
 }
 
 void Simulation::Watcher::EndPlayerTurn() {
@@ -163,8 +172,7 @@ void Simulation::Watcher::EndPlayerTurn() {
     }
     PlayerStats& stats = state_.stats[static_cast<std::size_t>(currentPlayer - 1)];
     ++stats.playerTurns;
-    stats.computeMsTotal += turnComputeMs;
-    stats.computeMsMax = std::max(stats.computeMsMax, turnComputeMs);
+    stats.turnMs.push_back(turnComputeMs);
     ++state_.report.playerTurns;
     if (state_.settings.trace) {
         state_.report.trace.push_back(
@@ -178,6 +186,7 @@ Simulation::Simulation(BoardRegistry board, const SimSettings& settings)
 Simulation::~Simulation() = default;
 
 Status Simulation::LoadDocument(MapDocument document) {
+    state_->loadStarted = Clock::now();
     return state_->match.LoadDocument(std::move(document));
 }
 
@@ -222,8 +231,9 @@ SimReport Simulation::Run() {
     } else {
         while (true) {
             const Clock::time_point tick = Clock::now();
+            s.watcher.checkMsThisTick = 0.0;
             match.scheduler.Tick(Scheduler::kFixedStep);
-            s.watcher.turnComputeMs += MillisecondsSince(tick);
+            s.watcher.turnComputeMs += MillisecondsSince(tick) - s.watcher.checkMsThisTick;
             s.watcher.SyncTurns();
             if (match.panels.defeats > 0 || match.panels.victories > 0) {
                 s.report.outcome =
@@ -280,6 +290,24 @@ SimReport Simulation::Run() {
     s.report.virtualSeconds = match.scheduler.Now();
     s.report.wallSeconds = MillisecondsSince(started) / 1000.0;
     return s.report;
+}
+
+TurnTimes SummariseTurnTimes(std::vector<double> turnMs) {
+    TurnTimes times;
+    if (turnMs.empty()) {
+        return times;
+    }
+    std::sort(turnMs.begin(), turnMs.end());
+    // The nearest-rank percentile: the smallest time that at least that share of turns reach.
+    const auto rank = [&turnMs](double share) {
+        const auto n = static_cast<double>(turnMs.size());
+        const auto at = static_cast<std::size_t>(std::ceil(share * n));
+        return turnMs[std::clamp<std::size_t>(at, 1, turnMs.size()) - 1];
+    };
+    times.medianMs = rank(0.5);
+    times.slowest5PercentMs = rank(0.95);
+    times.slowestMs = turnMs.back();
+    return times;
 }
 
 Result<MapDocument> ReadMapFile(const std::string& path) {

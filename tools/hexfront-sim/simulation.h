@@ -43,9 +43,18 @@ struct PlayerStats {
     int units = 0;
     int bases = 0;
     int playerTurns = 0;
-    double computeMsTotal = 0.0;
-    double computeMsMax = 0.0;
+    // The computer work of each of the player's turns, in play order; the board checks the
+    // simulation makes between actions are left out.
+    std::vector<double> turnMs;
 };
+
+// Median, slowest 5% (the 95th percentile) and slowest of a set of player-turn times.
+struct TurnTimes {
+    double medianMs = 0.0;
+    double slowest5PercentMs = 0.0;
+    double slowestMs = 0.0;
+};
+TurnTimes SummariseTurnTimes(std::vector<double> turnMs);
 
 struct BreachRecord {
     int turn = 0;
@@ -73,6 +82,8 @@ struct SimReport {
     std::vector<TraceEntry> trace;
     double wallSeconds = 0.0;
     double virtualSeconds = 0.0;
+    // From the start of loading the map to the first player-turn's first computer decision.
+    double firstTurnMs = 0.0;
 };
 
 // The longest the sequencer may wait on one unit, in virtual seconds.

@@ -155,4 +155,11 @@ Status SettingsStore::StoreMissionsCompleted(const std::string& text) {
     return written;
 }
 
+std::optional<int> SettingsStore::StoredLanguage() const {
+    if (!Has(kLanguage)) {
+        return std::nullopt;
+    }
+    return Read(kLanguage);
+}
+
 }  // namespace hexfront

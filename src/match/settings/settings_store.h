@@ -16,10 +16,11 @@
 #include "match/settings/settings_keys.h"
 #include "platform/key_value_store.h"
 #include "platform/result.h"
+#include "texts/localization_manager.h"
 
 namespace hexfront {
 
-class SettingsStore {
+class SettingsStore final : public LanguageSetting {
   public:
     static constexpr std::string_view kFileName = "settings.txt";
     static constexpr std::string_view kDamagedCopyName = "settings.txt.damaged";
@@ -49,6 +50,9 @@ class SettingsStore {
     // The campaign progress text, when one is stored.
     std::optional<std::string> ReadMissionsCompleted();
     Status StoreMissionsCompleted(const std::string& text);
+
+    std::optional<int> StoredLanguage() const override;
+    Status StoreLanguage(int language) override { return Store(kLanguage, language); }
 
     // Whether this session found the file damaged (and kept its copy).
     bool FoundDamage() const { return foundDamage_; }

@@ -1,0 +1,435 @@
+#include "match/game_manager.h"
+
+#include <utility>
+
+#include "mapdoc/board_builder.h"
+#include "match/settings/settings_store.h"
+#include "platform/text_lookup.h"
+#include "ui/dropdown.h"
+#include "ui/interface.h"
+#include "ui/panel_animation.h"
+#include "ui/scroll_list.h"
+#include "ui/widgets.h"
+
+namespace hexfront {
+
+namespace {
+
+constexpr std::uint64_t kCosmeticSeedMix = 0x636f736d65746963ULL;
+constexpr double kHandOverPause = 0.1;
+
+Element& FullScreen(Element& parent, std::string name) {
+    Element& element = parent.Add<Panel>(std::move(name));
+    element.anchorMin = {0.0f, 0.0f};
+    element.anchorMax = {1.0f, 1.0f};
+    return element;
+}
+
+Button& QuestionButton(Element& panel, std::string name, float x, std::string label,
+                       std::function<void()> onClick) {
+    Button& button = panel.Add<Button>(std::move(name), std::move(label));
+    button.anchorMin = button.anchorMax = {x, 1.0f};
+    button.position = {0.0f, -48.0f};
+    button.size = {160.0f, 56.0f};
+    button.onClick = std::move(onClick);
+    return button;
+}
+
+Element& CenteredPanel(Element& parent, std::string name, Vec2 size) {
+    Element& panel = parent.Add<Panel>(std::move(name));
+    panel.size = size;
+    Text& text = panel.Add<Text>("text");
+    text.anchorMin = {0.0f, 0.0f};
+    text.anchorMax = {1.0f, 0.7f};
+    text.wrap = true;
+    panel.SetVisible(false);
+    return panel;
+}
+
+}  // namespace
+
+GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int languageValue,
+                         std::uint64_t seed, ComputerSideFactory computers)
+    : currentTypeOfGame(mode),
+      language(languageValue),
+      scheduler(services.scheduler),
+      ui(services.ui),
+      random(seed),
+      cosmetic(seed ^ kCosmeticSeedMix),
+      lifetimeKills(SettingsKillCounterStore::Read(services.settings)),
+      killCounterStore(services.settings),
+      MatchScreen(services.ui.root().Add("MatchScreen")),
+      SelectScenariosPanel(FullScreen(MatchScreen, "SelectScenariosPanel")),
+      scenarioList(SelectScenariosPanel, services.store, services.texts),
+      slots(SelectScenariosPanel, services.texts, DefaultPlayerColors()),
+      setupOptions(SelectScenariosPanel, MatchScreen, services.texts),
+      endOfMatch(
+          MatchScreen, services.scheduler, services.texts, services.audio,
+          EndOfMatchExits{[this] { GoAnotherRound(); },
+                          // The campaign's way back comes with the mission panel.
+                          [this] { PressExitToMainMenu(); }, [this] { PressExitToMainMenu(); }}),
+      turnPanels(MatchScreen, services.scheduler, services.texts),
+      music(services.scheduler, services.audio, cosmetic, services.matchTracks),
+      ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
+      MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
+      BlackCover(FullScreen(MatchScreen, "BlackCover")),
+      services_(services),
+      computers_(std::move(computers)) {
+    MatchScreen.anchorMin = {0.0f, 0.0f};
+    MatchScreen.anchorMax = {1.0f, 1.0f};
+    MatchScreen.blocksPointer = false;
+    static_cast<Text*>(ExitQuestionPanel.Child("text"))
+        ->SetText(services.texts.GetLocalizedValue("exitMatchQuestion"));
+    QuestionButton(ExitQuestionPanel, "yes", 0.3f, services.texts.GetLocalizedValue("yes"),
+                   [this] { PressYesExit(); });
+    QuestionButton(ExitQuestionPanel, "no", 0.7f, services.texts.GetLocalizedValue("no"),
+                   [this] { PressNoExit(); });
+    QuestionButton(MessagePanel, "close", 0.5f, services.texts.GetLocalizedValue("close"), [this] {
+        Click();
+        ClosePanel(MessagePanel);
+    });
+    static_cast<Panel&>(BlackCover).drawFrame = false;
+    BlackCover.color = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    BlackCover.SetVisible(false);
+
+    scenarioList.onMapPressed = [this](int index) { PressLoadSavedFile(index); };
+    setupOptions.credits.onValueChanged = [this](int) { PressOnChangeStartingCredits(); };
+    setupOptions.ButtonFogOfWar.onClick = [this] {
+        Click();
+        setupOptions.PressFogOfWar();
+    };
+    setupOptions.ButtonUnlimitedFuel.onClick = [this] {
+        Click();
+        setupOptions.PressUnlimitedFuel();
+    };
+    setupOptions.ButtonUnlimitedAmmo.onClick = [this] {
+        Click();
+        setupOptions.PressUnlimitedAmmo();
+    };
+    setupOptions.ButtonShowHideMap.onClick = [this] { PressShowHideScenariosPanel(); };
+    setupOptions.ButtonStartGame.onClick = [this] { PressStartGame(); };
+    endOfMatch.ButtonScore.onClick = [this] { PressScoreButton(); };
+    turnPanels.ButtonEndTurn.onClick = [this] {
+        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
+    };
+    turnPanels.startTurn.onClick = [this] {
+        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::startTurn));
+    };
+
+    DeleteGrid();
+    SelectScenariosPanel.SetVisible(mode == TypeOfGame::scenario);
+    setupOptions.ShowSetupControls(mode == TypeOfGame::scenario);
+    if (mode == TypeOfGame::scenario) {
+        scenarioList.RefreshPlayScenariosPanel(language);
+    }
+    scheduler.Start(FadeCover(1.0f, 0.0f, kCoverFadeSeconds), this);
+}
+
+GameManager::~GameManager() {
+    scheduler.StopOwner(this);
+    builder_.reset();
+    map_.reset();
+    ui.root().Remove(MatchScreen);
+}
+
+void GameManager::Click() {
+    services_.presentation.PlayClickSound();
+}
+
+const ScenarioMap* GameManager::ChosenMap() const {
+    const auto& maps = scenarioList.mapsSavedFiles;
+    if (currentSlotToLoadFileSelected < 0 ||
+        currentSlotToLoadFileSelected >= static_cast<int>(maps.size())) {
+        return nullptr;
+    }
+    return &maps[static_cast<std::size_t>(currentSlotToLoadFileSelected)];
+}
+
+void GameManager::ShowMessage(const std::string& textKey) {
+    services_.presentation.PlayNotAvailableSound();
+    messageShown = services_.texts.GetLocalizedValue(textKey);
+    static_cast<Text*>(MessagePanel.Child("text"))->SetText(messageShown);
+    OpenPanel(MessagePanel);
+}
+
+// ---- The board ---------------------------------------------------------------------------------
+
+void GameManager::DeleteGrid() {
+    if (builder_) {
+        builder_->DeleteGrid();
+    }
+    builder_.reset();
+    if (map_) {
+        map_->commands.DeselectPreviousSelectedCharacter();
+        map_->StopTasksOnTheBoard();
+    }
+    map_.reset();
+    map_ = std::make_unique<MapGenerator>(
+        BoardRegistry{},
+        MatchContext{setupOptions.options, prices, scheduler, random, cosmetic, services_.texts,
+                     services_.presentation, services_.battle, *this, services_.camera,
+                     services_.sounds, lifetimeKills, killCounterStore},
+        computers_);
+}
+
+void GameManager::BuildLoadGame() {
+    const ScenarioMap* chosen = ChosenMap();
+    builder_ = std::make_unique<BoardBuilder>(map_->board, scheduler, random, cosmetic,
+                                              services_.texts, canChangeMap);
+    builder_->options.currentTypeOfGame = currentTypeOfGame;
+    const Status built =
+        chosen == nullptr
+            ? Status::Failure("no map chosen")
+            : builder_->BuildLoadGame(services_.store, TypeOfGame::scenario, chosen->fileName);
+    if (!built) {
+        // The file changed since it was listed: nothing was touched.
+        canChangeMap = true;
+        setupOptions.ButtonStartGame.SetVisible(false);
+        ShowMessage("errorDamagedMap");
+    }
+}
+
+void GameManager::BeginMatch() {
+    map_->board.turnCounter = 1;
+    hasStartedTheGame = true;
+    map_->board.playersInfo.clear();
+    for (int slot = 0; slot < kNumberOfSetupRows; ++slot) {
+        PlayerInfo info = slots.PlayersList[static_cast<std::size_t>(slot)].info;
+        info.playerName = slots.NameOfSlot(slot);
+        map_->board.playersInfo.push_back(std::move(info));
+    }
+}
+
+void GameManager::StartMatchOnTheBoard() {
+    MatchStartSetup setup;
+    for (const PlayerInfo& player : map_->board.playersInfo) {
+        setup.setupRowNames.push_back(player.playerName);
+    }
+    turnPanels.ShowTopPanel(true);
+    map_->StartMatch(setup);
+    endOfMatch.ButtonScore.SetVisible(currentTypeOfGame == TypeOfGame::scenario);
+}
+
+// ---- The scenario panel ------------------------------------------------------------------------
+
+void GameManager::PressPlayScenarios() {
+    scenarioList.RefreshPlayScenariosPanel(language);
+}
+
+void GameManager::PressShowHideScenariosPanel() {
+    Click();
+    if (isDisplayingOnlyMap) {
+        OpenPanel(SelectScenariosPanel);
+    } else {
+        ClosePanel(SelectScenariosPanel);
+    }
+    isDisplayingOnlyMap = !isDisplayingOnlyMap;
+}
+
+void GameManager::PressLoadSavedFile(int fileIndex) {
+    scheduler.Start(LoadSavedFileOfMap(fileIndex), this);
+}
+
+Task GameManager::LoadSavedFileOfMap(int fileIndex) {
+    co_await WaitUntil([this] { return canChangeMap; });
+    const auto& maps = scenarioList.mapsSavedFiles;
+    if (fileIndex < 0 || fileIndex >= static_cast<int>(maps.size())) {
+        co_return;
+    }
+    const ScenarioMap& chosen = maps[static_cast<std::size_t>(fileIndex)];
+    if (!chosen.problemKey.empty()) {
+        ShowMessage(chosen.problemKey);
+        co_return;
+    }
+    canChangeMap = false;
+    Click();
+    currentSlotToLoadFileSelected = fileIndex;
+    scenarioList.ShowSelection(fileIndex);
+    slots.RefreshAfterSelectingScenario(chosen.numberOfPlayers, GetStartingMoney(), random);
+    setupOptions.ShowSetupControls(true);
+    setupOptions.ButtonStartGame.SetVisible(true);
+    DeleteGrid();
+    BuildLoadGame();
+    co_await NextFrame();
+}
+
+void GameManager::PressOnChangeStartingCredits() {
+    slots.SetStartingCredits(GetStartingMoney());
+}
+
+void GameManager::PressStartGame() {
+    if (ChosenMap() == nullptr || !setupOptions.ButtonStartGame.IsVisible()) {
+        services_.presentation.PlayNotAvailableSound();
+        return;
+    }
+    Click();
+    ClosePanel(SelectScenariosPanel);
+    setupOptions.ButtonShowHideMap.SetVisible(false);
+    scheduler.Start(StartGameByPlayScenario(), this);
+    music.Start();
+}
+
+Task GameManager::FadeCover(float from, float to, double seconds) {
+    BlackCover.alpha = from;
+    BlackCover.SetVisible(true);
+    co_await TweenTo(scheduler, BlackCover.tween, BlackCover.alpha, to, seconds);
+    if (to <= 0.0f) {
+        BlackCover.SetVisible(false);
+    }
+}
+
+Task GameManager::StartGameByPlayScenario() {
+    BeginMatch();
+    co_await FadeCover(0.0f, 1.0f, kCoverFadeSeconds);
+    co_await PlayOnTheBoardOnceBuilt();
+}
+
+Task GameManager::PlayOnTheBoardOnceBuilt() {
+    // A board still being built is set up once it stands.
+    co_await WaitUntil([this] { return canChangeMap; });
+    canChangeMap = false;
+    StartMatchOnTheBoard();
+    co_await WaitSeconds(kHandOverPause);
+    co_await FadeCover(1.0f, 0.0f, kCoverFadeSeconds);
+    canChangeMap = true;
+}
+
+// ---- The turns ----------------------------------------------------------------------------------
+
+void GameManager::RefreshTopPanel() {
+    turnPanels.RefreshTopPanel(map_->board);
+}
+
+void GameManager::ShowEndTurnButton(bool shown) {
+    turnPanels.ButtonEndTurn.SetVisible(shown);
+}
+
+bool GameManager::IsEndTurnButtonShown() const {
+    return turnPanels.ButtonEndTurn.IsVisible();
+}
+
+void GameManager::ShowTurnText(bool shown) {
+    turnPanels.TurnText.SetVisible(shown);
+}
+
+void GameManager::SetTurnText(const std::string& text, Color colour) {
+    turnPanels.SetTurnText(text, colour);
+}
+
+void GameManager::SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) {
+    turnPanels.SetInfoPlayerTurnPanel(kind, map_->board, playerNumber);
+}
+
+void GameManager::CloseHandOverBanner() {
+    turnPanels.CloseHandOverBanner();
+}
+
+bool GameManager::IsHandOverCoverShown() const {
+    return turnPanels.IsHandOverCoverShown();
+}
+
+void GameManager::PressStartTurnOfHumanPlayer() {
+    Click();
+    turnPanels.PressStartTurnOfHumanPlayer();
+}
+
+// ---- The end of the match ----------------------------------------------------------------------
+
+void GameManager::RefreshScorePanel() {
+    endOfMatch.RefreshScorePanel(map_->board);
+}
+
+void GameManager::SetVictory() {
+    endOfMatch.SetVictory(currentTypeOfGame, map_->board);
+}
+
+void GameManager::SetDefeat() {
+    endOfMatch.SetDefeat(currentTypeOfGame, map_->board);
+}
+
+void GameManager::PressScoreButton() {
+    Click();
+    endOfMatch.PressScoreButton(map_->board);
+}
+
+void GameManager::GoAnotherRound() {
+    Click();
+    scheduler.Start(AnotherRound(), this);
+}
+
+Task GameManager::AnotherRound() {
+    map_->commands.DeselectPreviousSelectedCharacter();
+    inMatchPanels.CloseRecruitPanel();
+    endOfMatch.CloseEndPanel();
+    inMatchPanels.optionsPanelOpen = false;
+    endOfMatch.ButtonScore.SetVisible(false);
+    endOfMatch.HideScorePanel();
+    hasStartedTheGame = false;
+    map_->board.playersInfo.clear();
+    co_await FadeCover(0.0f, 1.0f, kCoverFadeSeconds);
+    DeleteGrid();
+    currentSlotToLoadFileSelected = -1;
+    scenarioList.ShowSelection(-1);
+    slots.ResetAndHideRows();
+    setupOptions.ButtonStartGame.SetVisible(false);
+    setupOptions.ShowSetupControls(true);
+    isDisplayingOnlyMap = false;
+    OpenPanel(SelectScenariosPanel);
+    music.Stop();
+    ShowEndTurnButton(false);
+    turnPanels.ShowTopPanel(false);
+    co_await WaitSeconds(kHandOverPause);
+    scenarioList.list.SetScrollOffset(0.0f);
+    co_await FadeCover(1.0f, 0.0f, kCoverFadeSeconds);
+}
+
+void GameManager::PressRestartMission() {
+    if (!map_->CanDoAnyPlayerAction() && !endOfMatch.IsEndPanelOpen()) {
+        services_.presentation.PlayNotAvailableSound();
+        return;
+    }
+    Click();
+    scheduler.Start(RestartMission(), this);
+}
+
+Task GameManager::RestartMission() {
+    inMatchPanels.optionsPanelOpen = false;
+    endOfMatch.CloseEndPanel();
+    co_await FadeCover(0.0f, 1.0f, kCoverFadeSeconds);
+    // The rows play on as they stand: their credits, kills and losses are kept.
+    const std::vector<PlayerInfo>& played = map_->board.playersInfo;
+    for (std::size_t slot = 0; slot < played.size() && slot < slots.PlayersList.size(); ++slot) {
+        PlayerInfo& row = slots.PlayersList[slot].info;
+        row.currentCredits = played[slot].currentCredits;
+        row.kills = played[slot].kills;
+        row.losses = played[slot].losses;
+    }
+    DeleteGrid();
+    BuildLoadGame();
+    co_await NextFrame();
+    BeginMatch();
+    co_await PlayOnTheBoardOnceBuilt();
+}
+
+void GameManager::PressExitToMainMenu() {
+    Click();
+    OpenPanel(ExitQuestionPanel);
+}
+
+void GameManager::PressYesExit() {
+    scheduler.Start(ExitToMainMenu(), this);
+}
+
+void GameManager::PressNoExit() {
+    Click();
+    ClosePanel(ExitQuestionPanel);
+}
+
+Task GameManager::ExitToMainMenu() {
+    co_await FadeCover(0.0f, 1.0f, kExitFadeSeconds);
+    music.Stop();
+    services_.mainMenu.LoadMainMenu();
+    co_await WaitUntil([this] { return services_.mainMenu.IsMainMenuLoaded(); });
+}
+
+}  // namespace hexfront

@@ -1,0 +1,184 @@
+#pragma once
+// The match controller of the play scene: from the scenario panel (the map list, the player
+// rows, the match options) through the start of the match to its end and the ways out of it.
+// It is built from parts with one job each and hands them out; the board controller sees it as
+// its panels. The unit panel and the recruit panels are not built yet: until they are, their
+// state is kept as plain data (`inMatchPanels`).
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "ai/computer_player.h"
+#include "match/end_of_match.h"
+#include "match/music_rotation.h"
+#include "match/player_slots.h"
+#include "match/scenario_list.h"
+#include "match/scenario_options.h"
+#include "match/settings/kill_counters.h"
+#include "match/turn_panels.h"
+#include "model/unit_prices.h"
+#include "platform/random.h"
+#include "platform/task.h"
+#include "turns/headless_match.h"
+#include "turns/map_generator.h"
+
+namespace hexfront {
+
+class AudioPlayback;
+class BoardBuilder;
+class Interface;
+class KeyValueStore;
+class SettingsStore;
+class TextLookup;
+
+// Leaving the match for the main menu; the play scene's host does the scene change.
+class MainMenuLoader {
+  public:
+    virtual ~MainMenuLoader() = default;
+    virtual void LoadMainMenu() = 0;
+    virtual bool IsMainMenuLoaded() const = 0;
+};
+
+// What the match controller works with, all owned by the play scene.
+struct MatchServices {
+    Scheduler& scheduler;
+    Interface& ui;
+    const KeyValueStore& store;
+    SettingsStore& settings;
+    const TextLookup& texts;
+    PresentationSink& presentation;  // the board's pictures, and the click sounds
+    BattleSink& battle;
+    TurnCamera& camera;
+    CommandSounds& sounds;
+    AudioPlayback& audio;
+    MainMenuLoader& mainMenu;
+    // The sound bank's match tracks, for the music rotation.
+    std::span<const std::string_view> matchTracks;
+};
+
+inline constexpr double kCoverFadeSeconds = 1.0;
+inline constexpr double kExitFadeSeconds = 2.0;
+
+class GameManager final : public MatchPanels {
+  public:
+    GameManager(const MatchServices& services, TypeOfGame mode, int language, std::uint64_t seed,
+                ComputerSideFactory computers = MakeComputerPlayers);
+    ~GameManager() override;
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // ---- The scenario panel ------------------------------------------------------------------
+    void PressPlayScenarios();
+    void PressShowHideScenariosPanel();
+    // Chooses a map: waits for a running build, then builds the chosen one behind the panel. A
+    // map that cannot be started is refused with the reason instead.
+    void PressLoadSavedFile(int fileIndex);
+    void PressOnChangeStartingCredits();
+    void PressStartGame();
+    int GetStartingMoney() const { return setupOptions.GetStartingMoney(); }
+
+    // ---- The end of the match and the ways out -------------------------------------------------
+    void PressScoreButton();
+    void GoAnotherRound();
+    // Refused while the computer moves, unless the end panel is open.
+    void PressRestartMission();
+    void PressExitToMainMenu();
+    void PressYesExit();
+    void PressNoExit();
+
+    // ---- What the board controller calls ------------------------------------------------------
+    bool IsScorePanelOpen() const override { return endOfMatch.isDisplayingScores; }
+    void RefreshScorePanel() override;
+    void RefreshUnitsInfoPanel() override { inMatchPanels.RefreshUnitsInfoPanel(); }
+    void RefreshTopPanel() override;
+    void ShowEndTurnButton(bool shown) override;
+    bool IsEndTurnButtonShown() const override;
+    void ShowTurnText(bool shown) override;
+    void SetTurnText(const std::string& text, Color colour) override;
+    void SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) override;
+    void CloseHandOverBanner() override;
+    bool IsHandOverCoverShown() const override;
+    void PressStartTurnOfHumanPlayer() override;
+    void SetUnitsInfoPanel(bool shown) override { inMatchPanels.SetUnitsInfoPanel(shown); }
+    void OpenRecruitUnitsHQPanel(Location& base) override {
+        inMatchPanels.OpenRecruitUnitsHQPanel(base);
+    }
+    void OpenRecruitUnitsAirstripPanel(Location& base) override {
+        inMatchPanels.OpenRecruitUnitsAirstripPanel(base);
+    }
+    void OpenRecruitUnitsHarborPanel(Location& base) override {
+        inMatchPanels.OpenRecruitUnitsHarborPanel(base);
+    }
+    bool IsRecruitPanelOpen() const override { return inMatchPanels.IsRecruitPanelOpen(); }
+    void CloseRecruitPanel() override { inMatchPanels.CloseRecruitPanel(); }
+    void ToggleOptionsPanel() override { inMatchPanels.ToggleOptionsPanel(); }
+    void SetDefeat() override;
+    void SetVictory() override;
+    void HideOneLineTooltip() override { inMatchPanels.HideOneLineTooltip(); }
+
+    // The board controller of the board being played or chosen.
+    MapGenerator& map() { return *map_; }
+    const ScenarioMap* ChosenMap() const;
+
+    TypeOfGame currentTypeOfGame;
+    int language;
+    bool isDisplayingOnlyMap = false;
+    bool canChangeMap = true;
+    bool hasStartedTheGame = false;
+    int currentSlotToLoadFileSelected = -1;
+    // The last refusal the player was shown, in his language; empty when none.
+    std::string messageShown;
+
+    Scheduler& scheduler;
+    Interface& ui;
+    GameRandom random;
+    GameRandom cosmetic;
+    UnitPrices prices;
+    LifetimeKills lifetimeKills;
+    SettingsKillCounterStore killCounterStore;
+    HeadlessPanels inMatchPanels;
+
+    // Everything the match shows, removed with the match controller.
+    Element& MatchScreen;
+    // The parts, each with its interface elements.
+    Element& SelectScenariosPanel;
+    ScenarioList scenarioList;
+    PlayerSlots slots;
+    ScenarioOptions setupOptions;
+    EndOfMatch endOfMatch;
+    TurnPanels turnPanels;
+    MusicRotation music;
+    Element& ExitQuestionPanel;
+    Element& MessagePanel;
+    Element& BlackCover;
+
+  private:
+    Task LoadSavedFileOfMap(int fileIndex);
+    Task StartGameByPlayScenario();
+    Task AnotherRound();
+    Task RestartMission();
+    Task ExitToMainMenu();
+    Task FadeCover(float from, float to, double seconds);
+
+    // Removes the board and the parts that play on it; a new, empty board takes its place.
+    void DeleteGrid();
+    // Starts building the chosen map; `canChangeMap` comes back when the board stands.
+    void BuildLoadGame();
+    // The match begins: the board's slots from the setup rows, in row order, playing or not.
+    void BeginMatch();
+    // The match-start steps once the board stands, then the cover lifts.
+    Task PlayOnTheBoardOnceBuilt();
+    // The match-start steps on the board, then the first human's hand-over.
+    void StartMatchOnTheBoard();
+    void ShowMessage(const std::string& textKey);
+    void Click();
+
+    const MatchServices services_;
+    ComputerSideFactory computers_;
+    std::unique_ptr<MapGenerator> map_;
+    std::unique_ptr<BoardBuilder> builder_;
+};
+
+}  // namespace hexfront
