@@ -7,17 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "mapdoc/board_builder.h"
 #include "mapdoc/map_document.h"
 #include "mapdoc/map_saving.h"
 #include "model/board_registry.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
-#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/task.h"
 #include "platform/text_lookup.h"
@@ -32,20 +31,14 @@ class NoTexts : public hexfront::TextLookup {
 };
 
 const hexfront::DataFolder& Folder() {
-    static const hexfront::DataFolder folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hexfront-fuzz-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        return hexfront::DataFolder(made != nullptr ? made : ".");
-    }();
+    static const hexfront::DataFolder folder(hexfront::fuzz::ScratchFolder());
     return folder;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    hexfront::Log::SetLevel(hexfront::LogLevel::Error);
-    hexfront::Log::SetSink([](hexfront::LogLevel, std::string_view) {});
+    hexfront::fuzz::QuietLog();
     return 0;
 }
 

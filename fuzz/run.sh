@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the map document fuzzer in build-fuzz and runs it for SECONDS seconds (default 60).
-# Fails on any crash, leak or undefined behaviour.
+# Builds the fuzzers in build-fuzz and runs each for SECONDS seconds (default 60): fuzz_mapdoc on
+# the map document reader and the board builder, fuzz_match on matches played on whatever map
+# the loader takes. Fails on any crash, leak, undefined behaviour or broken board rule.
+# `fuzz/run.sh SECONDS TARGET` runs one of them.
 set -euo pipefail
 
 seconds="${1:-60}"
+targets="${2:-fuzz_mapdoc fuzz_match}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 
@@ -17,13 +20,18 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function \
 -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" --target fuzz_mapdoc
+# shellcheck disable=SC2086
+cmake --build "$build" --target $targets
 
-# New inputs go to a working corpus in the build folder; the seeds in the tree stay as they are.
-work="$build/corpus-mapdoc"
-mkdir -p "$work"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-"$build/fuzz/fuzz_mapdoc" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/" \
-    "$work" "$root/fuzz/corpus/mapdoc"
+for target in $targets; do
+    name="${target#fuzz_}"
+    echo "== $target for $seconds s"
+    # New inputs go to a working corpus in the build folder; the seeds in the tree stay as they are.
+    work="$build/corpus-$name"
+    mkdir -p "$work"
+    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/$name-" \
+        "$work" "$root/fuzz/corpus/$name"
+done

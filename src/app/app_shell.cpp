@@ -75,6 +75,8 @@ class Game {
           store_(folder_),
           platform_(window, mixer_, options.windowed),
           presses_(options.presses.begin(), options.presses.end()) {
+        // Writes of an earlier run that was killed half way leave their temporary files.
+        folder_.RemoveAbandonedTemporaryFiles();
         Result<std::unique_ptr<UiFont>> font = UiFont::Open(UiFont::Candidates(resources.Root()));
         if (font) {
             font_ = std::move(font).value();

@@ -40,7 +40,9 @@ Status BoardBuilder::BuildGrid(int size) {
 
 Status BoardBuilder::BuildLoadGame(const KeyValueStore& store, TypeOfGame mode,
                                    std::string_view mapName) {
-    Result<MapDocument> document = OpenMapDocument(store, MapDocumentPath(mode, mapName));
+    Result<MapDocument> document =
+        OpenMapDocument(store, MapDocumentPath(mode, mapName),
+                        mode == TypeOfGame::mapEditor ? MapRules::warn : MapRules::refuse);
     if (!document) {
         Log::Error("Map not loaded: " + document.error());
         return document.status();

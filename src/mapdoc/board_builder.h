@@ -59,7 +59,8 @@ class BoardBuilder {
     // Starts building a new, empty board. A side outside 1-64 is refused.
     Status BuildGrid(int size);
     // Reads the mode's document of that name, checks it whole, and only then deletes the board
-    // and starts building the loaded one. A refused document leaves everything as it was.
+    // and starts building the loaded one. A refused document leaves everything as it was. The
+    // editor opens a map that breaks the board's rules, to be mended; a match refuses it.
     Status BuildLoadGame(const KeyValueStore& store, TypeOfGame mode, std::string_view mapName);
     // Deletes the board and builds the checked document (the first step of BuildLoadGame done).
     void BuildLoadedDocument(MapDocument document);

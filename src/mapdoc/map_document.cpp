@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "mapdoc/map_rules_check.h"
 #include "mapdoc/record_tables.h"
 #include "platform/hex_grid.h"
 #include "platform/log.h"
@@ -124,11 +125,27 @@ class DocumentReader {
 MapDocumentReading ReadMapDocumentRecords(const KeyValueDocument& source) {
     MapDocumentReading reading;
     DocumentReader(source, reading).Read();
+    if (reading.problems.empty()) {
+        MapRulesCheck rules = CheckMapRules(reading.document);
+        reading.ruleBreaches = std::move(rules.refusals);
+        reading.repairs = std::move(rules.repairs);
+    }
     return reading;
 }
 
-Result<MapDocument> ReadMapDocument(const KeyValueDocument& source) {
+Result<MapDocument> ReadMapDocument(const KeyValueDocument& source, MapRules rules) {
     MapDocumentReading reading = ReadMapDocumentRecords(source);
+    for (const std::string& repair : reading.repairs) {
+        Log::Warning(source.Name() + ": repaired " + repair);
+    }
+    if (rules == MapRules::warn) {
+        for (const std::string& breach : reading.ruleBreaches) {
+            Log::Warning(source.Name() + ": cannot be played until mended: " + breach);
+        }
+    } else {
+        reading.problems.insert(reading.problems.end(), reading.ruleBreaches.begin(),
+                                reading.ruleBreaches.end());
+    }
     if (reading.problems.empty()) {
         return std::move(reading.document);
     }
@@ -139,7 +156,8 @@ Result<MapDocument> ReadMapDocument(const KeyValueDocument& source) {
     return Result<MapDocument>::Failure(std::move(message));
 }
 
-Result<MapDocument> OpenMapDocument(const KeyValueStore& store, std::string_view relativeName) {
+Result<MapDocument> OpenMapDocument(const KeyValueStore& store, std::string_view relativeName,
+                                    MapRules rules) {
     Log::Info("Loading map " + std::string(relativeName));
     Result<KeyValueDocument> opened = store.Open(relativeName);
     if (!opened) {
@@ -148,7 +166,7 @@ Result<MapDocument> OpenMapDocument(const KeyValueStore& store, std::string_view
     if (!opened->Exists()) {
         return Result<MapDocument>::Failure(std::string(relativeName) + ": no such map");
     }
-    return ReadMapDocument(*opened);
+    return ReadMapDocument(*opened, rules);
 }
 
 }  // namespace hexfront

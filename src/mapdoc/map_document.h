@@ -29,19 +29,30 @@ struct MapDocument {
     std::vector<std::string> spawnerRecords;
 };
 
-// What was read, and every reason the document cannot be loaded (empty when it can).
+// What was read, every reason the records cannot be read (empty when they can), every rule of
+// the board the records break when they can, and what was repaired in the records on the way.
 struct MapDocumentReading {
     MapDocument document;
     std::vector<std::string> problems;
+    std::vector<std::string> ruleBreaches;
+    std::vector<std::string> repairs;
 };
 
+// The records, checked whole: their form, then the board's own rules on the board they build.
 MapDocumentReading ReadMapDocumentRecords(const KeyValueDocument& source);
 
-// The records of a loadable document, or a refusal naming the file and the first reason.
-Result<MapDocument> ReadMapDocument(const KeyValueDocument& source);
+// A match refuses a map that breaks the board's rules; the editor opens it all the same, so that
+// the map maker can mend it, and the log says what is wrong.
+enum class MapRules { refuse, warn };
+
+// The records of a loadable document, or a refusal naming the file and the first reason. Repairs
+// are written to the log.
+Result<MapDocument> ReadMapDocument(const KeyValueDocument& source,
+                                    MapRules rules = MapRules::refuse);
 
 // The document of a map name inside a folder of the data folder ("Maps/" + name); a name that
 // would leave the folder is refused with a clear message.
-Result<MapDocument> OpenMapDocument(const KeyValueStore& store, std::string_view relativeName);
+Result<MapDocument> OpenMapDocument(const KeyValueStore& store, std::string_view relativeName,
+                                    MapRules rules = MapRules::refuse);
 
 }  // namespace hexfront

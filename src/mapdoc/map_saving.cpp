@@ -25,6 +25,9 @@ std::string EditorMapPath(std::string_view fileName) {
 Status SaveMapInFile(const KeyValueStore& store, const BoardRegistry& board,
                      std::string_view fileName) {
     const std::string path = EditorMapPath(fileName);
+    if (fileName.empty()) {
+        return Status::Failure("A map needs a name to be saved");
+    }
     if (!board.HasBoard()) {
         return Status::Failure(path + ": there is no board to save");
     }
@@ -37,16 +40,12 @@ Status SaveMapInFile(const KeyValueStore& store, const BoardRegistry& board,
     AddFamily(batch, PlayerStartPosRecords(), board.listOfPlayerStartPos);
     AddFamily(batch, UnitRecords(), board.listOfUnitsCharacters);
     AddFamily(batch, SpawnerRecords(), board.listOfUnitSpawners);
+    batch.SetInt(kNumberOfPlayersKey, board.GetNumberOfPlayerPos());
     if (Status written = store.Write(path, batch); !written) {
         Log::Error("Map not saved: " + written.error());
         return written;
     }
-
-    Result<KeyValueDocument> saved = store.Open(path);
-    if (!saved) {
-        return saved.status();
-    }
-    return saved.value().SetInt(kNumberOfPlayersKey, board.GetNumberOfPlayerPos());
+    return Status::Ok();
 }
 
 }  // namespace hexfront

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "model/board_registry.h"
+#include "model/unit_catalogue.h"
 
 namespace hexfront {
 
@@ -32,6 +33,10 @@ class Checker {
                        "base at " + At(base->myPoint) + " owned by " +
                            std::to_string(base->belongToPlayer));
             }
+            CheckBaseGround(*base);
+        }
+        for (const auto& spawner : board_.listOfUnitSpawners) {
+            CheckSpawner(*spawner);
         }
         return std::move(breaches_);
     }
@@ -75,13 +80,52 @@ class Checker {
             Breach(unit.IsAirUnit() ? "one aircraft per cell" : "one surface unit per cell", &unit,
                    "at " + At(unit.myPoint));
         }
-        if (unit.IsGroundUnit() &&
-            (!cell->IsPartOfMap || cell->isMountain || (cell->hasRiver && !cell->hasBridge))) {
-            Breach("ground unit on land it can stand on", &unit, "at " + At(unit.myPoint));
+        if (const char* rule = TerrainRuleBroken(*cell, unit.typeOfUnit)) {
+            Breach(rule, &unit, "at " + At(unit.myPoint));
         }
-        if (unit.IsNavalUnit() && !cell->hasRiver && !board_.HasHarbor(unit.myPoint)) {
-            Breach("ship on water or in a harbour", &unit, "at " + At(unit.myPoint));
+    }
+
+    // Units bought at a base appear on its cell, and ground units take it: but for a harbour,
+    // whose ships may lie in it, a base stands on land a ground unit can stand on.
+    void CheckBaseGround(const Location& base) {
+        const WalkableCell* cell = board_.GetCellWithPoint(base.myPoint);
+        if (cell == nullptr) {
+            Breach("base on the board", nullptr, "base at " + At(base.myPoint));
+        } else if (!base.isHarbor() && TerrainRuleBroken(*cell, TypeOfUnit::infantry) != nullptr) {
+            Breach("base on land a ground unit can stand on", nullptr,
+                   "base at " + At(base.myPoint) + " of type " + std::to_string(base.locationType));
         }
+    }
+
+    // The unit a spawner brings must be able to stand where it appears, and belong to a player.
+    void CheckSpawner(const SpawnerPoint& spawner) {
+        const std::string where = "spawner at " + At(spawner.myPoint);
+        if (spawner.belongToPlayer < 1 || spawner.belongToPlayer > Players()) {
+            Breach("spawner owner is a player", nullptr,
+                   where + " owned by " + std::to_string(spawner.belongToPlayer));
+        }
+        const WalkableCell* cell = board_.GetCellWithPoint(spawner.myPoint);
+        const UnitKind* kind = FindUnitKind(spawner.GetUnitID_normalized());
+        if (cell == nullptr || kind == nullptr) {
+            Breach("spawner on the board with a unit of the catalogue", nullptr, where);
+        } else if (const char* rule = TerrainRuleBroken(*cell, kind->typeOfUnit)) {
+            Breach(rule, nullptr,
+                   where + " would place kind " + std::to_string(kind->id) + " where it cannot be");
+        }
+    }
+
+    // The rule a unit of this class would break standing on the cell, or null.
+    const char* TerrainRuleBroken(const WalkableCell& cell, TypeOfUnit type) const {
+        const bool ground = type == TypeOfUnit::heavyArmor || type == TypeOfUnit::lightArmor ||
+                            type == TypeOfUnit::infantry;
+        if (ground &&
+            (!cell.IsPartOfMap || cell.isMountain || (cell.hasRiver && !cell.hasBridge))) {
+            return "ground unit on land it can stand on";
+        }
+        if (type == TypeOfUnit::naval && !cell.hasRiver && !board_.HasHarbor(cell.myPoint)) {
+            return "ship on water or in a harbour";
+        }
+        return nullptr;
     }
 
     void CheckPassenger(const UnitCharacter& unit) {

@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "platform/log.h"
+#include "platform/safe_text.h"
 
 namespace hexfront {
 
@@ -17,24 +22,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
-}
-
 std::string ErrnoText() {
     return std::strerror(errno);
 }
 
 // Our temporary files are hidden and carry this ending, so folder listings never show them.
+// Their name holds the writing process: ".hexfront.PID.tmp" (older versions wrote
+// ".NAME.PID.tmp", which is as long as the document's name plus the ending and fails for long
+// names). A write in progress owns its file; one whose process is gone was killed half way.
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kTemporaryStem = "hexfront";
 
 bool IsTemporaryName(const std::string& name) {
     return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' &&
            name.ends_with(kTemporarySuffix);
 }
 
+// The process that wrote a temporary file of ours, or nothing for any other name.
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+    if (!IsTemporaryName(name)) {
+        return std::nullopt;
+    }
+    const std::string_view body =
+        std::string_view(name).substr(1, name.size() - 1 - kTemporarySuffix.size());
+    const std::size_t dot = body.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return std::nullopt;
+    }
+    const std::string_view digits = body.substr(dot + 1);
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+bool ProcessRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 fs::path TemporaryPathFor(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + "." +
+    return target.parent_path() / ("." + std::string(kTemporaryStem) + "." +
                                    std::to_string(::getpid()) + std::string(kTemporarySuffix));
 }
 
@@ -105,17 +135,17 @@ Result<fs::path> DataFolder::Resolve(std::string_view relative) const {
         return R::Failure("An empty name is not a valid file name in the data folder");
     }
     if (relative.find('\0') != std::string_view::npos) {
-        return R::Failure("The name " + Quoted(relative.substr(0, relative.find('\0'))) +
+        return R::Failure("The name " + QuotedText(relative.substr(0, relative.find('\0'))) +
                           " holds a NUL character and is refused");
     }
     const fs::path asked(relative);
     if (asked.is_absolute() || relative.front() == '/') {
-        return R::Failure("The name " + Quoted(relative) +
+        return R::Failure("The name " + QuotedText(relative) +
                           " is an absolute path; only names inside the data folder are allowed");
     }
     for (const fs::path& part : asked) {
         if (part == "..") {
-            return R::Failure("The name " + Quoted(relative) +
+            return R::Failure("The name " + QuotedText(relative) +
                               " would leave the data folder and is refused");
         }
     }
@@ -129,11 +159,11 @@ Result<fs::path> DataFolder::Resolve(std::string_view relative) const {
     }
     const fs::path realFull = fs::weakly_canonical(full, ec);
     if (ec) {
-        return R::Failure("Cannot resolve " + Quoted(relative) +
+        return R::Failure("Cannot resolve " + QuotedText(relative) +
                           " in the data folder: " + ec.message());
     }
     if (!IsInside(realFull, realRoot)) {
-        return R::Failure("The name " + Quoted(relative) +
+        return R::Failure("The name " + QuotedText(relative) +
                           " leads out of the data folder through a link and is refused");
     }
     return full;
@@ -147,7 +177,7 @@ Status DataFolder::CreateFolder(std::string_view relative) const {
     std::error_code ec;
     fs::create_directories(*path, ec);
     if (ec || !fs::is_directory(*path, ec)) {
-        return Status::Failure("Cannot create the folder " + Quoted(relative) +
+        return Status::Failure("Cannot create the folder " + QuotedText(relative) +
                                " in the data folder" + (ec ? ": " + ec.message() : ""));
     }
     return Status::Ok();
@@ -167,25 +197,26 @@ Result<std::string> DataFolder::ReadText(std::string_view relative) const {
     }
     std::error_code ec;
     if (!fs::is_regular_file(*path, ec)) {
-        return R::Failure("The file " + Quoted(relative) + " does not exist in the data folder");
+        return R::Failure("The file " + QuotedText(relative) +
+                          " does not exist in the data folder");
     }
     const std::uintmax_t size = fs::file_size(*path, ec);
     if (ec) {
-        return R::Failure("Cannot read " + Quoted(relative) + ": " + ec.message());
+        return R::Failure("Cannot read " + QuotedText(relative) + ": " + ec.message());
     }
     if (size > kMaxReadBytes) {
-        return R::Failure("The file " + Quoted(relative) + " is too large to be read (" +
+        return R::Failure("The file " + QuotedText(relative) + " is too large to be read (" +
                           std::to_string(size) + " bytes)");
     }
     std::ifstream in(*path, std::ios::binary);
     if (!in) {
-        return R::Failure("Cannot open " + Quoted(relative) + " for reading");
+        return R::Failure("Cannot open " + QuotedText(relative) + " for reading");
     }
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
-        return R::Failure("Cannot read " + Quoted(relative));
+        return R::Failure("Cannot read " + QuotedText(relative));
     }
     return text;
 }
@@ -196,21 +227,25 @@ Status DataFolder::WriteBytes(std::string_view relative, std::string_view bytes)
         return path.status();
     }
     const fs::path& target = *path;
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (fs::is_directory(target, ec)) {
-        return Status::Failure("Cannot write " + Quoted(relative) + ": it is a folder");
+    const fs::path fileName = fs::path(relative).filename();
+    if (fileName.empty() || fileName == "." || relative.back() == '/') {
+        return Status::Failure("Cannot write " + QuotedText(relative) + ": it names no file");
     }
+    std::error_code ec;
+    if (fs::is_directory(target, ec)) {
+        return Status::Failure("Cannot write " + QuotedText(relative) + ": it is a folder");
+    }
+    fs::create_directories(target.parent_path(), ec);
 
     const fs::path temporary = TemporaryPathFor(target);
     const auto fail = [&](const std::string& why) {
         fs::remove(temporary, ec);
-        return Status::Failure("Cannot write " + Quoted(relative) + ": " + why);
+        return Status::Failure("Cannot write " + QuotedText(relative) + ": " + why);
     };
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return Status::Failure("Cannot write " + Quoted(relative) + ": " + ErrnoText());
+        return Status::Failure("Cannot write " + QuotedText(relative) + ": " + ErrnoText());
     }
     Status written = WriteAll(fd, bytes);
     if (written && ::fsync(fd) != 0) {
@@ -242,16 +277,47 @@ Status DataFolder::DeleteFile(std::string_view relative) const {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(*path, ec);
     if (!fs::exists(status)) {
-        return Status::Failure("There is no file " + Quoted(relative) + " to delete");
+        return Status::Failure("There is no file " + QuotedText(relative) + " to delete");
     }
     if (fs::is_directory(status)) {
-        return Status::Failure("Cannot delete " + Quoted(relative) + ": it is a folder");
+        return Status::Failure("Cannot delete " + QuotedText(relative) + ": it is a folder");
     }
     if (!fs::remove(*path, ec)) {
-        return Status::Failure("Cannot delete " + Quoted(relative) +
+        return Status::Failure("Cannot delete " + QuotedText(relative) +
                                (ec ? ": " + ec.message() : ""));
     }
     return Status::Ok();
+}
+
+int DataFolder::RemoveAbandonedTemporaryFiles() const {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(root_, ec))) {
+        return 0;
+    }
+    // Links are not followed, so nothing outside the folder is ever looked at or removed.
+    int removed = 0;
+    fs::recursive_directory_iterator it(root_, fs::directory_options::none, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) {
+            continue;
+        }
+        const std::optional<pid_t> writer = TemporaryWriter(it->path().filename().string());
+        // A file of this very process is left over from an earlier one with the same number: no
+        // write of ours is running while we look.
+        if (!writer || (*writer != ::getpid() && ProcessRuns(*writer))) {
+            continue;
+        }
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed " + std::to_string(removed) +
+                  " temporary files of writes that were cut short");
+    }
+    return removed;
 }
 
 Result<std::vector<std::string>> DataFolder::ListFiles(std::string_view folder) const {
@@ -277,7 +343,7 @@ Result<std::vector<std::string>> DataFolder::ListFiles(std::string_view folder) 
         }
     }
     if (ec) {
-        return R::Failure("Cannot list the folder " + Quoted(folder) + ": " + ec.message());
+        return R::Failure("Cannot list the folder " + QuotedText(folder) + ": " + ec.message());
     }
     std::sort(names.begin(), names.end());
     return names;

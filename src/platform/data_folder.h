@@ -33,6 +33,10 @@ class DataFolder {
     // Whole or not at all: a temporary file beside the target, flushed, then renamed over it.
     Status WriteBytes(std::string_view relative, std::string_view bytes) const;
     Status DeleteFile(std::string_view relative) const;
+    // Removes the temporary files that writes of processes no longer running left behind (a
+    // write killed between writing and renaming), anywhere inside the folder; only files of our
+    // own naming, never through a link. For the start of a run. Returns how many went.
+    int RemoveAbandonedTemporaryFiles() const;
     // Names of the regular files directly inside a folder, sorted; empty when it does not exist.
     Result<std::vector<std::string>> ListFiles(std::string_view folder) const;
 

@@ -8,15 +8,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/safe_text.h"
+
 namespace hexfront {
 
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 // The shortest decimal that reads back as this float, as a double: the file then shows 0.67
 // rather than 0.6700000166893005, and reading it as a float gives back the same value.
@@ -101,7 +99,7 @@ class MemberCollector : public nlohmann::json_sax<Json> {
         if (const auto tagEnd = what.find("] "); what.starts_with("[") && tagEnd != what.npos) {
             what.erase(0, tagEnd + 2);
         }
-        NoteDamage(what);
+        NoteDamage(EscapedText(what));  // the library quotes the bytes it read last
         // A number that the file ends on may have been cut short ("1234" written, "12" left):
         // it is not kept, so that value starts from its default rather than a wrong one.
         if (numberJustRead_ && EndsOnANumber(text_)) {
@@ -116,9 +114,15 @@ class MemberCollector : public nlohmann::json_sax<Json> {
         if (depth_ == 0) {
             NoteDamage("it holds a single value where an object of keys belongs");
         } else if (depth_ == 1 && topIsObject_) {
+            // Which of two values under one key was meant cannot be known: the first is kept
+            // for recovery and the document is damaged.
+            if (values.contains(key_)) {
+                NoteDamage("the key " + QuotedText(key_) + " appears more than once");
+                return true;
+            }
             numberJustRead_ = std::holds_alternative<std::int64_t>(value) ||
                               std::holds_alternative<double>(value);
-            values.insert_or_assign(key_, std::move(value));
+            values.emplace(key_, std::move(value));
         }
         return true;
     }
@@ -127,7 +131,7 @@ class MemberCollector : public nlohmann::json_sax<Json> {
         if (depth_ == 0) {
             NoteDamage("it holds a single value where an object of keys belongs");
         } else if (depth_ == 1 && topIsObject_) {
-            NoteDamage("the key " + Quoted(key_) + " holds " + std::string(what) +
+            NoteDamage("the key " + QuotedText(key_) + " holds " + std::string(what) +
                        ", which a document cannot store");
         }
         return true;
@@ -162,15 +166,15 @@ MemberCollector ParseDocument(const std::string& text) {
 }
 
 std::string DamagedMessage(std::string_view name, const std::string& damage) {
-    return "The document " + Quoted(name) + " is damaged: " + damage;
+    return "The document " + QuotedText(name) + " is damaged: " + damage;
 }
 
 Result<std::string> Serialize(std::string_view name, const KeyValueMap& values) {
     Json object = Json::object();
     for (const auto& [key, value] : values) {
         if (const double* number = std::get_if<double>(&value); number && !std::isfinite(*number)) {
-            return Result<std::string>::Failure("Cannot write " + Quoted(name) + ": the key " +
-                                                Quoted(key) + " is not a finite number");
+            return Result<std::string>::Failure("Cannot write " + QuotedText(name) + ": the key " +
+                                                QuotedText(key) + " is not a finite number");
         }
         Json& member = object[key];
         std::visit([&member](const auto& held) { member = held; }, value);
@@ -241,16 +245,17 @@ Result<T> KeyValueDocument::Get(std::string_view key) const {
     const std::string& name = shared_->name;
     const auto found = shared_->values.find(key);
     if (found == shared_->values.end()) {
-        return Result<T>::Failure("The document " + Quoted(name) + " has no key " + Quoted(key));
+        return Result<T>::Failure("The document " + QuotedText(name) + " has no key " +
+                                  QuotedText(key));
     }
     const KeyValue& value = found->second;
     const auto wrongType = [&] {
-        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name) + " holds " +
-                                  std::string(HeldTypeName(value)) + ", not " +
+        return Result<T>::Failure("The key " + QuotedText(key) + " of " + QuotedText(name) +
+                                  " holds " + std::string(HeldTypeName(value)) + ", not " +
                                   std::string(TypeName<T>()));
     };
     const auto outOfRange = [&] {
-        return Result<T>::Failure("The key " + Quoted(key) + " of " + Quoted(name) +
+        return Result<T>::Failure("The key " + QuotedText(key) + " of " + QuotedText(name) +
                                   " holds a number too large for " + std::string(TypeName<T>()));
     };
     if constexpr (std::is_same_v<T, int>) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/safe_text.h"
+
 namespace hexfront::Log {
 
 namespace {
@@ -45,12 +47,14 @@ void Write(LogLevel level, std::string_view message) {
     if (static_cast<int>(level) < static_cast<int>(CurrentLevel())) {
         return;
     }
+    // A message may quote a file's bytes; what reaches the log is valid text all the same.
+    const std::string text = EscapedText(message);
     if (const Sink& sink = CurrentSink()) {
-        sink(level, message);
+        sink(level, text);
         return;
     }
-    std::fprintf(stderr, "[hexfront %s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "[hexfront %s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
+                 text.data());
 }
 
 }  // namespace hexfront::Log

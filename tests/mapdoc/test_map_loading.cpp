@@ -189,8 +189,9 @@ TEST_F(BuilderTest, LoadingPlacesObjectsWithoutTouchingTerrainOrReplacingAnythin
     units.SetText("units1", tank);
     ASSERT_TRUE(saved.value().Commit(units).ok());
 
+    // Two tanks on one cell break the board's rules: only the editor opens such a map.
     builder.DeleteGrid();
-    ASSERT_TRUE(Load("Stacked.txt").ok());
+    ASSERT_TRUE(Load("Stacked.txt", TypeOfGame::mapEditor).ok());
     EXPECT_TRUE(Cell(9).hasForest);
     ASSERT_EQ(board.listOfLocations.size(), 2u);
     EXPECT_EQ(board.GetLocationWithPoint(Cell(9).myPoint), board.listOfLocations[0].get());

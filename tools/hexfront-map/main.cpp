@@ -39,13 +39,18 @@ int Check(const std::vector<std::string>& files) {
             continue;
         }
         const MapDocumentReading reading = ReadMapDocumentRecords(*document);
-        if (reading.problems.empty()) {
+        for (const std::string& repair : reading.repairs) {
+            std::cout << path << ": repaired " << repair << "\n";
+        }
+        if (reading.problems.empty() && reading.ruleBreaches.empty()) {
             std::cout << path << ": OK\n";
             continue;
         }
         allGood = false;
-        for (const std::string& problem : reading.problems) {
-            std::cout << path << ": " << problem << "\n";
+        for (const auto* list : {&reading.problems, &reading.ruleBreaches}) {
+            for (const std::string& problem : *list) {
+                std::cout << path << ": " << problem << "\n";
+            }
         }
     }
     return allGood ? 0 : 1;

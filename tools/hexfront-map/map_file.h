@@ -3,6 +3,7 @@
 // same document reader the game uses on its data folder.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/data_folder.h"
@@ -21,8 +22,8 @@ class MapFile {
     Result<KeyValueDocument> Open() const;
 
   private:
-    std::filesystem::path file_;
-    DataFolder folder_;  // the folder holding the file
+    std::filesystem::path file_;  // links followed
+    DataFolder folder_;           // the folder holding the file
     KeyValueStore store_;
 };
 

@@ -12,6 +12,7 @@
 #include "map_file.h"
 #include "model/board_invariants.h"
 #include "model/match_state_hash.h"
+#include "platform/safe_text.h"
 #include "turns/headless_match.h"
 
 namespace hexfront::sim {
@@ -25,9 +26,10 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 std::string Describe(const UnitCharacter& unit) {
-    return "kind " + std::to_string(unit.UNIT_ID) + " '" + unit.UNIT_ID_INTERNAL + "' of player " +
-           std::to_string(unit.belongToPlayer) + " at (" + std::to_string(unit.myPoint.x) + "," +
-           std::to_string(unit.myPoint.y) + ")";
+    // The identity comes from the map document: escaped before it reaches the terminal.
+    return "kind " + std::to_string(unit.UNIT_ID) + " '" + EscapedText(unit.UNIT_ID_INTERNAL) +
+           "' of player " + std::to_string(unit.belongToPlayer) + " at (" +
+           std::to_string(unit.myPoint.x) + "," + std::to_string(unit.myPoint.y) + ")";
 }
 
 MatchOptions OptionsOf(const SimSettings& settings) {
