@@ -122,10 +122,10 @@ class DocumentReader {
 
 }  // namespace
 
-MapDocumentReading ReadMapDocumentRecords(const KeyValueDocument& source) {
+MapDocumentReading ReadMapDocumentRecords(const KeyValueDocument& source, bool checkBoardRules) {
     MapDocumentReading reading;
     DocumentReader(source, reading).Read();
-    if (reading.problems.empty()) {
+    if (checkBoardRules && reading.problems.empty()) {
         MapRulesCheck rules = CheckMapRules(reading.document);
         reading.ruleBreaches = std::move(rules.refusals);
         reading.repairs = std::move(rules.repairs);
@@ -134,7 +134,7 @@ MapDocumentReading ReadMapDocumentRecords(const KeyValueDocument& source) {
 }
 
 Result<MapDocument> ReadMapDocument(const KeyValueDocument& source, MapRules rules) {
-    MapDocumentReading reading = ReadMapDocumentRecords(source);
+    MapDocumentReading reading = ReadMapDocumentRecords(source, rules != MapRules::savedMatch);
     for (const std::string& repair : reading.repairs) {
         Log::Warning(source.Name() + ": repaired " + repair);
     }
@@ -142,7 +142,7 @@ Result<MapDocument> ReadMapDocument(const KeyValueDocument& source, MapRules rul
         for (const std::string& breach : reading.ruleBreaches) {
             Log::Warning(source.Name() + ": cannot be played until mended: " + breach);
         }
-    } else {
+    } else if (rules == MapRules::refuse) {
         reading.problems.insert(reading.problems.end(), reading.ruleBreaches.begin(),
                                 reading.ruleBreaches.end());
     }

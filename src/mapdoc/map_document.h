@@ -38,12 +38,16 @@ struct MapDocumentReading {
     std::vector<std::string> repairs;
 };
 
-// The records, checked whole: their form, then the board's own rules on the board they build.
-MapDocumentReading ReadMapDocumentRecords(const KeyValueDocument& source);
+// The records, checked whole: their form, then (unless told not to) the board's own rules on the
+// board they build.
+MapDocumentReading ReadMapDocumentRecords(const KeyValueDocument& source,
+                                          bool checkBoardRules = true);
 
 // A match refuses a map that breaks the board's rules; the editor opens it all the same, so that
-// the map maker can mend it, and the log says what is wrong.
-enum class MapRules { refuse, warn };
+// the map maker can mend it, and the log says what is wrong. The board of a saved match is read
+// without them: its fallen units keep the cell they fell on until the match part of the save says
+// which units stand, so the rules hold only once the whole match is restored.
+enum class MapRules { refuse, warn, savedMatch };
 
 // The records of a loadable document, or a refusal naming the file and the first reason. Repairs
 // are written to the log.

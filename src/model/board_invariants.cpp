@@ -49,7 +49,8 @@ class Checker {
     }
 
     void CheckUnit(const UnitCharacter& unit) {
-        if (unit.belongToPlayer < 1 || unit.belongToPlayer > Players()) {
+        // Owner 0 is nobody: a neutral unit, nobody's enemy, that a map may hold.
+        if (unit.belongToPlayer < 0 || unit.belongToPlayer > Players()) {
             Breach("unit owner is a player", &unit, "owner " + std::to_string(unit.belongToPlayer));
         }
         if (unit.NumberOfMoves < 0 || unit.currentFuel < 0 || unit.currentAmmo < 0) {
@@ -97,10 +98,11 @@ class Checker {
         }
     }
 
-    // The unit a spawner brings must be able to stand where it appears, and belong to a player.
+    // The unit a spawner brings must be able to stand where it appears, and belong to a player or
+    // to nobody.
     void CheckSpawner(const SpawnerPoint& spawner) {
         const std::string where = "spawner at " + At(spawner.myPoint);
-        if (spawner.belongToPlayer < 1 || spawner.belongToPlayer > Players()) {
+        if (spawner.belongToPlayer < 0 || spawner.belongToPlayer > Players()) {
             Breach("spawner owner is a player", nullptr,
                    where + " owned by " + std::to_string(spawner.belongToPlayer));
         }

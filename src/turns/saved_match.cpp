@@ -432,7 +432,7 @@ Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document) {
     }
 
     SavedMatch saved;
-    Result<MapDocument> board = ReadMapDocument(document);
+    Result<MapDocument> board = ReadMapDocument(document, MapRules::savedMatch);
     if (!board) {
         return Result<SavedMatch>::Failure(board.error());
     }

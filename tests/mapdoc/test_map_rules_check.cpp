@@ -99,6 +99,21 @@ TEST_F(MapRulesTest, MapsThatBreakTheRulesAreRefusedNamingRecordAndRule) {
     }
 }
 
+// Owner 0 is nobody: a map may hold neutral units and spawners, which a match loads as they are.
+TEST_F(MapRulesTest, NeutralUnitsAndSpawnersLoad) {
+    Prepare();
+    Unit(board.AddUnit(0, Cell(4).myPoint, random), 0);
+    board.AddUnitSpawner(Cell(9).myPoint, cosmetic)->belongToPlayer = 0;
+    ASSERT_TRUE(SaveMapInFile(store, board, "Neutral").ok());
+    builder.DeleteGrid();
+
+    const Status loaded = Load("Neutral.txt");
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    ASSERT_EQ(board.listOfUnitsCharacters.size(), 3u);
+    EXPECT_EQ(board.listOfUnitsCharacters[2]->belongToPlayer, 0);
+    EXPECT_EQ(board.listOfUnitSpawners.size(), 1u);
+}
+
 TEST_F(MapRulesTest, APassengerWithoutItsTransportIsSetDownWhereItRode) {
     Prepare();
     Ride(Infantry(5), "gone00");

@@ -421,7 +421,9 @@ Status WriteReplayFile(const std::string& path, const MatchReplay& replay) {
 }
 
 Result<MapDocument> ReadMapFile(const std::string& path) {
-    return ReadAnyFile(path, &ReadMapDocument);
+    // The game's own loader, which refuses a map that breaks the board's rules.
+    return ReadAnyFile(
+        path, +[](const KeyValueDocument& document) { return ReadMapDocument(document); });
 }
 
 }  // namespace hexfront::sim
