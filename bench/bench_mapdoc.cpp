@@ -2,18 +2,15 @@
 // 8 start positions, 200 units and 10 spawners.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench_data_folder.h"
 #include "mapdoc/board_builder.h"
 #include "mapdoc/map_document.h"
 #include "mapdoc/map_saving.h"
 #include "model/board_registry.h"
-#include "platform/data_folder.h"
 #include "platform/key_value_store.h"
-#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/task.h"
 #include "platform/text_lookup.h"
@@ -21,29 +18,8 @@
 namespace hexfront {
 namespace {
 
-class NoTexts : public TextLookup {
-  public:
-    std::string GetLocalizedValue(std::string_view) const override {
-        return std::string(kLocalizedTextNotFound);
-    }
-};
-
 // A temporary data folder with a board builder over it.
 struct MapBench {
-    MapBench() : root(MakeRoot()), folder(root), store(folder) {
-        Log::SetSink([](LogLevel, std::string_view) {});
-    }
-    ~MapBench() {
-        Log::SetSink({});
-        std::filesystem::remove_all(root);
-    }
-
-    static std::filesystem::path MakeRoot() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hexfront-bench-XXXXXX").string();
-        return mkdtemp(pattern.data());
-    }
-
     void Finish() {
         scheduler.RunUntil([&] { return canChangeMap; }, 10);
     }
@@ -94,19 +70,19 @@ struct MapBench {
         }
     }
 
-    // The full board saved as "Maps/Bench.txt"; false (and the benchmark skipped) on failure.
+    // The full board saved as "Maps/Bench.txt"; false (and the benchmark skipped) on failure. Its
+    // objects stand where the draw put them, stacked at times, so it is read as the editor reads
+    // it: checked against the board's rules, with what breaks them only in the log.
     bool SaveFullBoard(benchmark::State& state) {
         BuildFullBoard();
-        if (!SaveMapInFile(store, board, "Bench").ok()) {
+        if (!SaveMapInFile(data.store, board, "Bench").ok()) {
             state.SkipWithError("the map could not be saved");
             return false;
         }
         return true;
     }
 
-    std::filesystem::path root;
-    DataFolder folder;
-    KeyValueStore store;
+    BenchDataFolder data;
     BoardRegistry board;
     Scheduler scheduler;
     GameRandom random{1};
@@ -121,7 +97,7 @@ void BM_SaveMapSide20Full(benchmark::State& state) {
     MapBench bench;
     bench.BuildFullBoard();
     for (auto _ : state) {
-        const Status saved = SaveMapInFile(bench.store, bench.board, "Bench");
+        const Status saved = SaveMapInFile(bench.data.store, bench.board, "Bench");
         benchmark::DoNotOptimize(saved.ok());
     }
 }
@@ -134,7 +110,7 @@ void BM_LoadMapSide20Full(benchmark::State& state) {
     }
     for (auto _ : state) {
         const Status loaded =
-            bench.builder.BuildLoadGame(bench.store, TypeOfGame::mapEditor, "Bench.txt");
+            bench.builder.BuildLoadGame(bench.data.store, TypeOfGame::mapEditor, "Bench.txt");
         bench.Finish();
         benchmark::DoNotOptimize(loaded.ok());
     }
@@ -149,7 +125,8 @@ void BM_BuildReadMapSide20Full(benchmark::State& state) {
     if (!bench.SaveFullBoard(state)) {
         return;
     }
-    const Result<MapDocument> read = OpenMapDocument(bench.store, "Maps/Bench.txt");
+    const Result<MapDocument> read =
+        OpenMapDocument(bench.data.store, "Maps/Bench.txt", MapRules::warn);
     if (!read) {
         state.SkipWithError("the map could not be read");
         return;
@@ -169,7 +146,8 @@ void BM_ReadAndCheckMapSide20Full(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const Result<MapDocument> read = OpenMapDocument(bench.store, "Maps/Bench.txt");
+        const Result<MapDocument> read =
+            OpenMapDocument(bench.data.store, "Maps/Bench.txt", MapRules::warn);
         benchmark::DoNotOptimize(read.ok());
     }
 }

@@ -23,13 +23,6 @@
 
 namespace {
 
-class NoTexts : public hexfront::TextLookup {
-  public:
-    std::string GetLocalizedValue(std::string_view) const override {
-        return std::string(hexfront::kLocalizedTextNotFound);
-    }
-};
-
 const hexfront::DataFolder& Folder() {
     static const hexfront::DataFolder folder(hexfront::fuzz::ScratchFolder());
     return folder;

@@ -23,4 +23,12 @@ class KeysAsTexts : public TextLookup {
     std::string GetLocalizedValue(std::string_view key) const override { return std::string(key); }
 };
 
+// Knows no text at all: for the tools and benchmarks that show no labels.
+class NoTexts : public TextLookup {
+  public:
+    std::string GetLocalizedValue(std::string_view) const override {
+        return std::string(kLocalizedTextNotFound);
+    }
+};
+
 }  // namespace hexfront

@@ -17,14 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The tool shows no labels, so it needs no translations.
-class NoTexts : public TextLookup {
-  public:
-    std::string GetLocalizedValue(std::string_view) const override {
-        return std::string(kLocalizedTextNotFound);
-    }
-};
-
 // Each field of the object's record under its name, integers as numbers, booleans as booleans,
 // texts as strings.
 template <typename Object, typename Context>
