@@ -15,7 +15,7 @@ set(HEXFRONT_PACKAGE_MAINTAINER "The Hexfront developers <hexfront@example.org>"
 # Debian keeps games in /usr/games, on every player's PATH; elsewhere bin may suit better. The
 # assets are found the same way from either (../share/hexfront/assets).
 set(HEXFRONT_INSTALL_BINDIR games CACHE STRING "Folder, under the prefix, of the program")
-# Every size the icon theme's specification names for applications, up to the largest menus.
+# Every size the desktop's icon theme lists for applications, up to the largest menus.
 set(HEXFRONT_ICON_SIZES 16 24 32 48 64 128 256)
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
