@@ -1,8 +1,10 @@
 #include "play/watch_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
+#include <variant>
 
 #include "ai/computer_player.h"
 #include "frontend/front_platform.h"
@@ -17,6 +19,10 @@ namespace {
 constexpr int kWatchCredits = 500;
 // The board fills this share of the screen when the scene opens.
 constexpr float kBoardMargin = 1.08f;
+// An arrow key moves the board by this share of the screen's height; a wheel notch zooms by
+// this factor.
+constexpr float kKeyPanShare = 0.1f;
+constexpr float kWheelZoom = 1.15f;
 
 MatchOptions WatchOptions() {
     // Nobody plays from this screen, so nothing of the board is hidden from it.
@@ -147,16 +153,63 @@ void WatchScene::Redraw() {
     BuildWorldSprites(watched_->match().board(), {}, pictures_, {}, drawing_.sprites);
 }
 
-void WatchScene::OnGesture(const Gesture& gesture) {
+void WatchScene::MoveBoard(Vec2 pixels) {
     Camera& camera = drawing_.camera;
     const float perUnit = camera.PixelsPerUnit(context_.screenPixels);
-    if (gesture.kind == GestureKind::Drag && perUnit > 0.0f) {
-        // The board follows the finger; the screen's y points down, the world's up.
-        camera.position.x -= gesture.delta.x / perUnit;
-        camera.position.y += gesture.delta.y / perUnit;
+    if (perUnit > 0.0f) {
+        // The board follows the pointer; the screen's y points down, the world's up.
+        camera.position.x -= pixels.x / perUnit;
+        camera.position.y += pixels.y / perUnit;
+    }
+}
+
+void WatchScene::ZoomBy(float factor) {
+    Camera& camera = drawing_.camera;
+    camera.orthographicSize /= factor;
+    camera.targetZoom = camera.orthographicSize;
+}
+
+void WatchScene::OnUnusedInput(const UiEvent& event) {
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        const float step = context_.screenPixels.y * kKeyPanShare;
+        switch (key->key) {
+            case UiKey::Left:
+                MoveBoard({step, 0.0f});
+                break;
+            case UiKey::Right:
+                MoveBoard({-step, 0.0f});
+                break;
+            case UiKey::Up:
+                MoveBoard({0.0f, step});
+                break;
+            case UiKey::Down:
+                MoveBoard({0.0f, -step});
+                break;
+            default:
+                break;
+        }
+    } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+        // A notch toward the screen brings the board closer.
+        ZoomBy(std::pow(kWheelZoom, wheel->amount));
+    } else if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
+        if (down->pointer == kMousePointer) {
+            dragFrom_ = down->position;
+        }
+    } else if (const auto* move = std::get_if<PointerMoveEvent>(&event)) {
+        if (dragFrom_ && move->pointer == kMousePointer) {
+            MoveBoard({move->position.x - dragFrom_->x, move->position.y - dragFrom_->y});
+            dragFrom_ = move->position;
+        }
+    } else if (std::holds_alternative<PointerUpEvent>(event)) {
+        dragFrom_.reset();
+    }
+}
+
+void WatchScene::OnGesture(const Gesture& gesture) {
+    if (gesture.kind == GestureKind::Drag) {
+        MoveBoard(gesture.delta);
     } else if (gesture.kind == GestureKind::Pinch && gesture.scale > 0.0f) {
-        camera.orthographicSize /= gesture.scale;
-        camera.targetZoom = camera.orthographicSize;
+        ZoomBy(gesture.scale);
     }
 }
 

@@ -2,11 +2,13 @@
 // A battle between computer players to watch, "Watch": the match is built from a map document
 // and a line-up the way the simulation builds it, its turns play on the scene's frames with
 // their real waits, and the board is drawn with the battlefield's pictures. The camera starts
-// over the whole board and is free: a drag moves it, a pinch zooms. Escape goes to the menu.
+// over the whole board and is free: the arrow keys or a drag (mouse or finger) move it, the wheel
+// or a pinch zooms. Escape goes to the menu.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frontend/scene.h"
@@ -58,12 +60,18 @@ class WatchScene final : public Scene {
 
   protected:
     void OnEscape() override;
+    void OnUnusedInput(const UiEvent& event) override;
 
   private:
     Task Play();
     void ShowWholeBoard();
     void Redraw();
+    // Moves the camera so the board moves by that many pixels (screen y down).
+    void MoveBoard(Vec2 pixels);
+    // Brings the board closer by that factor (below 1 moves it away).
+    void ZoomBy(float factor);
 
+    std::optional<Vec2> dragFrom_;  // where the mouse button went down and last was
     std::unique_ptr<WatchedMatch> watched_;
     PictureTable table_;
     WorldPictures pictures_{table_};
