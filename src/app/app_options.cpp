@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 #include <system_error>
@@ -56,6 +57,9 @@ constexpr Flag kFlags[] = {
 
 Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
+    WatchRequest watch;
+    bool watched = false;
+    bool seeded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
@@ -67,7 +71,8 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
         const bool takesValue =
             option == "--data-dir" || option == "--assets" || option == "--width" ||
             option == "--height" || option == "--screenshot" || option == "--frames" ||
-            option == "--grayscale" || option == "--scene" || option == "--press";
+            option == "--grayscale" || option == "--scene" || option == "--press" ||
+            option == "--watch" || option == "--players" || option == "--seed";
         if (!takesValue) {
             return Result<AppOptions>::Failure("unknown option " + Quoted(option));
         }
@@ -87,6 +92,30 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
                     "--scene needs Loading, MainMenu or Gameplay, not " + Quoted(value));
             }
             options.scene = value;
+        } else if (option == "--watch") {
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(value, error)) {
+                return Result<AppOptions>::Failure(
+                    "--watch needs a map document; there is none at " + Quoted(value));
+            }
+            watch.map = value;
+            watched = true;
+        } else if (option == "--players") {
+            Result<std::vector<ComputerEntrant>> players = ParseComputerLineup(value);
+            if (!players) {
+                return Result<AppOptions>::Failure("--players: " + players.error());
+            }
+            watch.players = std::move(players).value();
+        } else if (option == "--seed") {
+            std::uint64_t seed = 0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (error != std::errc() || end != value.data() + value.size()) {
+                return Result<AppOptions>::Failure("--seed needs a whole number, not " +
+                                                   Quoted(value));
+            }
+            watch.seed = seed;
+            seeded = true;
         } else if (option == "--press") {
             options.presses.push_back(value);
         } else if (option == "--grayscale") {
@@ -112,6 +141,13 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
             }
         }
     }
+    if (watched != !watch.players.empty() || (seeded && !watched)) {
+        return Result<AppOptions>::Failure(watched ? "--watch needs --players"
+                                                   : "--players and --seed go with --watch");
+    }
+    if (watched) {
+        options.watch = std::move(watch);
+    }
     // A screenshot alone means: draw one frame, save it, quit.
     if (options.screenshot && !options.frames) {
         options.frames = 1;
@@ -136,6 +172,10 @@ std::string AppUsage(const std::string& programName) {
            "  --windowed           keep the window at --width x --height whatever the settings "
            "say\n"
            "  --screenshot FILE    after the last frame, save the screen as a PNG and quit\n"
+           "  --watch MAP          watch computer players fight on that map document\n"
+           "  --players LIST       who plays a watched match: cpu:DIFFICULTY:FACTION[:TEAM],...\n"
+           "                       (easy, normal or hard; faction 0 Germany, 1 USA, 2 Soviet)\n"
+           "  --seed N             the watched match's random seed (1 unless told)\n"
            "  --verbose            log more detail\n"
            "  --paths              show where the assets and the data folder are\n"
            "  --version            show the version\n"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "play/watch_scene.h"
 
 namespace hexfront {
 
@@ -28,6 +29,9 @@ struct AppOptions {
     // resolution), so that screenshots have a known size.
     bool windowed = false;
     std::optional<std::filesystem::path> screenshot;
+    // A battle between computer players to watch instead of the menus: the map document, the
+    // line-up and the seed.
+    std::optional<WatchRequest> watch;
     // Frames to draw before quitting (and taking the screenshot); none = run until closed.
     std::optional<int> frames;
     // Also logs what a normal start keeps to itself: where things are, the sound and vertical

@@ -283,7 +283,16 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         director_->SetScreenPixels(
             {static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
     }
-    director_->LoadScene(options_.scene);
+    if (options_.watch) {
+        Result<std::unique_ptr<WatchedMatch>> watched = WatchedMatch::Open(*options_.watch);
+        if (!watched) {
+            Log::Error("The match cannot be watched: " + watched.error());
+            return 2;
+        }
+        director_->Watch(std::move(watched).value());
+    } else {
+        director_->LoadScene(options_.scene);
+    }
     director_->ChangeSceneIfAsked();
 
     int drawn = 0;

@@ -31,6 +31,9 @@ void Scene::HandleInput(const UiEvent& event) {
         OnAnyPress();
     }
     const bool used = ui_.Handle(event);
+    if (!used) {
+        OnUnusedInput(event);
+    }
     if (const auto* key = std::get_if<KeyEvent>(&event);
         key != nullptr && key->key == UiKey::Escape && !used) {
         OnEscape();

@@ -74,6 +74,8 @@ class Scene {
     virtual void OnEscape() {}
     // Any key or pointer press, before the interface sees it.
     virtual void OnAnyPress() {}
+    // An event the interface left unused: the board's camera takes the keys, wheel and drags.
+    virtual void OnUnusedInput(const UiEvent& /*event*/) {}
 
     // The platform as this scene's options see it: the interface scale goes to this scene's
     // interface as well.

@@ -36,6 +36,11 @@ void SceneDirector::LoadScene(std::string_view name) {
     pending_ = std::string(name);
 }
 
+void SceneDirector::Watch(std::unique_ptr<WatchedMatch> match) {
+    watched_ = std::move(match);
+    LoadScene(kWatchSceneName);
+}
+
 bool SceneDirector::IsSceneLoaded(std::string_view name) const {
     return pending_.empty() && current_ != nullptr && current_->Name() == name;
 }
@@ -45,7 +50,12 @@ void SceneDirector::ChangeSceneIfAsked() {
     for (int hops = 0; !pending_.empty() && hops < 4; ++hops) {
         const std::string name = std::move(pending_);
         pending_.clear();
-        std::unique_ptr<Scene> next = MakeScene(name, context_);
+        std::unique_ptr<Scene> next;
+        if (name == kWatchSceneName && watched_ != nullptr) {
+            next = std::make_unique<WatchScene>(context_, std::move(watched_));
+        } else {
+            next = MakeScene(name, context_);
+        }
         if (next == nullptr) {
             Log::Error("There is no scene \"" + name + "\"; the game stays where it is");
             return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/scene.h"
+#include "play/watch_scene.h"
 
 namespace hexfront {
 
@@ -21,6 +22,8 @@ class SceneDirector final : public SceneSwitcher {
     ~SceneDirector() override;
 
     void LoadScene(std::string_view name) override;
+    // Asks for the watch scene over this match.
+    void Watch(std::unique_ptr<WatchedMatch> match);
     bool IsSceneLoaded(std::string_view name) const override;
     void Quit() override { quit_ = true; }
     bool QuitRequested() const { return quit_; }
@@ -39,6 +42,7 @@ class SceneDirector final : public SceneSwitcher {
     FrontendContext context_;
     std::unique_ptr<Scene> current_;
     std::string pending_;
+    std::unique_ptr<WatchedMatch> watched_;  // until the watch scene takes it
     bool quit_ = false;
 };
 

@@ -24,15 +24,23 @@ class Emitter {
   public:
     Emitter(std::vector<WorldSprite>& out, Vec2 cellSize) : out_(out), cellSize_(cellSize) {}
 
+    Vec2 CellSize() const { return cellSize_; }
+
     void Add(std::optional<PictureId> picture, WorldLayer layer, int order, Vec2 position,
              Color tint = {}, bool flipX = false, float scale = 1.0f, float alpha = 1.0f) {
+        AddSized(picture, cellSize_, layer, order, position, tint, flipX, scale, alpha);
+    }
+
+    void AddSized(std::optional<PictureId> picture, Vec2 size, WorldLayer layer, int order,
+                  Vec2 position, Color tint = {}, bool flipX = false, float scale = 1.0f,
+                  float alpha = 1.0f) {
         if (!picture) {
             return;
         }
         WorldSprite sprite;
         sprite.picture = *picture;
         sprite.position = position;
-        sprite.size = cellSize_;
+        sprite.size = size;
         sprite.layer = layer;
         sprite.order = order;
         sprite.sequence = static_cast<std::uint32_t>(out_.size());
@@ -77,9 +85,9 @@ void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPi
     layer(v.ground, Pick(pictures.ground[type], v.ground.picture), 0, true);
     layer(v.groundDeformation, Pick(pictures.groundDeformation, v.groundDeformation.picture),
           kGroundDeformationOrderOffset, true);
-    layer(v.bridge, pictures.bridge, kBridgeOrderOffset, true);
+    // The deck follows the branches of the road it carries.
+    layer(v.bridge, Pick(pictures.bridge, v.road.picture), kBridgeOrderOffset, true);
     layer(v.road, Pick(pictures.road, v.road.picture), kRoadOrderOffset, true);
-    layer(v.roadCrack, pictures.roadCrack, kRoadOrderOffset, true);
     layer(v.hill,
           v.hillShowsMountain ? Pick(pictures.mountain, v.hill.picture)
                               : Pick(pictures.hill[type], v.hill.picture),
@@ -98,12 +106,14 @@ void AddBase(const Location& base, const BoardRegistry& board, const WorldPictur
              Emitter& emit) {
     const Vec2 centre = board.layout.ToWorld(base.myPoint);
     const LocationView& v = base.view;
-    if (v.ownerTintShown) {
-        emit.Add(pictures.baseOwnerTint, WorldLayer::bases, v.tintOrder, centre, v.ownerTint);
+    const BasePictures* picture = pictures.BaseLayers(v.picture);
+    if (!v.pictureShown || picture == nullptr) {
+        return;
     }
-    if (v.pictureShown) {
-        emit.Add(pictures.Base(v.picture), WorldLayer::bases, v.pictureOrder, centre,
-                 v.pictureTint);
+    emit.Add(picture->picture, WorldLayer::bases, v.pictureOrder, centre, v.pictureTint);
+    // The owner's colour goes straight over the picture it belongs to; a neutral base has none.
+    if (v.ownerTintShown) {
+        emit.Add(picture->owner, WorldLayer::bases, v.pictureOrder, centre, v.ownerTint);
     }
 }
 
@@ -119,19 +129,31 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
     const int order = v.drawingOrder;
     const float scale = v.scale * look.unitScale;
     const bool facesLeft = unit.facingSide != 0;
+    // The unit's pictures stand in a square box as wide as the cell.
+    const float width = emit.CellSize().x;
+    const Vec2 box{width, width};
     if (v.selectionShown) {
-        emit.Add(pictures.selectionRing, WorldLayer::units, order + kSelectionRingOrderOffset, at);
+        emit.AddSized(pictures.selectionRing, box, WorldLayer::units,
+                      order + kSelectionRingOrderOffset, at);
     }
-    emit.Add(pictures.UnitGroup(unit.UNIT_ID), WorldLayer::units, order, at, v.tint, facesLeft,
-             scale);
+    // A unit facing left mirrors its box.
+    for (const UnitPart& part : pictures.UnitParts(unit.UNIT_ID)) {
+        const float dx = (facesLeft ? -part.offset.x : part.offset.x) * width * scale;
+        emit.AddSized(part.picture, {part.size * width, part.size * width}, WorldLayer::units,
+                      order + part.orderOffset, {at.x + dx, at.y + part.offset.y * width * scale},
+                      part.owner ? v.tint : Color{}, facesLeft, scale);
+    }
     if (v.damageEffectShown) {
-        emit.Add(pictures.damageSmoke, WorldLayer::units, order + kDamageSmokeOrderOffset, at);
+        emit.AddSized(pictures.damageSmoke, box, WorldLayer::units, order + kDamageSmokeOrderOffset,
+                      at);
     }
     if (v.heavyDamageEffectShown) {
-        emit.Add(pictures.heavyDamageSmoke, WorldLayer::units, order + kDamageSmokeOrderOffset, at);
+        emit.AddSized(pictures.heavyDamageSmoke, box, WorldLayer::units,
+                      order + kDamageSmokeOrderOffset, at);
     }
     if (v.capturingEffectShown) {
-        emit.Add(pictures.capturing, WorldLayer::units, order + kCapturingOrderOffset, at);
+        emit.AddSized(pictures.capturing, box, WorldLayer::units, order + kCapturingOrderOffset,
+                      at);
     }
 }
 
@@ -156,8 +178,8 @@ void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> e
     for (const auto& start : board.listOfPlayerStartPos) {
         const WalkableCell* cell = board.GetCellWithPoint(start->myPoint);
         if (start->view.shown && cell != nullptr) {
-            emit.Add(pictures.startPosition, WorldLayer::bases, cell->myLayerOrder,
-                     board.layout.ToWorld(start->myPoint));
+            emit.Add(pictures.StartPosition(start->playerPositionNumber), WorldLayer::bases,
+                     cell->myLayerOrder, board.layout.ToWorld(start->myPoint));
         }
     }
     for (const auto& unit : board.listOfUnitsCharacters) {
@@ -165,9 +187,10 @@ void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> e
     }
     for (const EffectView& effect : effects) {
         if (effect.shown && effect.effectNumber >= 0 && effect.effectNumber < kEffectPictures) {
-            emit.Add(pictures.effect[static_cast<std::size_t>(effect.effectNumber)],
-                     WorldLayer::effects, effect.order, effect.position, {}, effect.flipX,
-                     effect.scale, effect.alpha);
+            emit.AddSized(pictures.effect[static_cast<std::size_t>(effect.effectNumber)],
+                          {board.layout.cellWidth, board.layout.cellWidth}, WorldLayer::effects,
+                          effect.order, effect.position, {}, effect.flipX, effect.scale,
+                          effect.alpha);
         }
     }
 }

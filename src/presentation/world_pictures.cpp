@@ -6,75 +6,141 @@
 namespace hexfront {
 namespace {
 
-constexpr std::array<std::string_view, kGroundTypes> kGroundNames = {"grassland", "desert",
-                                                                     "fallout"};
+constexpr std::string_view kFolder = "battlefield/";
+constexpr std::array<std::string_view, kGroundTypes> kGroundNames = {"Grassland", "Desert",
+                                                                     "Fallout"};
+// By location type; the city (type 2) has its own three pictures.
 constexpr std::array<std::string_view, 6> kBaseNames = {
-    "headquarters", "airstrip", "city_0", "fortified_bunker", "harbor", "strategic_point"};
+    "Base_HQ", "Base_Airstrip", "Base_City1", "Base_Bunker", "Base_Harbor", "Base_StrategicPoint"};
+// The pooled effects by pool number, each at its first frame.
 constexpr std::array<std::string_view, kEffectPictures> kEffectNames = {
-    "machine_gun",           "anti_tank_explosion",     "rocket_explosions", "bomber_explosions",
-    "chopper_explosions",    "attack_plane_explosions", "vehicle_explosion", "aircraft_explosion",
-    "missile_anti_aircraft", "missile_fighter",         "cruise_missile",    "blood_puddle"};
+    "Effect_MachineGun_1",       "Effect_ATExplosion_1",       "Effect_RocketExplosion_1",
+    "Effect_BomberExplosion_1",  "Effect_ChopperExplosion_1",  "Effect_A10Explosion_1",
+    "Effect_VehicleExplosion_1", "Effect_AircraftExplosion_1", "Effect_MissileAA",
+    "Effect_MissileFighter",     "Effect_CruiseMissile",       "Effect_Blood"};
 
-// Each kind's root group; the table of the unit pictures.
-constexpr std::pair<int, std::string_view> kUnitGroups[] = {
-    {0, "Germany_Infantry"},
-    {1, "Germany_Infantry_AT"},
-    {2, "Germany_Infantry_Elite"},
-    {3, "Germany_Infantry_ENG"},
-    {4, "Germany_LRV"},
-    {5, "Germany_APC"},
-    {6, "Germany_Artillery"},
-    {7, "Germany_MLRS"},
-    {8, "Germany_AA"},
-    {9, "Germany_Tank1"},
-    {10, "Germany_Tank2"},
-    {11, "Germany_Tank3"},
-    {12, "Germany_Fighter"},
-    {13, "Germany_AttackPlane"},
-    {14, "Germany_Bomber"},
-    {15, "Germany_AirTransport"},
-    {20, "USA_Infantry"},
-    {21, "USA_Infantry_AT"},
-    {22, "USA_Infantry_Elite"},
-    {23, "USA_Infantry_ENG"},
-    {24, "USA_LRV"},
-    {25, "USA_APC"},
-    {26, "USA_Artillery"},
-    {27, "USA_MLRS"},
-    {28, "USA_AA"},
-    {29, "USA_Tank1"},
-    {30, "USA_Tank2"},
-    {31, "USA_Tank3"},
-    {32, "USA_Fighter"},
-    {33, "USA_Bomber"},
-    {34, "USA_AirTransport"},
-    {40, "AircraftCarrier"},
-    {41, "Battleship"},
-    {42, "Submarine"},
-    {43, "Destroyer"},
-    {44, "LanderTransport"},
-    {50, "SOVIET_Infantry"},
-    {51, "SOVIET_Infantry_ENG"},
-    {52, "SOVIET_LRV"},
-    {53, "SOVIET_APC"},
-    {54, "SOVIET_MLRS"},
-    {55, "SOVIET_AA"},
-    {56, "SOVIET_Tank1"},
-    {57, "SOVIET_Tank2"},
-    {58, "SOVIET_Fighter"},
-    {59, "SOVIET_AttackPlane"},
+// Each kind's sprite group: the stem of its pictures, how many infantry figures it has (none
+// for a vehicle, aircraft or ship) and the name of a vehicle's body after the stem.
+struct GroupPictures {
+    int unitId;
+    std::string_view stem;
+    int figures;
+    std::string_view body = "_Body";
+};
+constexpr GroupPictures kUnitGroups[] = {
+    {0, "Germany_Infantry", 3},
+    {1, "Germany_InfantryAT", 2},
+    {2, "Germany_Infantry_Elite", 2},
+    {3, "Germany_InfantryENG", 1},
+    {4, "Germany_LRV", 0, "_BodyA"},
+    {5, "Germany_APC", 0},
+    {6, "Germany_Artillery", 0},
+    {7, "Germany_MLRS", 0},
+    {8, "Germany_AA", 0},
+    {9, "Germany_Tank1", 0},
+    {10, "Germany_Tank2", 0},
+    {11, "Germany_Tank3", 0},
+    {12, "Germany_Fighter", 0},
+    {13, "Germany_AttackPlane", 0},
+    {14, "Germany_Bomber", 0},
+    {15, "Germany_AirTransport", 0},
+    {20, "USA_Infantry", 3},
+    {21, "USA_InfantryAT", 2},
+    {22, "USA_Infantry_Elite", 2},
+    {23, "USA_InfantryENG", 1},
+    {24, "USA_LRV", 0},
+    {25, "USA_APC", 0},
+    {26, "USA_Artillery", 0},
+    {27, "USA_MLRS", 0},
+    {28, "USA_AA", 0},
+    {29, "USA_Tank1", 0},
+    {30, "USA_Tank2", 0},
+    {31, "USA_Tank3", 0},
+    {32, "USA_Fighter", 0},
+    {33, "USA_Bomber", 0},
+    {34, "USA_AirTransport", 0},
+    {40, "AircraftCarrier", 0},
+    {41, "Battleship", 0},
+    {42, "Submarine", 0},
+    {43, "Destroyer", 0},
+    {44, "LanderTransport", 0},
+    {50, "SOVIET_Infantry", 3},
+    {51, "SOVIET_InfantryENG", 1},
+    {52, "SOVIET_LRV", 0},
+    {53, "SOVIET_APC", 0},
+    {54, "SOVIET_MLRS", 0},
+    {55, "SOVIET_AA", 0},
+    {56, "SOVIET_Tank1", 0},
+    {57, "SOVIET_Tank2", 0},
+    {58, "SOVIET_Fighter", 0},
+    {59, "SOVIET_AttackPlane", 0},
 };
 constexpr int kHighestUnitId = 59;
 
-std::string Numbered(std::string_view stem, int n) {
-    return std::string(stem) + "_" + std::to_string(n) + ".svg";
+// Where the figures of a group of one, two or three stand: the top-left corners of their
+// half-size boxes in the 256-unit box, the front figure last.
+constexpr float kUnitBox = 256.0f;
+constexpr float kFigureBox = 128.0f;
+constexpr Vec2 kFigurePlaces[3][3] = {
+    {{68, 60}}, {{40, 48}, {86, 70}}, {{32, 42}, {100, 46}, {66, 70}}};
+// The first drawing order of each figure's band, from the unit's order.
+constexpr int kFigureBands[3] = {-5, 3, 9};
+constexpr int kShadowOrderOffset = -1;
+
+std::string File(std::string_view name) {
+    return std::string(kFolder) + std::string(name) + ".svg";
 }
 
+std::string Numbered(std::string_view stem, int n) {
+    return File(std::string(stem) + std::to_string(n));
+}
+
+// Pictures numbered from 1 after their stem ("Forest1" ... "Forest6").
 template <std::size_t N>
 void InternNumbered(PictureTable& table, std::array<PictureId, N>& ids, std::string_view stem) {
     for (std::size_t i = 0; i < N; ++i) {
-        ids[i] = table.Intern(Numbered(stem, static_cast<int>(i)));
+        ids[i] = table.Intern(Numbered(stem, static_cast<int>(i) + 1));
     }
+}
+
+// The six digits of a road pattern, one per direction in the board's order, "1" where a
+// neighbour has a road.
+std::string Branches(int pattern) {
+    std::string digits(6, '0');
+    for (int d = 0; d < 6; ++d) {
+        if ((pattern & (1 << d)) != 0) {
+            digits[static_cast<std::size_t>(d)] = '1';
+        }
+    }
+    return digits;
+}
+
+BasePictures InternBase(PictureTable& table, const std::string& name) {
+    return {table.Intern(File(name)), table.Intern(File(name + "_Owner"))};
+}
+
+std::vector<UnitPart> InternGroup(PictureTable& table, const GroupPictures& group) {
+    const std::string stem(group.stem);
+    if (group.figures == 0) {
+        return {{table.Intern(File(stem + "_Shadow")), {}, 1.0f, kShadowOrderOffset, false},
+                {table.Intern(File(stem + std::string(group.body))), {}, 1.0f, 0, false},
+                {table.Intern(File(stem + "_Owner")), {}, 1.0f, 0, true}};
+    }
+    std::vector<UnitPart> parts;
+    const auto& places = kFigurePlaces[group.figures - 1];
+    for (int k = 0; k < group.figures; ++k) {
+        const Vec2 corner = places[k];
+        const Vec2 offset{(corner.x + kFigureBox / 2 - kUnitBox / 2) / kUnitBox,
+                          (kUnitBox / 2 - corner.y - kFigureBox / 2) / kUnitBox};
+        const float size = kFigureBox / kUnitBox;
+        const int band = kFigureBands[k];
+        const std::string body = stem + "_Body" + std::to_string(k + 1);
+        parts.push_back({table.Intern(File(stem + "_Shadow" + std::to_string(k + 1))), offset, size,
+                         band, false});
+        parts.push_back({table.Intern(File(body)), offset, size, band + 1, false});
+        parts.push_back({table.Intern(File(body + "_Owner")), offset, size, band + 1, true});
+    }
+    return parts;
 }
 
 }  // namespace
@@ -82,63 +148,91 @@ void InternNumbered(PictureTable& table, std::array<PictureId, N>& ids, std::str
 WorldPictures::WorldPictures(PictureTable& table) {
     for (std::size_t t = 0; t < kGroundNames.size(); ++t) {
         const std::string type(kGroundNames[t]);
-        InternNumbered(table, ground[t], "world/ground/" + type);
-        InternNumbered(table, hill[t], "world/hill/" + type);
+        InternNumbered(table, ground[t], "Ground_" + type);
+        InternNumbered(table, hill[t], "Hill_" + type);
     }
-    InternNumbered(table, mountain, "world/hill/mountain");
-    InternNumbered(table, forest, "world/forest/forest");
-    InternNumbered(table, water, "world/water/water");
-    InternNumbered(table, groundDeformation, "world/ground/deformation");
-    InternNumbered(table, crater, "world/crater/crater");
-    InternNumbered(table, road, "world/road/road");
-    tile = table.Intern("world/cell/tile.svg");
-    grid = table.Intern("world/cell/grid.svg");
-    roadCrack = table.Intern("world/road/crack.svg");
-    bridge = table.Intern("world/road/bridge.svg");
-    possibleMove = table.Intern("world/marker/possible_move.svg");
-    possibleTarget = table.Intern("world/marker/possible_target.svg");
-    possibleRepair = table.Intern("world/marker/possible_repair.svg");
-    radarDetection = table.Intern("world/marker/radar_detection.svg");
+    InternNumbered(table, mountain, "Mountain");
+    InternNumbered(table, forest, "Forest");
+    InternNumbered(table, water, "Water");
+    InternNumbered(table, groundDeformation, "Deformation");
+    InternNumbered(table, crater, "Crater");
+    for (int pattern = 0; pattern < kRoadPictures; ++pattern) {
+        road[static_cast<std::size_t>(pattern)] = table.Intern(File("Road_" + Branches(pattern)));
+    }
+    for (int pattern = 0; pattern < kRoadPictures; ++pattern) {
+        bridge[static_cast<std::size_t>(pattern)] =
+            table.Intern(File("Bridge_" + Branches(pattern)));
+    }
+    tile = table.Intern(File("Tile"));
+    grid = table.Intern(File("Grid"));
+    possibleMove = table.Intern(File("Highlight_Move"));
+    possibleTarget = table.Intern(File("Highlight_Target"));
+    possibleRepair = table.Intern(File("Highlight_Repair"));
+    radarDetection = table.Intern(File("Highlight_Radar"));
     for (std::size_t t = 0; t < kBaseNames.size(); ++t) {
-        base[t] = table.Intern("world/base/" + std::string(kBaseNames[t]) + ".svg");
+        base[t] = InternBase(table, std::string(kBaseNames[t]));
     }
-    InternNumbered(table, city, "world/base/city");
-    baseOwnerTint = table.Intern("world/base/owner_tint.svg");
-    spawner = table.Intern("world/marker/spawner.svg");
-    startPosition = table.Intern("world/marker/start_position.svg");
+    for (int c = 0; c < kCityPictures; ++c) {
+        city[static_cast<std::size_t>(c)] = InternBase(table, "Base_City" + std::to_string(c + 1));
+    }
+    spawner = table.Intern(File("Spawner"));
+    InternNumbered(table, startPosition, "StartPosition");
     unitGroup.resize(kHighestUnitId + 1);
-    for (const auto& [id, name] : kUnitGroups) {
-        unitGroup[static_cast<std::size_t>(id)] =
-            table.Intern("world/unit/" + std::string(name) + ".svg");
+    for (const GroupPictures& group : kUnitGroups) {
+        unitGroup[static_cast<std::size_t>(group.unitId)] = InternGroup(table, group);
     }
-    selectionRing = table.Intern("world/unit/selection.svg");
-    damageSmoke = table.Intern("world/unit/smoke.svg");
-    heavyDamageSmoke = table.Intern("world/unit/heavy_smoke.svg");
-    capturing = table.Intern("world/unit/capturing.svg");
+    selectionRing = table.Intern(File("UnitSelection"));
+    damageSmoke = table.Intern(File("Effect_Smoke_1"));
+    heavyDamageSmoke = table.Intern(File("Effect_HeavySmoke_1"));
+    capturing = table.Intern(File("Effect_Capture_1"));
     for (std::size_t e = 0; e < kEffectNames.size(); ++e) {
-        effect[e] = table.Intern("world/effect/" + std::string(kEffectNames[e]) + ".svg");
+        effect[e] = table.Intern(File(kEffectNames[e]));
     }
 }
 
-std::optional<PictureId> WorldPictures::UnitGroup(int unitId) const {
+std::span<const UnitPart> WorldPictures::UnitParts(int unitId) const {
     if (unitId < 0 || unitId >= static_cast<int>(unitGroup.size())) {
-        return std::nullopt;
+        return {};
     }
     return unitGroup[static_cast<std::size_t>(unitId)];
 }
 
-std::optional<PictureId> WorldPictures::Base(const LocationPicture& picture) const {
+std::optional<PictureId> WorldPictures::UnitGroup(int unitId) const {
+    for (const UnitPart& part : UnitParts(unitId)) {
+        if (part.owner) {
+            return part.picture;
+        }
+    }
+    return std::nullopt;
+}
+
+const BasePictures* WorldPictures::BaseLayers(const LocationPicture& picture) const {
     const int type = picture.locationType;
     if (type == static_cast<int>(LocationType::city)) {
         if (picture.variant < 0 || picture.variant >= kCityPictures) {
-            return std::nullopt;
+            return nullptr;
         }
-        return city[static_cast<std::size_t>(picture.variant)];
+        return &city[static_cast<std::size_t>(picture.variant)];
     }
     if (type < 0 || type >= static_cast<int>(base.size())) {
+        return nullptr;
+    }
+    return &base[static_cast<std::size_t>(type)];
+}
+
+std::optional<PictureId> WorldPictures::Base(const LocationPicture& picture) const {
+    const BasePictures* layers = BaseLayers(picture);
+    if (layers == nullptr) {
         return std::nullopt;
     }
-    return base[static_cast<std::size_t>(type)];
+    return layers->picture;
+}
+
+std::optional<PictureId> WorldPictures::StartPosition(int positionNumber) const {
+    if (positionNumber < 1 || positionNumber > kStartPositionPictures) {
+        return std::nullopt;
+    }
+    return startPosition[static_cast<std::size_t>(positionNumber - 1)];
 }
 
 }  // namespace hexfront

@@ -94,6 +94,14 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--grayscale", "nan"}, "--grayscale"},
         {{"--scene", "Credits"}, "--scene needs Loading, MainMenu or Gameplay, not \"Credits\""},
         {{"--press"}, "--press needs a value"},
+        {{"--watch", "/no/such/map", "--players", "cpu:hard:0,cpu:easy:1"},
+         "there is none at \"/no/such/map\""},
+        {{"--watch", HEXFRONT_TEST_MAP}, "--watch needs --players"},
+        {{"--players", "cpu:hard:0,cpu:easy:1"}, "--players and --seed go with --watch"},
+        {{"--watch", HEXFRONT_TEST_MAP, "--players", "cpu:hard:0"}, "2 to 8 players"},
+        {{"--watch", HEXFRONT_TEST_MAP, "--players", "me:hard:0,cpu:easy:1"}, "cpu"},
+        {{"--watch", HEXFRONT_TEST_MAP, "--players", "cpu:hard:0,cpu:easy:1", "--seed", "x"},
+         "--seed needs a whole number"},
     };
     for (const Case& c : cases) {
         const Result<AppOptions> options = ParseAppOptions(c.args);
@@ -101,6 +109,21 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessageNamingThem) {
         EXPECT_NE(options.error().find(c.expected), std::string::npos)
             << "message was: " << options.error();
     }
+}
+
+TEST(AppOptions, AWatchedMatchTakesItsMapPlayersAndSeed) {
+    const Result<AppOptions> options =
+        ParseAppOptions({"--watch", HEXFRONT_TEST_MAP, "--players", "cpu:hard:0,cpu:normal:2:1",
+                         "--seed", "42", "--frames", "300"});
+    ASSERT_TRUE(options.ok()) << options.error();
+    ASSERT_TRUE(options->watch);
+    EXPECT_EQ(options->watch->map, HEXFRONT_TEST_MAP);
+    ASSERT_EQ(options->watch->players.size(), 2u);
+    EXPECT_EQ(options->watch->players[1].difficulty, 1);
+    EXPECT_EQ(options->watch->players[1].faction, 2);
+    EXPECT_EQ(options->watch->players[1].team, 1);
+    EXPECT_EQ(options->watch->seed, 42u);
+    EXPECT_EQ(options->frames, 300);
 }
 
 TEST(AppOptions, AcceptsTheLimitsOfEachRange) {

@@ -208,7 +208,8 @@ TEST(WorldSprites, PictureIdsAreStableAndEqualOrdersKeepTheirPlace) {
         EXPECT_EQ(first.table.Name(first.sprites[i].picture),
                   second.table.Name(second.sprites[i].picture));
     }
-    EXPECT_EQ(first.table.Intern("world/unit/Germany_Tank1.svg"), *first.pictures.UnitGroup(9));
+    EXPECT_EQ(first.table.Intern("battlefield/Germany_Tank1_Owner.svg"),
+              *first.pictures.UnitGroup(9));
     EXPECT_EQ(first.table.Find("world/nothing.svg"), std::nullopt);
     EXPECT_EQ(first.table.Name(999999), "");
 

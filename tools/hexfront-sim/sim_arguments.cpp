@@ -19,62 +19,6 @@ std::optional<T> Number(std::string_view text, T least, T most) {
     return value;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        start = at + 1;
-    }
-}
-
-std::optional<int> Difficulty(std::string_view name) {
-    if (name == "easy") {
-        return 0;
-    }
-    if (name == "normal") {
-        return 1;
-    }
-    if (name == "hard") {
-        return 2;
-    }
-    return std::nullopt;
-}
-
-Result<std::vector<SimPlayer>> Players(std::string_view text) {
-    std::vector<SimPlayer> players;
-    for (const std::string_view entry : Split(text, ',')) {
-        const std::vector<std::string_view> fields = Split(entry, ':');
-        const std::string what = "player \"" + std::string(entry) + "\": ";
-        if (fields.size() < 3 || fields.size() > 4) {
-            return Result<std::vector<SimPlayer>>::Failure(
-                what + "expected cpu:DIFFICULTY:FACTION[:TEAM]");
-        }
-        if (fields[0] != "cpu") {
-            return Result<std::vector<SimPlayer>>::Failure(
-                what + "the simulation plays computer players only (cpu)");
-        }
-        const std::optional<int> difficulty = Difficulty(fields[1]);
-        const std::optional<int> faction = Number(fields[2], 0, 2);
-        const std::optional<int> team =
-            fields.size() == 4 ? Number(fields[3], 0, 8) : std::optional<int>(0);
-        if (!difficulty || !faction || !team) {
-            return Result<std::vector<SimPlayer>>::Failure(
-                what + "difficulty easy, normal or hard; faction 0-2; team 0-8");
-        }
-        players.push_back({*difficulty, *faction, *team});
-    }
-    constexpr std::size_t kMostPlayers = 8;
-    if (players.size() < 2 || players.size() > kMostPlayers) {
-        return Result<std::vector<SimPlayer>>::Failure("--players needs 2 to 8 players");
-    }
-    return players;
-}
-
 Result<SimSettings> Fail(const std::string& message) {
     return Result<SimSettings>::Failure(message);
 }
@@ -101,7 +45,7 @@ Result<SimSettings> ParseSimArguments(const std::vector<std::string>& args) {
         if (option == "--map") {
             settings.mapFile = value;
         } else if (option == "--players") {
-            Result<std::vector<SimPlayer>> players = Players(value);
+            Result<std::vector<SimPlayer>> players = ParseComputerLineup(value);
             if (!players) {
                 return Fail(players.error());
             }

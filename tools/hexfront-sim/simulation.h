@@ -14,16 +14,13 @@
 #include "model/board_registry.h"
 #include "platform/result.h"
 #include "platform/text_lookup.h"
+#include "turns/computer_lineup.h"
 #include "turns/match_replay.h"
 #include "turns/saved_match.h"
 
 namespace hexfront::sim {
 
-struct SimPlayer {
-    int difficulty = 1;  // 0 easy, 1 normal, 2 hard
-    int faction = 0;
-    int team = 0;
-};
+using SimPlayer = ComputerEntrant;
 
 struct SimSettings {
     std::string mapFile;

@@ -1,0 +1,220 @@
+#include "play/watch_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <variant>
+
+#include "ai/computer_player.h"
+#include "frontend/front_platform.h"
+#include "mapdoc/map_document.h"
+#include "platform/data_folder.h"
+#include "platform/key_value_store.h"
+#include "presentation/world_builder.h"
+
+namespace hexfront {
+namespace {
+
+constexpr int kWatchCredits = 500;
+// The board fills this share of the screen when the scene opens.
+constexpr float kBoardMargin = 1.08f;
+// An arrow key moves the board by this share of the screen's height; a wheel notch zooms by
+// this factor.
+constexpr float kKeyPanShare = 0.1f;
+constexpr float kWheelZoom = 1.15f;
+
+MatchOptions WatchOptions() {
+    // Nobody plays from this screen, so nothing of the board is hidden from it.
+    MatchOptions options;
+    options.hasFogOfwar = false;
+    return options;
+}
+
+Result<MapDocument> ReadMapFile(const std::filesystem::path& path) {
+    const std::filesystem::path file = std::filesystem::absolute(path);
+    const DataFolder folder(file.parent_path());
+    const KeyValueStore store(folder);
+    const Result<KeyValueDocument> document = store.Open(file.filename().string());
+    if (!document) {
+        return Result<MapDocument>::Failure(path.string() + ": " + document.error());
+    }
+    return ReadMapDocument(document.value());
+}
+
+}  // namespace
+
+WatchedMatch::WatchedMatch(std::uint64_t seed)
+    : match_(BoardRegistry{}, texts_, seed, WatchOptions(), &MakeComputerPlayers) {}
+
+Result<std::unique_ptr<WatchedMatch>> WatchedMatch::Open(const WatchRequest& request) {
+    using Opened = Result<std::unique_ptr<WatchedMatch>>;
+    Result<MapDocument> document = ReadMapFile(request.map);
+    if (!document) {
+        return Opened::Failure(document.error());
+    }
+    auto watched = std::make_unique<WatchedMatch>(request.seed);
+    HeadlessMatch& match = watched->match_;
+    if (const Status loaded = match.LoadDocument(std::move(document).value()); !loaded) {
+        return Opened::Failure(request.map.string() + ": " + loaded.error());
+    }
+    BoardRegistry& board = match.board();
+    const int players = static_cast<int>(request.players.size());
+    if (players > board.GetNumberOfPlayerPos()) {
+        return Opened::Failure(request.map.string() + " has room for " +
+                               std::to_string(board.GetNumberOfPlayerPos()) + " players, not " +
+                               std::to_string(players));
+    }
+    board.playersInfo.assign(request.players.size(), PlayerInfo{});
+    for (int i = 0; i < players; ++i) {
+        PlayerInfo& slot = board.playersInfo[static_cast<std::size_t>(i)];
+        const ComputerEntrant& wanted = request.players[static_cast<std::size_t>(i)];
+        slot.WillPlay = true;
+        slot.isHumanPlayer = false;
+        slot.cpuDifficlty = wanted.difficulty;
+        slot.faction = wanted.faction;
+        slot.team = wanted.team;
+        slot.currentColor = i;
+        slot.startingPos = i + 1;
+        slot.currentCredits = kWatchCredits;
+    }
+    // The match-start steps are set-up, not play: they are over before the first frame. The
+    // turns that follow take their real time.
+    match.scheduler.SetInstantWaits(true);
+    match.Start();
+    match.scheduler.SetInstantWaits(false);
+    if (!match.map().Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn))) {
+        return Opened::Failure("the computers could not take the first turn on " +
+                               request.map.string());
+    }
+    return watched;
+}
+
+void WatchedMatch::Advance(double seconds) {
+    owed_ += seconds;
+    while (owed_ >= Scheduler::kFixedStep * 0.999 && !IsOver()) {
+        match_.scheduler.Tick(Scheduler::kFixedStep);
+        owed_ -= Scheduler::kFixedStep;
+    }
+}
+
+WatchScene::WatchScene(FrontendContext& context, std::unique_ptr<WatchedMatch> watched)
+    : Scene(context), watched_(std::move(watched)) {
+    drawing_.pictures = &table_;
+}
+
+void WatchScene::Start() {
+    StartLanguage(context_.settings);
+    ShowWholeBoard();
+    Redraw();
+    scheduler_.Start(Play(), this);
+}
+
+Task WatchScene::Play() {
+    double last = scheduler_.Now();
+    while (true) {
+        co_await NextFrame();
+        const double now = scheduler_.Now();
+        watched_->Advance(now - last);
+        drawing_.camera.Update(now - last);
+        last = now;
+        Redraw();
+    }
+}
+
+void WatchScene::ShowWholeBoard() {
+    const BoardRegistry& board = watched_->match().board();
+    const HexLayout& layout = board.layout;
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const auto& cell : board.grid) {
+        if (!cell->IsPartOfMap) {
+            continue;
+        }
+        const Vec2 at = layout.ToWorld(cell->myPoint);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    if (low.x > high.x) {
+        return;  // a board without cells: the camera stays where it is
+    }
+    Camera& camera = drawing_.camera;
+    camera.position = {(low.x + high.x) / 2, (low.y + high.y) / 2};
+    const Vec2 screen = context_.screenPixels;
+    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
+    const float halfWidth = (high.x - low.x + layout.cellWidth) / 2;
+    const float halfHeight = (high.y - low.y + layout.cellHeight) / 2;
+    camera.orthographicSize = std::max(halfHeight, halfWidth / aspect) * kBoardMargin;
+    camera.targetZoom = camera.orthographicSize;
+}
+
+void WatchScene::Redraw() {
+    drawing_.sprites.clear();
+    BuildWorldSprites(watched_->match().board(), {}, pictures_, {}, drawing_.sprites);
+}
+
+void WatchScene::MoveBoard(Vec2 pixels) {
+    Camera& camera = drawing_.camera;
+    const float perUnit = camera.PixelsPerUnit(context_.screenPixels);
+    if (perUnit > 0.0f) {
+        // The board follows the pointer; the screen's y points down, the world's up.
+        camera.position.x -= pixels.x / perUnit;
+        camera.position.y += pixels.y / perUnit;
+    }
+}
+
+void WatchScene::ZoomBy(float factor) {
+    Camera& camera = drawing_.camera;
+    camera.orthographicSize /= factor;
+    camera.targetZoom = camera.orthographicSize;
+}
+
+void WatchScene::OnUnusedInput(const UiEvent& event) {
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        const float step = context_.screenPixels.y * kKeyPanShare;
+        switch (key->key) {
+            case UiKey::Left:
+                MoveBoard({step, 0.0f});
+                break;
+            case UiKey::Right:
+                MoveBoard({-step, 0.0f});
+                break;
+            case UiKey::Up:
+                MoveBoard({0.0f, step});
+                break;
+            case UiKey::Down:
+                MoveBoard({0.0f, -step});
+                break;
+            default:
+                break;
+        }
+    } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+        // A notch toward the screen brings the board closer.
+        ZoomBy(std::pow(kWheelZoom, wheel->amount));
+    } else if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
+        if (down->pointer == kMousePointer) {
+            dragFrom_ = down->position;
+        }
+    } else if (const auto* move = std::get_if<PointerMoveEvent>(&event)) {
+        if (dragFrom_ && move->pointer == kMousePointer) {
+            MoveBoard({move->position.x - dragFrom_->x, move->position.y - dragFrom_->y});
+            dragFrom_ = move->position;
+        }
+    } else if (std::holds_alternative<PointerUpEvent>(event)) {
+        dragFrom_.reset();
+    }
+}
+
+void WatchScene::OnGesture(const Gesture& gesture) {
+    if (gesture.kind == GestureKind::Drag) {
+        MoveBoard(gesture.delta);
+    } else if (gesture.kind == GestureKind::Pinch && gesture.scale > 0.0f) {
+        ZoomBy(gesture.scale);
+    }
+}
+
+void WatchScene::OnEscape() {
+    context_.scenes.LoadScene(kMainMenuSceneName);
+}
+
+}  // namespace hexfront

@@ -1,0 +1,81 @@
+#pragma once
+// A battle between computer players to watch, "Watch": the match is built from a map document
+// and a line-up the way the simulation builds it, its turns play on the scene's frames with
+// their real waits, and the board is drawn with the battlefield's pictures. The camera starts
+// over the whole board and is free: the arrow keys or a drag (mouse or finger) move it, the wheel
+// or a pinch zooms. Escape goes to the menu.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "frontend/scene.h"
+#include "platform/text_lookup.h"
+#include "presentation/world_drawing.h"
+#include "presentation/world_pictures.h"
+#include "turns/computer_lineup.h"
+#include "turns/headless_match.h"
+
+namespace hexfront {
+
+inline constexpr std::string_view kWatchSceneName = "Watch";
+
+struct WatchRequest {
+    std::filesystem::path map;
+    std::vector<ComputerEntrant> players;
+    std::uint64_t seed = 1;
+};
+
+// The match being watched, started and handed to the computers; a document that cannot be read
+// or a line-up the map has no room for is refused with the reason.
+class WatchedMatch {
+  public:
+    static Result<std::unique_ptr<WatchedMatch>> Open(const WatchRequest& request);
+
+    explicit WatchedMatch(std::uint64_t seed);
+    HeadlessMatch& match() { return match_; }
+    // The match's clock goes on by that much time, in the fixed steps the rules are played in.
+    void Advance(double seconds);
+    bool IsOver() { return match_.panels.defeats > 0 || match_.panels.victories > 0; }
+
+  private:
+    KeysAsTexts texts_;
+    HeadlessMatch match_;
+    double owed_ = 0.0;
+};
+
+class WatchScene final : public Scene {
+  public:
+    WatchScene(FrontendContext& context, std::unique_ptr<WatchedMatch> watched);
+
+    std::string_view Name() const override { return kWatchSceneName; }
+    void Start() override;
+    const WorldDrawing* World() const override { return &drawing_; }
+    void OnGesture(const Gesture& gesture) override;
+
+    WatchedMatch& watched() { return *watched_; }
+    Camera& camera() { return drawing_.camera; }
+
+  protected:
+    void OnEscape() override;
+    void OnUnusedInput(const UiEvent& event) override;
+
+  private:
+    Task Play();
+    void ShowWholeBoard();
+    void Redraw();
+    // Moves the camera so the board moves by that many pixels (screen y down).
+    void MoveBoard(Vec2 pixels);
+    // Brings the board closer by that factor (below 1 moves it away).
+    void ZoomBy(float factor);
+
+    std::optional<Vec2> dragFrom_;  // where the mouse button went down and last was
+    std::unique_ptr<WatchedMatch> watched_;
+    PictureTable table_;
+    WorldPictures pictures_{table_};
+    WorldDrawing drawing_;
+};
+
+}  // namespace hexfront
