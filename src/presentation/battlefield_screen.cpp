@@ -28,9 +28,8 @@ bool IsRepairState(std::string_view state) {
 }
 
 double OneOffSeconds(std::string_view state, std::size_t frames) {
-    return IsRepairState(state)
-               ? kRepairFrameSeconds * static_cast<double>(frames) * kRepairLoops
-               : kFireFrameSeconds * static_cast<double>(frames);
+    return IsRepairState(state) ? kRepairFrameSeconds * static_cast<double>(frames) * kRepairLoops
+                                : kFireFrameSeconds * static_cast<double>(frames);
 }
 
 // The frame of a state at `elapsed` seconds into it: loops wrap, one-offs hold their last frame.
@@ -215,8 +214,8 @@ TaskHandle BattlefieldScreen::FireCruiseMissile(const UnitCharacter& unit, Vec3 
     const float dx = start.x - end.x;
     const float dy = start.y - end.y;
     const float lift = std::sqrt(dx * dx + dy * dy) / static_cast<float>(std::max(1, curveDivisor));
-    const CubicBezier path{start, {end.x, end.y + lift, end.z}, {start.x, start.y + lift, start.z},
-                           end};
+    const CubicBezier path{
+        start, {end.x, end.y + lift, end.z}, {start.x, start.y + lift, start.z}, end};
     return matchClock_->Start(MissileFlight(*missile, path, timeFactor * kMissileTimeUnit), this);
 }
 
@@ -268,21 +267,21 @@ void BattlefieldScreen::Animate(const UnitCharacter& unit, UnitLook& look,
             const std::span<const FigureFrame> frames = pictures.FigureFrames(play.state);
             const double length = OneOffSeconds(play.state, frames.size());
             if (!frames.empty() && now - play.startedAt < length) {
-                shown = FrameAt(frames, now - play.startedAt,
-                                IsRepairState(play.state) ? kRepairFrameSeconds
-                                                          : kFireFrameSeconds);
+                shown =
+                    FrameAt(frames, now - play.startedAt,
+                            IsRepairState(play.state) ? kRepairFrameSeconds : kFireFrameSeconds);
                 continue;
             }
             play.startedAt = -1.0;
         }
         // The second Soviet gunner carries no ammunition of its own.
         const std::string base = look.moving ? "run" : "stand";
-        const std::string state = InfantryStateName(
-            unit.UNIT_ID, sovietGunner && k == 1 ? "no_ammo_" + base : base);
+        const std::string state =
+            InfantryStateName(unit.UNIT_ID, sovietGunner && k == 1 ? "no_ammo_" + base : base);
         const std::span<const FigureFrame> frames = pictures.FigureFrames(state);
         if (!frames.empty()) {
-            shown = FrameAt(frames, now, 1.0 / (look.moving ? kRunFramesPerSecond
-                                                              : kStandFramesPerSecond));
+            shown = FrameAt(frames, now,
+                            1.0 / (look.moving ? kRunFramesPerSecond : kStandFramesPerSecond));
         }
     }
 }
@@ -325,10 +324,10 @@ void BattlefieldScreen::Draw(const WorldPictures& pictures, const WorldLook& loo
     effectViews_.clear();
     for (int n = 0; n < kEffectPools; ++n) {
         for (const auto& effect : pools_.List(n)) {
-            const HexPoint cell = n == kCruiseMissileEffect
-                                      ? board_->layout.FromWorld({effect->position.x,
-                                                                  effect->position.y})
-                                      : effect->cell;
+            const HexPoint cell =
+                n == kCruiseMissileEffect
+                    ? board_->layout.FromWorld({effect->position.x, effect->position.y})
+                    : effect->cell;
             if (!effect->shown || !IsCellSeen(*board_, cell)) {
                 continue;
             }
@@ -340,7 +339,8 @@ void BattlefieldScreen::Draw(const WorldPictures& pictures, const WorldLook& loo
             view.alpha = effect->alpha;
             view.frame = effect->frame;
             // The pictures face right; a missile heading left is mirrored.
-            view.flipX = n == kCruiseMissileEffect && std::cos(effect->rotation / kRadiansToDegrees) < 0.0f;
+            view.flipX =
+                n == kCruiseMissileEffect && std::cos(effect->rotation / kRadiansToDegrees) < 0.0f;
             effectViews_.push_back(view);
         }
     }
@@ -353,8 +353,12 @@ void BattlefieldScreen::Draw(const WorldPictures& pictures, const WorldLook& loo
             if (!number->shown || unitHidden || !IsCellSeen(*board_, number->cell)) {
                 continue;
             }
-            numberViews_.push_back({number->text, {number->position.x, number->position.y},
-                                    number->colour, number->alpha, number->scale, number->order});
+            numberViews_.push_back({number->text,
+                                    {number->position.x, number->position.y},
+                                    number->colour,
+                                    number->alpha,
+                                    number->scale,
+                                    number->order});
         }
     }
     numbers = numberViews_;

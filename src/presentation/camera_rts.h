@@ -36,8 +36,8 @@ class CameraRTS : public TurnCamera {
     SmoothFollow2D follow;
     float speed = 100.0f;  // the keys move the target 8 times this far a second
     float cameraOrthoValue = kDefaultOrthoValue;
-    int mapWidth = 1;      // the board's side; the bounds grow with it
-    Vec2 boardCentre;      // where the bounds are measured from
+    int mapWidth = 1;  // the board's side; the bounds grow with it
+    Vec2 boardCentre;  // where the bounds are measured from
     float orthographicSize = kDefaultOrthoValue;
     float targetZoom = kDefaultOrthoValue;
     float minZoom = kMinZoom;
@@ -45,7 +45,7 @@ class CameraRTS : public TurnCamera {
     float zoomFactor = 60.0f;
     float zoomLerpSpeed = 10.0f;
     bool isSwipping = false;
-    bool isEditingName = false;  // a player name being typed keeps the keys for itself
+    bool isEditingName = false;        // a player name being typed keeps the keys for itself
     float worldPerDesignUnit = 0.01f;  // the cell width over 100
 
     // One frame: the keys' axes (-1 to 1 each) move the target, the bounds pull it back, the

@@ -67,17 +67,15 @@ Task WaterScript::Loop(Scheduler& clock, GameRandom& cosmetic, int parentPicture
         overlayAlpha = 0.0f;
         while (overlayAlpha < alphaMaxLimit) {
             co_await NextFrame();
-            overlayAlpha = std::min(alphaMaxLimit, overlayAlpha + static_cast<float>(
-                                                                      clock.DeltaTime()) /
-                                                                      fadeTime);
+            overlayAlpha = std::min(
+                alphaMaxLimit, overlayAlpha + static_cast<float>(clock.DeltaTime()) / fadeTime);
         }
         const double rest = kWaterRestMin + (kWaterRestMax - kWaterRestMin) * cosmetic.Value01();
         co_await WaitSeconds(rest);
         while (overlayAlpha > alphaMinLimit) {
             co_await NextFrame();
-            overlayAlpha = std::max(alphaMinLimit, overlayAlpha - static_cast<float>(
-                                                                      clock.DeltaTime()) /
-                                                                      fadeTime);
+            overlayAlpha = std::max(
+                alphaMinLimit, overlayAlpha - static_cast<float>(clock.DeltaTime()) / fadeTime);
         }
     }
 }
