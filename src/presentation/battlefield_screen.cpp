@@ -19,6 +19,8 @@ constexpr int kRepairLoops = 2;
 // A gun's flash lasts a few frames; the engineer's sparks as long as the repair state plays.
 constexpr double kMuzzleFlashSeconds = 0.15;
 constexpr double kRepairEffectFramesPerSecond = 8.0;
+// The farthest a step's glide goes, in cells (with the hill's raise).
+constexpr float kLongestGlideCells = 1.5f;
 // A missile's flight lasts its time factor times this.
 constexpr double kMissileTimeUnit = 0.1;
 constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
@@ -103,7 +105,12 @@ TaskHandle BattlefieldScreen::GlideUnitTo(UnitCharacter& unit, Vec3 position, do
     const Vec3 to{centre.x + (position.x - centre.x) * du_,
                   centre.y + (position.y - centre.y) * du_, 0.0f};
     UnitLook& look = LookOf(unit);
-    if (!look.placed) {
+    // A step is one cell; a unit whose picture was last seen farther off (just recruited or
+    // reinforced in the same frame) appears where it goes instead of flying across the board.
+    const float dx = look.drawn.x - to.x;
+    const float dy = look.drawn.y - to.y;
+    const float reach = kLongestGlideCells * board_->layout.cellWidth;
+    if (!look.placed || dx * dx + dy * dy > reach * reach) {
         look.drawn = to;
         look.placed = true;
     }

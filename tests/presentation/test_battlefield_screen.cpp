@@ -140,8 +140,8 @@ TEST(UnitPresentation, TheFuelSignShowsYellowThenRedAndNeverOnInfantry) {
         std::size_t signs;
         Color colour;
     };
-    for (const Case& c : {Case{12, 0, {}}, Case{11, 1, kLowSupplyColour},
-                          Case{0, 1, kEmptySupplyColour}}) {
+    for (const Case& c :
+         {Case{12, 0, {}}, Case{11, 1, kLowSupplyColour}, Case{0, 1, kEmptySupplyColour}}) {
         tank.currentFuel = c.fuel;
         const std::vector<WorldSprite> fuel = s.Drawn(s.pictures.fuelWarning);
         ASSERT_EQ(fuel.size(), c.signs) << "at " << c.fuel << " fuel; the infantry shows none";
@@ -269,7 +269,7 @@ TEST(CameraZoom, ZoomingInStopsAt150AndTheSizeEasesThere) {
 
 TEST(CameraFollow, TheCameraGlidesAfterItsTargetWithoutOvershoot) {
     CameraRTS camera;
-    camera.mapWidth = 10;  // bounds far enough off not to pull
+    camera.mapWidth = 10;                                       // bounds far enough off not to pull
     camera.SetCameraTarget({2.0f, 1.0f + kCameraRaise, 0.0f});  // world units, raised
     EXPECT_FLOAT_EQ(camera.follow.target.x, 200.0f);
     EXPECT_FLOAT_EQ(camera.follow.target.y, 100.0f + kCameraRaise);
