@@ -97,8 +97,7 @@ TEST(PanelOrders, ABaseSellsWhatItOffersWhenThereIsRoomAndMoney) {
          "unit 1,0 kind=29 owner=1\n", true},
         {"a destroyer at the harbour", Recruit(kHarbor, 43), "", true},
         {"a submarine is never sold", Recruit(kHarbor, 42), "", false},
-        {"a ground unit on the harbour", Recruit(kHarbor, 43), "unit 0,1 kind=20 owner=1\n",
-         false},
+        {"a ground unit on the harbour", Recruit(kHarbor, 43), "unit 0,1 kind=20 owner=1\n", false},
         {"the enemy's headquarters", Recruit(kEnemyHQ, 50), "", false},
         {"a cell without a base", Recruit({1, 1}, 20), "", false},
         {"a fighter from the carrier", FromCarrier(32), "", true},
@@ -204,9 +203,9 @@ TEST(PanelOrders, CyclingWrapsOverTheOwnUnitsOnTheBoardAndBringsTheCamera) {
         ASSERT_TRUE(game.match.Give(PlayerOrder::Of(K::nextUnit)));
         seen.push_back(commands.selectedUnit);
     }
-    EXPECT_EQ(seen, (std::vector<const UnitCharacter*>{&game.Unit("engineer"), &game.Unit("apc"),
-                                                       &game.Unit("carrier"),
-                                                       &game.Unit("engineer")}));
+    EXPECT_EQ(seen,
+              (std::vector<const UnitCharacter*>{&game.Unit("engineer"), &game.Unit("apc"),
+                                                 &game.Unit("carrier"), &game.Unit("engineer")}));
     // Previous from the first of the list is the last.
     ASSERT_TRUE(game.match.Give(PlayerOrder::Of(K::previousUnit)));
     ASSERT_EQ(commands.selectedUnit, &game.Unit("carrier"));
