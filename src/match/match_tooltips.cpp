@@ -15,37 +15,68 @@ namespace {
 // The one-line texts by number; empty where the text depends on the unit or the cell, or where
 // the number has none.
 constexpr std::array<std::string_view, 34> kOneLineKeys{
-    "health",           "",
-    "",                 "movePoints",
-    "sight",            "attackRange",
-    "ammo",             "fuel",
-    "transCapacity",    "radarRange",
-    "attackVsInfantry", "attackVsLightArmor",
-    "attackVsHeavyArmor", "attackVsAircraft",
-    "attackVsNaval",    "cover",
-    "",                 "",
-    "",                 "",
-    "",                 "selectGroundUnit",
-    "selectAirUnit",    "moveTo",
-    "cancelAction",     "enterAPC",
-    "attack",           "swapPos",
-    "enterAirAPC",      "repairVehicle",
-    "attackAir",        "enterNaval",
-    "selectNavalUnit",  "nextAvailableChar",
+    "health",
+    "",
+    "",
+    "movePoints",
+    "sight",
+    "attackRange",
+    "ammo",
+    "fuel",
+    "transCapacity",
+    "radarRange",
+    "attackVsInfantry",
+    "attackVsLightArmor",
+    "attackVsHeavyArmor",
+    "attackVsAircraft",
+    "attackVsNaval",
+    "cover",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "selectGroundUnit",
+    "selectAirUnit",
+    "moveTo",
+    "cancelAction",
+    "enterAPC",
+    "attack",
+    "swapPos",
+    "enterAirAPC",
+    "repairVehicle",
+    "attackAir",
+    "enterNaval",
+    "selectNavalUnit",
+    "nextAvailableChar",
 };
 
 // By `GetTypeOfUnitInIntFormat`.
 constexpr std::array<std::string_view, 5> kClassKeys{"heavyArmor", "lightArmor", "infantry",
-                                                      "aircraft", "naval"};
+                                                     "aircraft", "naval"};
 
 // Title keys of the abilities and buttons, from 100.
 constexpr int kFirstAbilityTip = 100;
 constexpr std::array<std::string_view, 19> kAbilityKeys{
-    "capture",      "repair",          "placeMine",    "swapToMedic",
-    "swapToGun",    "healthAbility",   "guidedMissileAbility",
-    "bombardArea",  "smokeScreenAbility", "evacuateTip", "airCarrier",
-    "battleship",   "destroyer",       "submarine",    "landerTransport",
-    "aircraftCarrierAbility", "buttonfuel", "buttonammo", "buildRoad",
+    "capture",
+    "repair",
+    "placeMine",
+    "swapToMedic",
+    "swapToGun",
+    "healthAbility",
+    "guidedMissileAbility",
+    "bombardArea",
+    "smokeScreenAbility",
+    "evacuateTip",
+    "airCarrier",
+    "battleship",
+    "destroyer",
+    "submarine",
+    "landerTransport",
+    "aircraftCarrierAbility",
+    "buttonfuel",
+    "buttonammo",
+    "buildRoad",
 };
 
 constexpr int kMaxVeterancy = 5;
@@ -73,10 +104,11 @@ std::string TooltipOneLine::KeyOf(int tipNumber, const TooltipSubject& subject) 
             return unit == nullptr
                        ? std::string{}
                        : texts_.GetLocalizedValue("typeUnit") + ": " +
-                             texts_.GetLocalizedValue(
-                                 kClassKeys[static_cast<std::size_t>(unit->GetTypeOfUnitInIntFormat())]);
+                             texts_.GetLocalizedValue(kClassKeys[static_cast<std::size_t>(
+                                 unit->GetTypeOfUnitInIntFormat())]);
         case 2:
-            if (unit == nullptr || unit->veterancyLevel < 1 || unit->veterancyLevel > kMaxVeterancy) {
+            if (unit == nullptr || unit->veterancyLevel < 1 ||
+                unit->veterancyLevel > kMaxVeterancy) {
                 return {};
             }
             return texts_.GetLocalizedValue("veterancy" + std::to_string(unit->veterancyLevel));

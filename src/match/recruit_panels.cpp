@@ -33,19 +33,33 @@ struct PanelLayout {
 // The ground panels share one slot pattern by kind of unit (infantry first, the heaviest tank
 // last), so a Soviet headquarters leaves the slots of the kinds it lacks empty.
 constexpr PanelLayout kLayouts[] = {
-    {"RecruitUnitsGermanyPanel", RecruitSource::headquarters, 0,
+    {"RecruitUnitsGermanyPanel",
+     RecruitSource::headquarters,
+     0,
      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-    {"RecruitAirUnitsGermanyPanel", RecruitSource::airstrip, 0,
+    {"RecruitAirUnitsGermanyPanel",
+     RecruitSource::airstrip,
+     0,
      {12, 13, 14, 15, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-    {"RecruitUnitsUSAPanel", RecruitSource::headquarters, 1,
+    {"RecruitUnitsUSAPanel",
+     RecruitSource::headquarters,
+     1,
      {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
-    {"RecruitAirUnitsUSAPanel", RecruitSource::airstrip, 1,
+    {"RecruitAirUnitsUSAPanel",
+     RecruitSource::airstrip,
+     1,
      {32, 33, 34, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-    {"RecruitUnitsSovietPanel", RecruitSource::headquarters, 2,
+    {"RecruitUnitsSovietPanel",
+     RecruitSource::headquarters,
+     2,
      {50, kNone, kNone, 51, 52, 53, kNone, 54, 55, 56, 57, kNone}},
-    {"RecruitAirUnitsSovietPanel", RecruitSource::airstrip, 2,
+    {"RecruitAirUnitsSovietPanel",
+     RecruitSource::airstrip,
+     2,
      {58, 59, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-    {"RecruitUnitsNavalPanel", RecruitSource::harbor, kEveryFaction,
+    {"RecruitUnitsNavalPanel",
+     RecruitSource::harbor,
+     kEveryFaction,
      {40, 41, 42, 43, 44, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
 };
 
@@ -87,18 +101,16 @@ RecruitPanels::RecruitPanels(Element& parent, const TextLookup& texts,
         Element& panel = AddPlaced<Element>(RecruitUnitsPanel, layout.name, {0.5f, 0.55f}, {},
                                             {kFrameSize.x - 40.0f, kFrameSize.y - 120.0f});
         panel.blocksPointer = false;
-        RecruitButtonPanel& buttons =
-            panels.emplace_back(RecruitButtonPanel{panel, layout.source, layout.faction,
-                                                   layout.unitOfSlot});
+        RecruitButtonPanel& buttons = panels.emplace_back(
+            RecruitButtonPanel{panel, layout.source, layout.faction, layout.unitOfSlot});
         for (int slot = 0; slot < kRecruitSlots; ++slot) {
             const int unitID = layout.unitOfSlot[static_cast<std::size_t>(slot)];
             const float column = static_cast<float>(slot % kSlotsPerRow);
             const float row = static_cast<float>(slot / kSlotsPerRow);
-            Button& button = AddPlaced<Button>(
-                panel, "slot" + std::to_string(slot), {0.0f, 0.0f},
-                {kSlotSize.x * (column + 0.5f) + 10.0f * column, kSlotSize.y * (row + 0.5f) +
-                                                                     20.0f * row},
-                kSlotSize);
+            Button& button = AddPlaced<Button>(panel, "slot" + std::to_string(slot), {0.0f, 0.0f},
+                                               {kSlotSize.x * (column + 0.5f) + 10.0f * column,
+                                                kSlotSize.y * (row + 0.5f) + 20.0f * row},
+                                               kSlotSize);
             buttons.slots[static_cast<std::size_t>(slot)] = &button;
             if (unitID == kNone) {
                 button.SetVisible(false);

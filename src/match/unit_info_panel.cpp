@@ -56,7 +56,8 @@ void ShowLine(Text& line, bool shown, const std::string& text = {}) {
 }
 
 bool IsTransport(const UnitCharacter& unit) {
-    return unit.isTransportOfInfantry || unit.isTransportOfGroundUnits || unit.isTransportOfAirUnits;
+    return unit.isTransportOfInfantry || unit.isTransportOfGroundUnits ||
+           unit.isTransportOfAirUnits;
 }
 
 // The defence, with the cover of its cell for infantry.
@@ -65,8 +66,8 @@ int CoverOf(const UnitCharacter& unit, const BoardRegistry& board) {
     if (unit.IsInfantry()) {
         if (const WalkableCell* cell = board.GetCellWithPoint(unit.myPoint)) {
             const Location* base = board.GetLocationWithPoint(unit.myPoint);
-            cover += cell->GetCoverFromTile(base == nullptr ? std::nullopt
-                                                            : std::optional<int>(base->locationType));
+            cover += cell->GetCoverFromTile(
+                base == nullptr ? std::nullopt : std::optional<int>(base->locationType));
         }
     }
     return cover;
@@ -83,16 +84,14 @@ Color HealthBadgeColour(int health) {
 
 std::string AttackRangeText(const UnitCharacter& unit) {
     const std::string maximum = std::to_string(unit.MaxAttackRange);
-    return unit.MinAttackRange >= 2 ? std::to_string(unit.MinAttackRange) + "-" + maximum
-                                    : maximum;
+    return unit.MinAttackRange >= 2 ? std::to_string(unit.MinAttackRange) + "-" + maximum : maximum;
 }
 
 UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
-    : UnitInfoPanel(AddPlaced<Panel>(parent, "UnitInfoPanel", {0.0f, 1.0f}, {290.0f, -220.0f},
-                                     kPanelSize)),
-      UnitInfo_Picture(
-          AddPlaced<Image>(UnitInfoPanel, "UnitInfo_Picture", {0.0f, 0.0f}, {60.0f, 52.0f},
-                           {96.0f, 80.0f})),
+    : UnitInfoPanel(
+          AddPlaced<Panel>(parent, "UnitInfoPanel", {0.0f, 1.0f}, {290.0f, -220.0f}, kPanelSize)),
+      UnitInfo_Picture(AddPlaced<Image>(UnitInfoPanel, "UnitInfo_Picture", {0.0f, 0.0f},
+                                        {60.0f, 52.0f}, {96.0f, 80.0f})),
       UnitInfo_UnitName(AddPlaced<Text>(UnitInfoPanel, "UnitInfo_UnitName", {0.5f, 0.0f},
                                         {40.0f, 24.0f}, {360.0f, 36.0f})),
       UnitInfo_Health(AddPlaced<Panel>(UnitInfoPanel, "UnitInfo_Health", {0.5f, 0.0f},
@@ -120,21 +119,25 @@ UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
       UnitInfo_TransportUnits(AddPlaced<Element>(UnitInfoPanel, "UnitInfo_TransportUnits",
                                                  {1.0f, 0.0f}, {10.0f, 0.0f},
                                                  {kRowWidth, kPanelSize.y})),
-      UnitInfo_ButtonCapture(
-          ActionButton("UnitInfo_ButtonCapture", 0.1f, texts.GetLocalizedValue("capture"), kTooltipCapture)),
-      UnitInfo_ButtonAircraftCarrier(ActionButton("UnitInfo_ButtonAircraftCarrier", 0.3f, texts.GetLocalizedValue("aircraftCarrierAbility"),
+      UnitInfo_ButtonCapture(ActionButton("UnitInfo_ButtonCapture", 0.1f,
+                                          texts.GetLocalizedValue("capture"), kTooltipCapture)),
+      UnitInfo_ButtonAircraftCarrier(ActionButton("UnitInfo_ButtonAircraftCarrier", 0.3f,
+                                                  texts.GetLocalizedValue("aircraftCarrierAbility"),
                                                   kTooltipAircraftCarrier)),
-      UnitInfo_ButtonBuildRoad(
-          ActionButton("UnitInfo_ButtonBuildRoad", 0.5f, texts.GetLocalizedValue("buildRoad"), kTooltipBuildRoad)),
-      UnitInfo_ButtonCruiseMissile(ActionButton("UnitInfo_ButtonCruiseMissile", 0.5f, texts.GetLocalizedValue("guidedMissileAbility"), -1)),
-      UnitInfo_ButtonRestockAmmo(
-          ActionButton("UnitInfo_ButtonRestockAmmo", 0.7f, texts.GetLocalizedValue("buttonammo"), kTooltipAmmo)),
-      UnitInfo_ButtonRefillFuel(
-          ActionButton("UnitInfo_ButtonRefillFuel", 0.9f, texts.GetLocalizedValue("buttonfuel"), kTooltipFuel)),
+      UnitInfo_ButtonBuildRoad(ActionButton("UnitInfo_ButtonBuildRoad", 0.5f,
+                                            texts.GetLocalizedValue("buildRoad"),
+                                            kTooltipBuildRoad)),
+      UnitInfo_ButtonCruiseMissile(ActionButton("UnitInfo_ButtonCruiseMissile", 0.5f,
+                                                texts.GetLocalizedValue("guidedMissileAbility"),
+                                                -1)),
+      UnitInfo_ButtonRestockAmmo(ActionButton("UnitInfo_ButtonRestockAmmo", 0.7f,
+                                              texts.GetLocalizedValue("buttonammo"), kTooltipAmmo)),
+      UnitInfo_ButtonRefillFuel(ActionButton("UnitInfo_ButtonRefillFuel", 0.9f,
+                                             texts.GetLocalizedValue("buttonfuel"), kTooltipFuel)),
       ButtonPreviousUnit(AddPlaced<Button>(parent, "ButtonPreviousUnit", {1.0f, 1.0f},
-                                           {-330.0f, -60.0f}, {72.0f, 72.0f}, "<")),
-      ButtonNextUnit(AddPlaced<Button>(parent, "ButtonNextUnit", {1.0f, 1.0f},
-                                       {-250.0f, -60.0f}, {72.0f, 72.0f}, ">")),
+                                           {-340.0f, -60.0f}, {72.0f, 72.0f}, "<")),
+      ButtonNextUnit(AddPlaced<Button>(parent, "ButtonNextUnit", {1.0f, 1.0f}, {-260.0f, -60.0f},
+                                       {72.0f, 72.0f}, ">")),
       texts_(texts) {
     healthFill.anchorMin = {0.0f, 0.0f};
     healthFill.anchorMax = {1.0f, 1.0f};
@@ -155,8 +158,7 @@ UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
     ShowCyclingButtons(false);
 }
 
-void UnitPanel::ExplainOnHover(Element& element, std::function<void(int)>& show,
-                                   int tooltip) {
+void UnitPanel::ExplainOnHover(Element& element, std::function<void(int)>& show, int tooltip) {
     if (tooltip < 0) {
         return;
     }
@@ -182,8 +184,8 @@ Text& UnitPanel::StatLine(const char* name, float x, float y, int tooltip) {
 }
 
 Button& UnitPanel::ActionButton(const char* name, float x, std::string label, int tooltip) {
-    Button& button = AddPlaced<Button>(UnitInfoPanel, name, {x, 1.0f}, {0.0f, -36.0f},
-                                       kButtonSize, std::move(label));
+    Button& button = AddPlaced<Button>(UnitInfoPanel, name, {x, 1.0f}, {0.0f, -36.0f}, kButtonSize,
+                                       std::move(label));
     ExplainOnHover(button, onSmallTooltip, tooltip);
     return button;
 }
@@ -191,9 +193,9 @@ Button& UnitPanel::ActionButton(const char* name, float x, std::string label, in
 CarriedUnitRow& UnitPanel::RowAt(int index) {
     while (static_cast<int>(rows.size()) <= index) {
         const int i = static_cast<int>(rows.size());
-        Button& row = AddPlaced<Button>(UnitInfo_TransportUnits, "row" + std::to_string(i),
-                                        {0.5f, 0.0f}, {0.0f, kRowHeight * (0.5f + i)},
-                                        {kRowWidth, kRowHeight - 4.0f});
+        Button& row =
+            AddPlaced<Button>(UnitInfo_TransportUnits, "row" + std::to_string(i), {0.5f, 0.0f},
+                              {0.0f, kRowHeight * (0.5f + i)}, {kRowWidth, kRowHeight - 4.0f});
         row.onClick = [this, i] {
             if (onCarriedUnitPressed) {
                 onCarriedUnitPressed(i);
@@ -233,10 +235,10 @@ void UnitPanel::RefreshUnitsInfoPanel(const UnitPanelSubject& subject) {
     UnitInfo_Picture.image = "unit" + std::to_string(unit.UNIT_ID);
     UnitInfo_UnitName.SetText(unit.GetName(texts_));
     const int maxHealth = std::max(1, unit.GetMaxHealth());
-    healthFill.anchorMax = {std::clamp(static_cast<float>(unit.currentHealth) /
-                                           static_cast<float>(maxHealth),
-                                       0.0f, 1.0f),
-                            1.0f};
+    healthFill.anchorMax = {
+        std::clamp(static_cast<float>(unit.currentHealth) / static_cast<float>(maxHealth), 0.0f,
+                   1.0f),
+        1.0f};
     healthValue.SetText(OutOf(unit.currentHealth, unit.GetMaxHealth()));
     UnitInfo_TypeOfUnit.image = ClassIcon(unit);
     ShowVeterancy(UnitInfo_Veterancy, unit);

@@ -171,6 +171,22 @@ TEST_F(MatchPanelsTest, TheUsaHeadquartersAt300CreditsShowsInRedWhatItCannotPay)
     EXPECT_EQ(orders[0], PlayerOrder::Recruit(PlayerOrderKind::recruitUnit, kHQ, unitID));
 }
 
+TEST_F(MatchPanelsTest, APriceEqualToTheCreditsIsWithinReach) {
+    StartSmallMatch(1, 0);
+    const int price = manager->prices.GetPrice(21);
+    for (const int credits : {price - 1, price}) {
+        SCOPED_TRACE(credits);
+        Player().currentCredits = credits;
+        OpenBase(kHQ);
+        EXPECT_EQ(Price("RecruitUnitsUSAPanel", 1).color, credits >= price ? kWhite : kRed);
+        // Escape closes the recruit panel and opens nothing else.
+        manager->map().Dispatch(PlayerOrder::Of(PlayerOrderKind::escape));
+        Settle();
+        EXPECT_FALSE(manager->IsRecruitPanelOpen());
+        EXPECT_FALSE(manager->optionsPanelOpen);
+    }
+}
+
 TEST_F(MatchPanelsTest, TheRecruitSoundFollowsTheClassAndAFullCellRefuses) {
     StartSmallMatch(1, 20000);
     using Opener = void (GameManager::*)(Location&);
@@ -278,8 +294,10 @@ TEST_F(MatchPanelsTest, ATransportShowsARowPerPassengerWithItsHealthBadge) {
         int health;
         Color badge;
     };
-    const Case cases[] = {{7, {0.0f, 0.5f, 0.0f, 1.0f}}, {6, {1.0f, 0.5f, 0.0f, 1.0f}},
-                          {4, {1.0f, 0.5f, 0.0f, 1.0f}}, {3, {1.0f, 0.0f, 0.0f, 1.0f}}};
+    const Case cases[] = {{7, {0.0f, 0.5f, 0.0f, 1.0f}},
+                          {6, {1.0f, 0.5f, 0.0f, 1.0f}},
+                          {4, {1.0f, 0.5f, 0.0f, 1.0f}},
+                          {3, {1.0f, 0.0f, 0.0f, 1.0f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
         riders[0]->currentHealth = c.health;
