@@ -377,6 +377,39 @@ TEST(FogOfWar, AUnitTheFogHidesShowsNoneOfItsDisplaysSmokeOrEffects) {
     }
 }
 
+TEST(UnitPresentation, AComputersUnitUnderTheFogMovesUnheard) {
+    Screen s;
+    s.options.hasFogOfwar = true;
+    UnitCharacter& enemy = s.f.Unit("enemy");
+    UnitCharacter& tank = s.f.Unit("tank");
+    s.f.board.playersInfo[0].isHumanPlayer = true;
+    enemy.willSetOutOfSight = true;
+    s.screen.SetMovingSounds(enemy, MovingSound::openGround);
+    EXPECT_EQ(s.speakers.sounds, 0);
+    tank.willSetOutOfSight = true;  // a human's own unit is always heard
+    s.screen.SetMovingSounds(tank, MovingSound::openGround);
+    EXPECT_EQ(s.speakers.sounds, 1);
+    s.options.hasFogOfwar = false;
+    s.screen.SetMovingSounds(enemy, MovingSound::forest);
+    EXPECT_EQ(s.speakers.sounds, 2);
+}
+
+TEST(RoadPictures, ABuiltRoadJoinsItsNeighboursOnTheWholeBoard) {
+    Screen s(R"(
+     r .
+    . r .
+     . .
+)");
+    WalkableCell& lower = s.f.Cell({1, -1});
+    lower.SetRoad(s.f.board.roads);
+    s.screen.SetRoadTiles();
+    // The new road at (1, -1) reaches the centre to its NorthWest (direction 2).
+    EXPECT_EQ(lower.view.road.picture, 1 << 2);
+    // The centre now joins both; the top-left road only the centre, to its SouthEast.
+    EXPECT_EQ(s.f.Cell({0, 0}).view.road.picture, (1 << 2) | (1 << 5));
+    EXPECT_EQ(s.f.Cell({-1, 1}).view.road.picture, 1 << 5);
+}
+
 TEST(Faders, AFaderBreathesBetweenItsLimitsUntilHidden) {
     Scheduler clock;
     AlphaFaderSprite fader;
