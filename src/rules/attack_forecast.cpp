@@ -51,10 +51,10 @@ AttackForecast Exchange(const UnitCharacter& attacker, int attackerCover,
             continue;
         }
         forecast.chanceStruckBack += chance;
-        for (std::size_t answerBlocked = 0; answerBlocked < attackerRolls.size();
-             ++answerBlocked) {
+        for (std::size_t answerBlocked = 0; answerBlocked < attackerRolls.size(); ++answerBlocked) {
             const double both = chance * attackerRolls[answerBlocked];
-            const int answer = DamageOfStrike(forecast.counterValue, static_cast<int>(answerBlocked));
+            const int answer =
+                DamageOfStrike(forecast.counterValue, static_cast<int>(answerBlocked));
             AddChance(forecast.attackerDamage, answer, both);
             const int attackerHealth = attacker.currentHealth - answer;
             forecast.expectedAttackerHealth += both * HealthLeft(attackerHealth);
@@ -103,13 +103,12 @@ std::vector<double> BlockedPointsChances(int points) {
 AttackForecast ForecastAttack(const UnitCharacter& attacker, int attackerCover,
                               const UnitCharacter& defender, int defenderCover,
                               bool unlimitedAmmo) {
-    return Exchange(attacker, attackerCover, defender, defenderCover,
-                    GetAttack(attacker, defender),
+    return Exchange(attacker, attackerCover, defender, defenderCover, GetAttack(attacker, defender),
                     ThisUnitMatchesMyAttackRangeAndCallAttack(attacker, defender, unlimitedAmmo));
 }
 
-AttackForecast ForecastCruiseMissile(const UnitCharacter& attacker,
-                                     const UnitCharacter& defender, int defenderCover) {
+AttackForecast ForecastCruiseMissile(const UnitCharacter& attacker, const UnitCharacter& defender,
+                                     int defenderCover) {
     return Exchange(attacker, 0, defender, defenderCover, kCruiseMissileAttack, false);
 }
 

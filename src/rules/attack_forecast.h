@@ -37,10 +37,9 @@ struct AttackForecast {
 
 // The exchange of an attack from `attacker` on `defender`, each rolling with its own cell's cover.
 AttackForecast ForecastAttack(const UnitCharacter& attacker, int attackerCover,
-                              const UnitCharacter& defender, int defenderCover,
-                              bool unlimitedAmmo);
+                              const UnitCharacter& defender, int defenderCover, bool unlimitedAmmo);
 // A cruise missile: the fixed strength of the missile, and no answer.
-AttackForecast ForecastCruiseMissile(const UnitCharacter& attacker,
-                                     const UnitCharacter& defender, int defenderCover);
+AttackForecast ForecastCruiseMissile(const UnitCharacter& attacker, const UnitCharacter& defender,
+                                     int defenderCover);
 
 }  // namespace hexfront

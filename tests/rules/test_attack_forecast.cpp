@@ -105,10 +105,10 @@ class AttackForecastTest : public ::testing::TestWithParam<ForecastCase> {};
 
 TEST_P(AttackForecastTest, MatchesEveryDefenceRoll) {
     const ForecastCase& c = GetParam();
-    BoardFixture fixture = BoardFromText(Board(
-        c.attackerCell, c.defenderCell,
-        "unit 0,0 kind=" + std::to_string(c.attackerKind) + " owner=1 label=a\n" +
-            "unit 1,0 kind=" + std::to_string(c.defenderKind) + " owner=2 label=d\n"));
+    BoardFixture fixture = BoardFromText(
+        Board(c.attackerCell, c.defenderCell,
+              "unit 0,0 kind=" + std::to_string(c.attackerKind) + " owner=1 label=a\n" +
+                  "unit 1,0 kind=" + std::to_string(c.defenderKind) + " owner=2 label=d\n"));
     UnitCharacter& attacker = fixture.Unit("a");
     UnitCharacter& defender = fixture.Unit("d");
     attacker.currentHealth = c.attackerHealth;

@@ -37,7 +37,9 @@ struct ThreatMapTest : ::testing::Test {
         rig.options.hasFogOfwar = true;
         rig.sight.SetInitialLineOfSightForPlayerGroups();
     }
-    ThreatMap Threats() const { return ThreatMap(rig.board(), rig.options, rig.sight, rig.movement); }
+    ThreatMap Threats() const {
+        return ThreatMap(rig.board(), rig.options, rig.sight, rig.movement);
+    }
 
     mutable RulesRig rig{kField};
 };
