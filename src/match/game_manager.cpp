@@ -76,6 +76,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
                     RecruitServices{prices, services.presentation, services.audio, tooltipSmall}),
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
+      EndTurnQuestionPanel(CenteredPanel(MatchScreen, "EndTurnQuestionPanel", {640.0f, 300.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
       services_(services),
@@ -89,6 +90,16 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
                    [this] { PressYesExit(); });
     QuestionButton(ExitQuestionPanel, "no", 0.7f, services.texts.GetLocalizedValue("no"),
                    [this] { PressNoExit(); });
+    static_cast<Text*>(EndTurnQuestionPanel.Child("text"))
+        ->SetText(services.texts.GetLocalizedValue("endTurnQuestion"));
+    QuestionButton(EndTurnQuestionPanel, "endTurn", 0.2f,
+                   services.texts.GetLocalizedValue("endTurnAnyway"),
+                   [this] { PressEndTurnAnswer(true); });
+    QuestionButton(EndTurnQuestionPanel, "back", 0.5f, services.texts.GetLocalizedValue("no"),
+                   [this] { PressEndTurnAnswer(false); });
+    QuestionButton(EndTurnQuestionPanel, "dontAskAgain", 0.8f,
+                   services.texts.GetLocalizedValue("dontAskAgain"),
+                   [this] { PressDontAskAgain(); });
     QuestionButton(MessagePanel, "close", 0.5f, services.texts.GetLocalizedValue("close"), [this] {
         Click();
         ClosePanel(MessagePanel);
@@ -114,9 +125,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     setupOptions.ButtonShowHideMap.onClick = [this] { PressShowHideScenariosPanel(); };
     setupOptions.ButtonStartGame.onClick = [this] { PressStartGame(); };
     endOfMatch.ButtonScore.onClick = [this] { PressScoreButton(); };
-    turnPanels.ButtonEndTurn.onClick = [this] {
-        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
-    };
+    turnPanels.ButtonEndTurn.onClick = [this] { PressEndTurn(); };
     turnPanels.startTurn.onClick = [this] {
         map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::startTurn));
     };
@@ -357,6 +366,7 @@ bool GameManager::IsHandOverCoverShown() const {
 
 void GameManager::PressStartTurnOfHumanPlayer() {
     Click();
+    endTurnReminder.NewTurn();
     turnPanels.PressStartTurnOfHumanPlayer();
 }
 
@@ -546,6 +556,35 @@ void GameManager::PressYesExit() {
 void GameManager::PressNoExit() {
     Click();
     ClosePanel(ExitQuestionPanel);
+}
+
+void GameManager::PressEndTurn() {
+    const TargetSetsPart& targets = map_->targets;
+    const int able = UnitsStillAbleToAct(
+        map_->board, map_->board.currentHumanPlayerIndexTurn,
+        [&targets](const UnitCharacter& unit) { return !targets.EnemiesInReach(unit).empty(); });
+    if (endTurnReminder.PressEndTurn(able, services_.settings.Read(kEndTurnReminder)) ==
+        EndTurnReminder::Press::ask) {
+        Click();
+        OpenPanel(EndTurnQuestionPanel);
+        return;
+    }
+    ClosePanel(EndTurnQuestionPanel);
+    map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
+}
+
+void GameManager::PressEndTurnAnswer(bool endTurn) {
+    Click();
+    endTurnReminder.Close();
+    ClosePanel(EndTurnQuestionPanel);
+    if (endTurn) {
+        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
+    }
+}
+
+void GameManager::PressDontAskAgain() {
+    (void)services_.settings.Store(kEndTurnReminder, false);  // a failure is logged by the store
+    PressEndTurnAnswer(true);
 }
 
 Task GameManager::ExitToMainMenu() {

@@ -11,6 +11,7 @@
 
 #include "ai/computer_player.h"
 #include "match/end_of_match.h"
+#include "match/end_turn_reminder.h"
 #include "match/match_tooltips.h"
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
@@ -89,6 +90,10 @@ class GameManager final : public MatchPanels {
     void PressExitToMainMenu();
     void PressYesExit();
     void PressNoExit();
+    // The end-turn button: asks first, once a turn, while own units can still act (an option).
+    void PressEndTurn();
+    void PressEndTurnAnswer(bool endTurn);
+    void PressDontAskAgain();
 
     // ---- What the board controller calls ------------------------------------------------------
     bool IsScorePanelOpen() const override { return endOfMatch.isDisplayingScores; }
@@ -165,6 +170,8 @@ class GameManager final : public MatchPanels {
     RecruitPanels recruitPanels;
     MusicRotation music;
     Element& ExitQuestionPanel;
+    Element& EndTurnQuestionPanel;
+    EndTurnReminder endTurnReminder;
     Element& MessagePanel;
     Element& BlackCover;
 

@@ -57,9 +57,9 @@ int TurnPace::Advance(Scheduler& scheduler, double seconds) {
     owed_ += seconds;
     while (steps < kMostStepsPerFrame) {
         const ComputerTurnSpeed speed = SpeedNow();
-        const bool unwatched = speed == ComputerTurnSpeed::instant ||
-                               (speed == ComputerTurnSpeed::fightsICanSee &&
-                                !watch_.somethingSeen());
+        const bool unwatched =
+            speed == ComputerTurnSpeed::instant ||
+            (speed == ComputerTurnSpeed::fightsICanSee && !watch_.somethingSeen());
         if (unwatched) {
             owed_ = 0.0;  // the frame's time went on the unwatched play
             step();

@@ -90,14 +90,13 @@ double Ciede2000(const Lab& p, const Lab& q) {
                 : hMean < 360.0            ? (hMean + 360.0) / 2.0
                                            : (hMean - 360.0) / 2.0;
     }
-    const double t = 1.0 - 0.17 * std::cos(Radians(hMean - 30.0)) +
-                     0.24 * std::cos(Radians(2.0 * hMean)) +
-                     0.32 * std::cos(Radians(3.0 * hMean + 6.0)) -
-                     0.20 * std::cos(Radians(4.0 * hMean - 63.0));
+    const double t =
+        1.0 - 0.17 * std::cos(Radians(hMean - 30.0)) + 0.24 * std::cos(Radians(2.0 * hMean)) +
+        0.32 * std::cos(Radians(3.0 * hMean + 6.0)) - 0.20 * std::cos(Radians(4.0 * hMean - 63.0));
     const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2.0));
     const double rc = 2.0 * std::sqrt(std::pow(cpMean, 7.0) / (std::pow(cpMean, 7.0) + pow25));
-    const double sl = 1.0 + 0.015 * std::pow(lMean - 50.0, 2.0) /
-                                std::sqrt(20.0 + std::pow(lMean - 50.0, 2.0));
+    const double sl =
+        1.0 + 0.015 * std::pow(lMean - 50.0, 2.0) / std::sqrt(20.0 + std::pow(lMean - 50.0, 2.0));
     const double sc = 1.0 + 0.045 * cpMean;
     const double sh = 1.0 + 0.015 * cpMean * t;
     const double rt = -std::sin(Radians(2.0 * dTheta)) * rc;
@@ -141,10 +140,12 @@ TEST_P(PaletteTest, KeepsTheTenColoursApart) {
     ASSERT_EQ(colours.size(), 10u);
     const double forKind = SmallestDifference(colours, *c.vision);
     const double forFullVision = SmallestDifference(colours, kIdentity);
-    const double usualForKind = SmallestDifference(PlayerColoursOf(PlayerPalette::usual), *c.vision);
-    std::printf("%s: smallest CIEDE2000 %.1f for the kind, %.1f for full colour vision "
-                "(the usual colours: %.1f)\n",
-                c.name, forKind, forFullVision, usualForKind);
+    const double usualForKind =
+        SmallestDifference(PlayerColoursOf(PlayerPalette::usual), *c.vision);
+    std::printf(
+        "%s: smallest CIEDE2000 %.1f for the kind, %.1f for full colour vision "
+        "(the usual colours: %.1f)\n",
+        c.name, forKind, forFullVision, usualForKind);
     EXPECT_GE(forKind, kClearlyApart);
     EXPECT_GE(forFullVision, kClearlyApart);
     // The palette mends what the usual colours lose.
