@@ -77,6 +77,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       EndTurnQuestionPanel(CenteredPanel(MatchScreen, "EndTurnQuestionPanel", {640.0f, 300.0f})),
+      forecastPanel(MatchScreen, services.texts),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
       services_(services),
@@ -556,6 +557,34 @@ void GameManager::PressYesExit() {
 void GameManager::PressNoExit() {
     Click();
     ClosePanel(ExitQuestionPanel);
+}
+
+void GameManager::ShowAttackForecast(HexPoint cell) {
+    const UnitCharacter* attacker = map_->commands.selectedUnit;
+    const TargetSetsPart& targets = map_->targets;
+    const bool missile = targets.IsLaunchingCruiseMissileMode();
+    const UnitCharacter* defender = nullptr;
+    if (attacker != nullptr && (missile || attacker->NumberOfAttacks > 0)) {
+        for (const UnitCharacter* enemy :
+             missile ? targets.ReturnEnemiesOnRangeOfCruiseMissile(*attacker)
+                     : targets.EnemiesInReach(*attacker)) {
+            if (enemy->myPoint == cell) {
+                defender = enemy;
+                break;
+            }
+        }
+    }
+    if (defender == nullptr) {
+        forecastPanel.Hide();
+        return;
+    }
+    const BoardRegistry& board = map_->board;
+    const int defenderCover = CoverOfUnitCell(board, *defender);
+    forecastPanel.Show(missile
+                           ? ForecastCruiseMissile(*attacker, *defender, defenderCover)
+                           : ForecastAttack(*attacker, CoverOfUnitCell(board, *attacker), *defender,
+                                            defenderCover, map_->Context().options.unlimitedAmmo),
+                       attacker->currentHealth, defender->currentHealth);
 }
 
 void GameManager::PressEndTurn() {

@@ -12,6 +12,7 @@
 #include "ai/computer_player.h"
 #include "match/end_of_match.h"
 #include "match/end_turn_reminder.h"
+#include "match/forecast_panel.h"
 #include "match/match_tooltips.h"
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
@@ -90,6 +91,10 @@ class GameManager final : public MatchPanels {
     void PressExitToMainMenu();
     void PressYesExit();
     void PressNoExit();
+    // The pointer over a cell: with an own unit selected and an enemy there it may strike (or,
+    // in cruise missile mode, hit with the missile), the forecast panel tells the odds; any
+    // other cell hides it.
+    void ShowAttackForecast(HexPoint cell);
     // The end-turn button: asks first, once a turn, while own units can still act (an option).
     void PressEndTurn();
     void PressEndTurnAnswer(bool endTurn);
@@ -172,6 +177,7 @@ class GameManager final : public MatchPanels {
     Element& ExitQuestionPanel;
     Element& EndTurnQuestionPanel;
     EndTurnReminder endTurnReminder;
+    ForecastPanel forecastPanel;
     Element& MessagePanel;
     Element& BlackCover;
 

@@ -44,7 +44,7 @@ TEST(EndTurnReminder, CountsOnlyOwnUnitsThatCanStillMoveOrStrike) {
 TEST(EndTurnReminder, AsksOnceATurnWhenWanted) {
     using Press = EndTurnReminder::Press;
     EndTurnReminder reminder;
-    EXPECT_EQ(reminder.PressEndTurn(0, true), Press::endTurn);  // nothing left to do
+    EXPECT_EQ(reminder.PressEndTurn(0, true), Press::endTurn);   // nothing left to do
     EXPECT_EQ(reminder.PressEndTurn(3, false), Press::endTurn);  // the option is off
     EXPECT_EQ(reminder.PressEndTurn(3, true), Press::ask);
     EXPECT_TRUE(reminder.IsAsking());
