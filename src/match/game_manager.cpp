@@ -70,6 +70,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
                           [this] { PressExitToMainMenu(); }, [this] { PressExitToMainMenu(); }}),
       turnPanels(MatchScreen, services.scheduler, services.texts),
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
+      saves(*this, MatchScreen, services.store, services.texts, services.presentation),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
@@ -318,6 +319,7 @@ void GameManager::SetTurnText(const std::string& text, Color colour) {
 
 void GameManager::SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) {
     turnPanels.SetInfoPlayerTurnPanel(kind, map_->board, playerNumber);
+    saves.AutosaveWhenTurnBegins();
 }
 
 void GameManager::CloseHandOverBanner() {

@@ -14,6 +14,7 @@
 #include "match/end_of_match.h"
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
+#include "match/saves_match.h"
 #include "match/scenario_list.h"
 #include "match/scenario_options.h"
 #include "match/settings/kill_counters.h"
@@ -150,6 +151,7 @@ class GameManager final : public MatchPanels {
     EndOfMatch endOfMatch;
     TurnPanels turnPanels;
     MusicRotation music;
+    MatchSaves saves;
     Element& ExitQuestionPanel;
     Element& MessagePanel;
     Element& BlackCover;
