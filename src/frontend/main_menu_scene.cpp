@@ -55,7 +55,22 @@ void MainMenuScene::Build() {
     optionsScreen_->panel().position = {0.0f, 40.0f};
     optionsScreen_->onClose = [this] { PressCloseOptions(); };
     BuildExitQuestion(root);
+    BuildSaves(root);
     BuildCover(root);
+}
+
+void MainMenuScene::BuildSaves(Element& root) {
+    saves_ =
+        std::make_unique<SavesPanel>(root, context_.store, context_.texts, SavesPanelUse::load);
+    saves_->onClick = [this] { Click(); };
+    saves_->onLoad = [this](const std::string& name) {
+        for (const SaveEntry& entry : saves_->entries) {
+            if (entry.name == name && entry.summary) {
+                ResumeSave(entry.summary->description.saveNumber);
+            }
+        }
+    };
+    saves_->onClose = [this] { mainButtons_->SetVisible(true); };
 }
 
 void MainMenuScene::BuildTitle(Element& root) {
@@ -76,7 +91,7 @@ void MainMenuScene::BuildTitle(Element& root) {
 }
 
 void MainMenuScene::BuildMainButtons(Element& root) {
-    mainButtons_ = &AddPanel(root, "mainButtons", {look::kButtonWidth + 112.0f, 560.0f});
+    mainButtons_ = &AddPanel(root, "mainButtons", {look::kButtonWidth + 112.0f, 800.0f});
     mainButtons_->position = {0.0f, kMenuTop};
     const Vec2 size{look::kButtonWidth, look::kButtonHeight};
     struct Entry {
@@ -85,8 +100,10 @@ void MainMenuScene::BuildMainButtons(Element& root) {
         void (MainMenuScene::*press)();
     };
     const Entry entries[] = {
+        {"continueMatch", "continueMatch", &MainMenuScene::PressContinue},
         {"campaign", "campaign", &MainMenuScene::PressCampaign},
         {"playScenario", "playScenario", &MainMenuScene::PressPlayScenarios},
+        {"loadMatch", "loadMatch", &MainMenuScene::PressLoad},
         {"options", "options", &MainMenuScene::PressOptions},
         {"exit", "exit", &MainMenuScene::PressExit},
     };
@@ -316,6 +333,28 @@ void MainMenuScene::PressCloseOptions() {
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
 }
 
+void MainMenuScene::PressContinue() {
+    if (const std::optional<SaveEntry> newest = saves_->folder.Newest()) {
+        ResumeSave(newest->summary->description.saveNumber);
+    } else {
+        PressLoad();  // it says there is none
+    }
+}
+
+void MainMenuScene::PressLoad() {
+    Click();
+    saves_->Open();
+    if (saves_->entries.empty()) {
+        saves_->message.SetText(context_.texts.GetLocalizedValue("noSavedMatch"));
+    }
+    mainButtons_->SetVisible(false);
+}
+
+void MainMenuScene::ResumeSave(int saveNumber) {
+    (void)settings_.Store(kResumeSaveNumber, saveNumber);  // failures are logged
+    PressAdvanceToScenario(kModeScenario);
+}
+
 void MainMenuScene::PressExit() {
     Click();
     OpenPanel(*exitQuestion_);
@@ -341,6 +380,8 @@ void MainMenuScene::OnEscape() {
         PressCloseOptions();
     } else if (exitQuestion_->IsVisible()) {
         PressExitNo();
+    } else if (saves_->IsOpen()) {
+        saves_->PressClose();
     } else if (campaignPanel_->IsVisible()) {
         CloseCampaignPanel();
     } else if (scenarioButtons_->IsVisible()) {

@@ -45,8 +45,9 @@ bool IsReserved(std::string_view name) {
 }
 
 std::size_t Characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 bool IsSaveFile(std::string_view file) {
@@ -69,11 +70,10 @@ std::string_view RefusalOfSaveName(std::string_view name) {
     if (name.find_first_not_of(' ') == std::string_view::npos) {
         return "saveNameEmpty";
     }
-    const bool hasForbidden =
-        std::any_of(name.begin(), name.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 ||
-                   std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-        });
+    const bool hasForbidden = std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 ||
+               std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    });
     if (hasForbidden || name.front() == '.' || name.front() == ' ' || name.back() == '.' ||
         name.back() == ' ') {
         return "saveNameNotPlain";
@@ -139,6 +139,15 @@ std::optional<SaveEntry> SavesFolder::Newest() const {
         return std::nullopt;
     }
     return std::move(entries.front());
+}
+
+std::optional<SaveEntry> SavesFolder::FindNumber(int number) const {
+    for (SaveEntry& entry : List()) {
+        if (entry.summary && entry.summary->description.saveNumber == number) {
+            return std::move(entry);
+        }
+    }
+    return std::nullopt;
 }
 
 Status SavesFolder::Write(std::string_view name, SavedMatch saved) const {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/settings/settings_keys.h"
 #include "platform/key_value_store.h"
 #include "platform/result.h"
 #include "turns/saved_match.h"
@@ -19,6 +20,10 @@ namespace hexfront {
 inline constexpr std::size_t kLongestSaveName = 40;
 // The autosave slots, written in turn; a player cannot take their names.
 inline constexpr std::array<std::string_view, 2> kAutosaveNames = {"autosave1", "autosave2"};
+
+// The save the main menu chose to go on with, by its number, for the play scene; 0 for a new
+// match.
+inline constexpr Setting<int> kResumeSaveNumber{"resumeSaveNumber", 0};
 
 // Why a typed name cannot name a save, as a key of the text dictionary ("saveNameEmpty",
 // "saveNameNotPlain", "saveNameReserved", "saveNameTooLong"); empty when it can.
@@ -37,12 +42,15 @@ std::string CurrentDate();
 
 class SavesFolder {
   public:
-    explicit SavesFolder(const KeyValueStore& store, std::function<std::string()> date = CurrentDate);
+    explicit SavesFolder(const KeyValueStore& store,
+                         std::function<std::string()> date = CurrentDate);
 
     // Every document of the folder, the newest save first, damaged ones last.
     std::vector<SaveEntry> List() const;
     // The newest readable save, when there is one.
     std::optional<SaveEntry> Newest() const;
+    // The readable save of that number, when there is one.
+    std::optional<SaveEntry> FindNumber(int number) const;
 
     // Writes the match under a name the player typed, numbered after the newest save.
     Status Save(std::string_view name, SavedMatch saved) const;

@@ -4,6 +4,7 @@
 
 #include "mapdoc/board_builder.h"
 #include "match/game_manager.h"
+#include "match/settings/settings_store.h"
 #include "rules/presentation_sink.h"
 #include "ui/widgets.h"
 
@@ -92,12 +93,35 @@ void MatchSaves::PressResume(const std::string& name) {
     resuming_ = manager_.scheduler.Start(Resume(name), &manager_);
 }
 
+void MatchSaves::RefuseResume(std::string reason) {
+    problem = std::move(reason);
+    if (!panel.IsOpen()) {
+        panel.Open();
+    }
+    panel.ShowMessage("saveNotLoaded");
+}
+
+bool MatchSaves::ResumeChosenInTheMainMenu(SettingsStore& settings) {
+    const int number = settings.Read(kResumeSaveNumber);
+    if (number == kResumeSaveNumber.fallback) {
+        return false;
+    }
+    (void)settings.Store(kResumeSaveNumber, kResumeSaveNumber.fallback);  // failures are logged
+    const std::optional<SaveEntry> chosen = panel.folder.FindNumber(number);
+    if (!chosen) {
+        RefuseResume("no save numbered " + std::to_string(number) + " in " +
+                     std::string(kSavesFolder));
+        return false;
+    }
+    PressResume(chosen->name);
+    return true;
+}
+
 Task MatchSaves::Resume(std::string name) {
     // Read and checked whole before anything changes.
     Result<SavedMatch> read = panel.folder.Read(name);
     if (!read) {
-        problem = read.error();
-        panel.ShowMessage("saveNotLoaded");
+        RefuseResume(read.error());
         co_return;
     }
     SavedMatch saved = std::move(read).value();
@@ -119,9 +143,8 @@ Task MatchSaves::Resume(std::string name) {
     co_await WaitUntil([&builder] { return !builder.IsBuilding(); });
 
     if (Status restored = RestoreMatch(saved, map); !restored) {
-        problem = std::string(SavedMatchPath(name).value_or(name)) + ": " + restored.error();
         manager_.canChangeMap = true;
-        panel.ShowMessage("saveNotLoaded");
+        RefuseResume(SavedMatchPath(name).value_or(name) + ": " + restored.error());
         co_return;
     }
     problem.clear();

@@ -12,6 +12,7 @@ namespace hexfront {
 class GameManager;
 class PresentationSink;
 class Scheduler;
+class SettingsStore;
 
 class MatchSaves {
   public:
@@ -39,6 +40,9 @@ class MatchSaves {
     // start. A save that cannot be read leaves everything as it was and says why.
     void PressResume(const std::string& name);
     bool IsResuming() const { return !resuming_.IsDone(); }
+    // Brings back the save the main menu chose, if it chose one, and forgets the choice so that
+    // the next match starts anew. Whether it did.
+    bool ResumeChosenInTheMainMenu(SettingsStore& settings);
 
     SavesPanel panel;
     // The reason the last save could not be brought back, with the file; empty when none.
@@ -52,6 +56,8 @@ class MatchSaves {
     Task AutosaveOnceBegun();
     Task Resume(std::string name);
     bool HasHumanEnemyOnThisDevice() const;
+    // Says why in the saves panel, opened for it.
+    void RefuseResume(std::string reason);
 
     GameManager& manager_;
     const TextLookup& texts_;

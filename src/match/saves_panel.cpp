@@ -41,37 +41,50 @@ SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLo
       Panel(BuildPanel(parent)),
       saveName(Panel.Add<TextField>("saveName")),
       saveButton(Panel.Add<Button>("saveButton", texts.GetLocalizedValue("saveMatch"))),
+      closeButton(Panel.Add<Button>("closeSaves", texts.GetLocalizedValue("close"))),
       message(Panel.Add<Text>("message")),
       list(Panel.Add<ScrollList>("savesList")),
       DeleteQuestion(Panel.Add<hexfront::Panel>("DeleteQuestion")),
       texts_(texts),
       use_(use) {
-    saveName.anchorMin = saveName.anchorMax = {0.0f, 0.0f};
-    saveName.pivot = {0.0f, 0.0f};
-    saveName.position = {32.0f, 32.0f};
+    saveName.anchorMin = saveName.anchorMax = {0.0f, 1.0f};
+    saveName.pivot = {0.0f, 1.0f};
+    saveName.position = {32.0f, -32.0f};
     saveName.size = {760.0f, kRowHeight};
     saveName.maxLength = kLongestSaveName;
     saveName.placeholder = texts.GetLocalizedValue("saveNamePlaceholder");
     saveName.onSubmit = [this](const std::string&) { PressSave(); };
-    saveButton.anchorMin = saveButton.anchorMax = {1.0f, 0.0f};
-    saveButton.pivot = {1.0f, 0.0f};
-    saveButton.position = {-32.0f, 32.0f};
+    saveButton.anchorMin = saveButton.anchorMax = {1.0f, 1.0f};
+    saveButton.pivot = {1.0f, 1.0f};
+    saveButton.position = {-32.0f, -32.0f};
     saveButton.size = {320.0f, kRowHeight};
     saveButton.onClick = [this] { PressSave(); };
+    Text& title = Panel.Add<Text>("title", texts.GetLocalizedValue("savedMatches"));
+    title.anchorMin = title.anchorMax = {0.0f, 0.0f};
+    title.pivot = {0.0f, 0.0f};
+    title.position = {32.0f, 24.0f};
+    title.size = {700.0f, kRowHeight};
+    title.align = TextAlign::Left;
+    closeButton.anchorMin = closeButton.anchorMax = {1.0f, 0.0f};
+    closeButton.pivot = {1.0f, 0.0f};
+    closeButton.position = {-32.0f, 24.0f};
+    closeButton.size = {240.0f, kRowHeight};
+    closeButton.onClick = [this] { PressClose(); };
     saveName.SetVisible(use == SavesPanelUse::save);
     saveButton.SetVisible(use == SavesPanelUse::save);
 
-    message.anchorMin = {0.0f, 0.0f};
-    message.anchorMax = {1.0f, 0.0f};
-    message.pivot = {0.5f, 0.0f};
-    message.position = {0.0f, 100.0f};
+    message.anchorMin = {0.0f, 1.0f};
+    message.anchorMax = {1.0f, 1.0f};
+    message.pivot = {0.5f, 1.0f};
+    message.position = {0.0f, -100.0f};
     message.size = {-64.0f, 48.0f};
     message.wrap = true;
 
     list.anchorMin = {0.0f, 0.0f};
     list.anchorMax = {1.0f, 1.0f};
-    list.position = {0.0f, 80.0f};
-    list.size = {-64.0f, -200.0f};
+    // Between the title row and the message and name rows.
+    list.position = {0.0f, -36.0f};
+    list.size = {-64.0f, -280.0f};
     list.spacing = 4.0f;
 
     DeleteQuestion.size = {720.0f, 300.0f};
@@ -174,11 +187,12 @@ void SavesPanel::PressSave() {
 }
 
 void SavesPanel::PressLoad(int row) {
-    if (row < 0 || row >= static_cast<int>(entries.size()) || !entries[static_cast<std::size_t>(row)].summary) {
+    if (row < 0 || row >= static_cast<int>(entries.size()) ||
+        !entries[static_cast<std::size_t>(row)].summary) {
         ShowMessage("saveDamaged");
         return;
     }
-    Click();
+    // The sound is the one of going on with the save.
     if (onLoad) {
         onLoad(entries[static_cast<std::size_t>(row)].name);
     }
@@ -208,6 +222,14 @@ void SavesPanel::PressDeleteYes() {
         ShowMessage("saveNotDeleted");
     }
     Refresh();
+}
+
+void SavesPanel::PressClose() {
+    Click();
+    Close();
+    if (onClose) {
+        onClose();
+    }
 }
 
 void SavesPanel::PressDeleteNo() {

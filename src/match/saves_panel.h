@@ -40,10 +40,12 @@ class SavesPanel {
     void PressDelete(int row);
     void PressDeleteYes();
     void PressDeleteNo();
+    void PressClose();
 
     // Writes the match under the name; a refusal's key of the text dictionary is shown.
     std::function<std::string(const std::string& name)> onSave;
     std::function<void(const std::string& name)> onLoad;
+    std::function<void()> onClose;
     std::function<void()> onClick;
     std::function<void()> onRefused;
 
@@ -54,6 +56,7 @@ class SavesPanel {
     Element& Panel;
     TextField& saveName;
     Button& saveButton;
+    Button& closeButton;
     Text& message;
     ScrollList& list;
     Element& DeleteQuestion;

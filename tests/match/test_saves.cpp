@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "match/settings/options_panel.h"
 #include "match_test_support.h"
 #include "model/match_state_hash.h"
 #include "model/unit_character.h"
@@ -301,6 +302,79 @@ TEST_F(SavesTest, DeletingASaveAsksFirst) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Saves" / "keep me.json"));
     EXPECT_EQ(RowText(0).rfind("autosave1", 0), 0u);
     EXPECT_EQ(RowText(1), "no row");
+}
+
+// The play scene's side of the options panel: the saves are offered while a match runs.
+class MatchOptionsHooks : public DisplayAudio, public OptionsSceneHooks {
+  public:
+    explicit MatchOptionsHooks(GameManager& manager) : manager_(manager) {}
+    int ScreenWidth() const override { return 1920; }
+    void SetVSync(bool) override {}
+    void SetFullScreen(bool) override {}
+    void SetScreenSize(int, int, bool) override {}
+    void SetInterfaceScale(float) override {}
+    void SetGrayScaleStrength(float) override {}
+    void SetGroupVolume(VolumeGroup, float) override {}
+    void PlayClick() override { ++clicks; }
+    bool IsMatchRunning() const override { return manager_.hasStartedTheGame; }
+    void OpenSaves() override { manager_.saves.panel.Open(); }
+    int clicks = 0;
+
+  private:
+    GameManager& manager_;
+};
+
+TEST_F(SavesTest, TheOptionsPanelOffersTheSavesOnlyWhileAMatchRuns) {
+    InstallMaps({kMap});
+    OpenWithFixedDate();
+    SettingsFields fields;
+    MatchOptionsHooks hooks(*manager);
+    OptionsPanel options(OptionsScene::PlayScene, settings, fields, hooks, hooks);
+    options.PressOptions();
+    EXPECT_FALSE(options.view.savesButtonShown);
+    options.PressSaves();
+    EXPECT_FALSE(saves().panel.IsOpen());
+
+    Choose(kMap);
+    ASSERT_TRUE(ui.Press("ButtonStartGame"));
+    Settle();
+    options.PressOptions();
+    EXPECT_TRUE(options.view.savesButtonShown);
+    const int clicks = hooks.clicks;
+    options.PressSaves();
+    EXPECT_EQ(hooks.clicks, clicks + 1);
+    Settle();
+    EXPECT_TRUE(saves().panel.IsOpen());
+    EXPECT_EQ(SaveAs("from the options"), "saveDone");
+    ASSERT_TRUE(ui.Press("SavesPanel/closeSaves"));
+    Settle();
+    EXPECT_FALSE(saves().panel.IsOpen());
+}
+
+TEST_F(SavesTest, TheSaveChosenInTheMainMenuComesBackOnceInThePlayScene) {
+    StartMatch();
+    ASSERT_EQ(SaveAs("chosen"), "saveDone");
+    const int number = saves().panel.folder.List().front().summary->description.saveNumber;
+    manager.reset();
+
+    OpenWithFixedDate();
+    EXPECT_FALSE(saves().ResumeChosenInTheMainMenu(settings));  // none chosen: a new match
+    ASSERT_TRUE(settings.Store(kResumeSaveNumber, number).ok());
+    EXPECT_TRUE(saves().ResumeChosenInTheMainMenu(settings));
+    Settle();
+    EXPECT_TRUE(manager->hasStartedTheGame) << saves().problem;
+    EXPECT_EQ(settings.Read(kResumeSaveNumber), 0);
+
+    // A choice whose save has gone since is told, and the scenario panel stays.
+    manager.reset();
+    OpenWithFixedDate();
+    ASSERT_TRUE(settings.Store(kResumeSaveNumber, 99).ok());
+    EXPECT_FALSE(saves().ResumeChosenInTheMainMenu(settings));
+    Settle();
+    EXPECT_FALSE(manager->hasStartedTheGame);
+    EXPECT_TRUE(saves().panel.IsOpen());
+    EXPECT_EQ(saves().panel.message.GetText(), "saveNotLoaded");
+    EXPECT_NE(saves().problem.find("99"), std::string::npos);
 }
 
 }  // namespace
