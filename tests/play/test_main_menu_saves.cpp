@@ -36,8 +36,7 @@ class MainMenuSavesTest : public ::testing::Test {
         app.RunSeconds(1.1);
     }
     std::string Row(int row) {
-        return static_cast<Text&>(
-                   app.Find("savesList/save" + std::to_string(row) + "/description"))
+        return static_cast<Text&>(app.Find("savesList/save" + std::to_string(row) + "/description"))
             .GetText();
     }
     FrontEnd app;
@@ -62,8 +61,10 @@ TEST_F(MainMenuSavesTest, LoadListsEverySaveNewestFirstAndHandsOverTheOneChosen)
     app.RunSeconds(0.3);
     EXPECT_FALSE(app.Shown("mainButtons"));
     EXPECT_FALSE(app.Shown("saveButton"));  // nothing to save in the menu
-    EXPECT_EQ(Row(0), "newer  -  2026-12-22 20:00  -  2P - Big Lake Battle  -  Turn 9  -  Anna, CPU1");
-    EXPECT_EQ(Row(1), "older  -  2026-12-21 20:00  -  2P - Big Lake Battle  -  Turn 4  -  Anna, CPU1");
+    EXPECT_EQ(Row(0),
+              "newer  -  2026-12-22 20:00  -  2P - Big Lake Battle  -  Turn 9  -  Anna, CPU1");
+    EXPECT_EQ(Row(1),
+              "older  -  2026-12-21 20:00  -  2P - Big Lake Battle  -  Turn 4  -  Anna, CPU1");
     ASSERT_TRUE(app.Press("savesList/save1/load"));
     EXPECT_EQ(app.Settings().Read(kResumeSaveNumber), 1);
     app.RunSeconds(4.5);
