@@ -22,11 +22,6 @@ namespace {
 
 constexpr std::string_view kFuzzedSave = "Saves/Fuzzed.json";
 
-const hexfront::DataFolder& Folder() {
-    static const hexfront::DataFolder folder(hexfront::fuzz::ScratchFolder());
-    return folder;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -36,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hexfront;
-    const DataFolder& folder = Folder();
+    const DataFolder& folder = fuzz::ScratchDataFolder();
     const KeyValueStore store(folder);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (!folder.WriteBytes(kFuzzedSave, bytes).ok()) {
