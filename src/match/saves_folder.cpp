@@ -54,6 +54,25 @@ bool IsSaveFile(std::string_view file) {
     return file.size() > kSaveExtension.size() && file.ends_with(kSaveExtension);
 }
 
+constexpr std::string_view kReplayStem = "replay";
+
+// The number of "replay<N>.json", 0 for any other file.
+int ReplayNumber(std::string_view file) {
+    if (!IsSaveFile(file) || !file.starts_with(kReplayStem)) {
+        return 0;
+    }
+    const std::string_view digits =
+        file.substr(kReplayStem.size(), file.size() - kReplayStem.size() - kSaveExtension.size());
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9' || number > 100'000'000) {
+            return 0;
+        }
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 int HighestNumber(const std::vector<SaveEntry>& entries) {
     int highest = 0;
     for (const SaveEntry& entry : entries) {
@@ -65,6 +84,32 @@ int HighestNumber(const std::vector<SaveEntry>& entries) {
 }
 
 }  // namespace
+
+std::vector<std::string> ListReplays(const KeyValueStore& store) {
+    std::vector<std::string> replays;
+    const Result<std::vector<std::string>> files = store.ListDocuments(kReplaysFolder);
+    if (files) {
+        for (const std::string& file : *files) {
+            if (ReplayNumber(file) > 0) {
+                replays.push_back(file.substr(0, file.size() - kSaveExtension.size()));
+            }
+        }
+    }
+    const auto number = [](const std::string& name) {
+        return ReplayNumber(name + std::string(kSaveExtension));
+    };
+    std::sort(replays.begin(), replays.end(),
+              [&](const std::string& a, const std::string& b) { return number(a) > number(b); });
+    return replays;
+}
+
+std::string NextReplayPath(const KeyValueStore& store) {
+    const std::vector<std::string> replays = ListReplays(store);
+    const int highest =
+        replays.empty() ? 0 : ReplayNumber(replays.front() + std::string(kSaveExtension));
+    return std::string(kReplaysFolder) + std::string(kReplayStem) + std::to_string(highest + 1) +
+           std::string(kSaveExtension);
+}
 
 std::string_view RefusalOfSaveName(std::string_view name) {
     if (name.find_first_not_of(' ') == std::string_view::npos) {

@@ -21,6 +21,14 @@ inline constexpr std::size_t kLongestSaveName = 40;
 // The autosave slots, written in turn; a player cannot take their names.
 inline constexpr std::array<std::string_view, 2> kAutosaveNames = {"autosave1", "autosave2"};
 
+// Finished and abandoned matches kept to be watched again: "replay1.json", "replay2.json", ...
+inline constexpr std::string_view kReplaysFolder = "Replays/";
+
+// Where the next replay goes: one number past the highest of the folder.
+std::string NextReplayPath(const KeyValueStore& store);
+// The replays of the folder, the newest first.
+std::vector<std::string> ListReplays(const KeyValueStore& store);
+
 // The save the main menu chose to go on with, by its number, for the play scene; 0 for a new
 // match.
 inline constexpr Setting<int> kResumeSaveNumber{"resumeSaveNumber", 0};

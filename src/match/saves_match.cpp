@@ -15,7 +15,8 @@ MatchSaves::MatchSaves(GameManager& manager, Element& parent, const KeyValueStor
     : panel(parent, store, texts, SavesPanelUse::save),
       manager_(manager),
       texts_(texts),
-      sounds_(sounds) {
+      sounds_(sounds),
+      store_(store) {
     panel.onSave = [this](const std::string& name) { return SaveAs(name); };
     panel.onClick = [this] { sounds_.PlayClickSound(); };
     panel.onRefused = [this] { sounds_.PlayNotAvailableSound(); };
@@ -65,8 +66,37 @@ Task MatchSaves::AutosaveOnceBegun() {
                (manager_.canChangeMap && !map.sequencer.IsSequencing() &&
                 map.CanContinueStartingTurn());
     });
-    if (CanSaveNow() && panel.folder.Autosave(Capture())) {
-        ++autosaves;
+    if (CanSaveNow()) {
+        if (panel.folder.Autosave(Capture())) {
+            ++autosaves;
+        }
+        KeepReplay();
+    }
+}
+
+void MatchSaves::KeepReplay() {
+    MapGenerator& map = manager_.map();
+    // A board that hands its orders to nobody is a new one: a new match, whose replay starts
+    // here.
+    if (!map.orders.onOrderTaken) {
+        replay = MatchReplay{Capture(), 0, {}};
+        replayPath = NextReplayPath(store_);
+        map.orders.onOrderTaken = [this](const PlayerOrder& order) {
+            replay->orders.push_back(order);
+        };
+        manager_.scheduler.Start(WriteReplayAtTheEnd(), &manager_);
+    }
+    // A replay that cannot be written is no reason to stop the match; the next turn tries again.
+    (void)WriteMatchReplayFile(store_, replayPath, *replay);
+}
+
+Task MatchSaves::WriteReplayAtTheEnd() {
+    // Another round or a restart puts a new board in place, which ends this replay.
+    const auto boardGone = [this] { return !manager_.map().orders.onOrderTaken; };
+    co_await WaitUntil(
+        [this, boardGone] { return manager_.endOfMatch.IsEndPanelOpen() || boardGone(); });
+    if (!boardGone()) {
+        (void)WriteMatchReplayFile(store_, replayPath, *replay);
     }
 }
 

@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include <optional>
+
 #include "match/saves_panel.h"
 #include "platform/task.h"
+#include "turns/match_replay.h"
 
 namespace hexfront {
 
@@ -51,11 +54,19 @@ class MatchSaves {
     std::string mapName;
     int campaignMission = kNoCampaignMission;
     int autosaves = 0;
+    // The replay of the match being played, kept from its first autosaved turn on and written
+    // at every human turn after it and when the match ends, so that an abandoned match is kept
+    // too, up to the start of its last turn.
+    std::optional<MatchReplay> replay;
+    std::string replayPath;
 
   private:
     Task AutosaveOnceBegun();
     Task Resume(std::string name);
     bool HasHumanEnemyOnThisDevice() const;
+    // Begins the replay of the match on the board, or writes the one going on.
+    void KeepReplay();
+    Task WriteReplayAtTheEnd();
     // Says why in the saves panel, opened for it.
     void RefuseResume(std::string reason);
 
@@ -64,6 +75,7 @@ class MatchSaves {
     PresentationSink& sounds_;
     TaskHandle resuming_;
     TaskHandle autosaving_;
+    const KeyValueStore& store_;
 };
 
 }  // namespace hexfront

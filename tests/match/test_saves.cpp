@@ -11,6 +11,8 @@
 #include "match_test_support.h"
 #include "model/match_state_hash.h"
 #include "model/unit_character.h"
+#include "turns/headless_match.h"
+#include "turns/match_replay.h"
 #include "ui/scroll_list.h"
 #include "ui/text_field.h"
 #include "ui/widgets.h"
@@ -302,6 +304,38 @@ TEST_F(SavesTest, DeletingASaveAsksFirst) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Saves" / "keep me.json"));
     EXPECT_EQ(RowText(0).rfind("autosave1", 0), 0u);
     EXPECT_EQ(RowText(1), "no row");
+}
+
+TEST_F(SavesTest, AFinishedMatchIsKeptAsAReplayThatPlaysTheSameMatch) {
+    StartMatch();
+    EndTurn();
+    // An order of the human's own between the turn changes.
+    const UnitCharacter* own = nullptr;
+    for (const auto& unit : board().listOfUnitsCharacters) {
+        if (unit->isUnitGroupActive && unit->belongToPlayer == 1 && own == nullptr) {
+            own = unit.get();
+        }
+    }
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(manager->map().Dispatch(PlayerOrder::ClickCell(own->myPoint)));
+    Settle();
+    EndTurn();
+    manager->SetVictory();
+    Settle();
+    const std::uint64_t hash = HashMatchState(board());
+
+    ASSERT_EQ(ListReplays(store), std::vector<std::string>{"replay1"});
+    const Result<MatchReplay> kept = ReadMatchReplayFile(store, "Replays/replay1.json");
+    ASSERT_TRUE(kept.ok()) << kept.error();
+    EXPECT_EQ(kept->orders.size(), 3u);
+    EXPECT_EQ(kept->start.description.mapName, kMap);
+
+    HeadlessMatch replayed(BoardRegistry{}, keys, 1, {}, &MakeComputerPlayers);
+    ASSERT_TRUE(replayed.Replay(*kept).ok());
+    EXPECT_EQ(HashMatchState(replayed.board()), hash);
+
+    // The next match is the next replay.
+    EXPECT_EQ(NextReplayPath(store), "Replays/replay2.json");
 }
 
 // The play scene's side of the options panel: the saves are offered while a match runs.
