@@ -84,18 +84,14 @@ void MatchSaves::KeepReplay() {
         map.orders.onOrderTaken = [this](const PlayerOrder& order) {
             replay->orders.push_back(order);
         };
-        manager_.scheduler.Start(WriteReplayAtTheEnd(), &manager_);
     }
     // A replay that cannot be written is no reason to stop the match; the next turn tries again.
     (void)WriteMatchReplayFile(store_, replayPath, *replay);
 }
 
-Task MatchSaves::WriteReplayAtTheEnd() {
-    // Another round or a restart puts a new board in place, which ends this replay.
-    const auto boardGone = [this] { return !manager_.map().orders.onOrderTaken; };
-    co_await WaitUntil(
-        [this, boardGone] { return manager_.endOfMatch.IsEndPanelOpen() || boardGone(); });
-    if (!boardGone()) {
+void MatchSaves::KeepReplayOfTheEnd() {
+    // Only the replay of this board: after another round or a restart its hook is gone.
+    if (replay && manager_.map().orders.onOrderTaken) {
         (void)WriteMatchReplayFile(store_, replayPath, *replay);
     }
 }

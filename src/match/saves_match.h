@@ -43,6 +43,8 @@ class MatchSaves {
     // start. A save that cannot be read leaves everything as it was and says why.
     void PressResume(const std::string& name);
     bool IsResuming() const { return !resuming_.IsDone(); }
+    // The match has just ended: its replay is written whole.
+    void KeepReplayOfTheEnd();
     // Brings back the save the main menu chose, if it chose one, and forgets the choice so that
     // the next match starts anew. Whether it did.
     bool ResumeChosenInTheMainMenu(SettingsStore& settings);
@@ -66,7 +68,6 @@ class MatchSaves {
     bool HasHumanEnemyOnThisDevice() const;
     // Begins the replay of the match on the board, or writes the one going on.
     void KeepReplay();
-    Task WriteReplayAtTheEnd();
     // Says why in the saves panel, opened for it.
     void RefuseResume(std::string reason);
 
