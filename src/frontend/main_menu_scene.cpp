@@ -71,6 +71,30 @@ void MainMenuScene::BuildSaves(Element& root) {
         }
     };
     saves_->onClose = [this] { mainButtons_->SetVisible(true); };
+
+    replays_ = std::make_unique<SavesPanel>(root, context_.store, context_.texts,
+                                            SavesPanelUse::load, kReplaysFolder);
+    replays_->Panel.name = "ReplaysPanel";
+    texts_.Bind(*static_cast<Text*>(replays_->Panel.Child("title")), "watchReplay");
+    replays_->onClick = [this] { Click(); };
+    replays_->onLoad = [this](const std::string& name) {
+        Click();
+        (void)settings_.Store(kReplayToWatch, ReplayNumberOf(name));  // failures are logged
+        if (!leaving_) {
+            leaving_ = true;
+            context_.scenes.LoadScene(kReplayWatchSceneName);
+        }
+    };
+    replays_->onClose = [this] { scenarioButtons_->SetVisible(true); };
+}
+
+void MainMenuScene::PressWatchReplay() {
+    Click();
+    replays_->Open();
+    if (replays_->entries.empty()) {
+        replays_->message.SetText(context_.texts.GetLocalizedValue("noReplay"));
+    }
+    scenarioButtons_->SetVisible(false);
 }
 
 void MainMenuScene::BuildTitle(Element& root) {
@@ -117,7 +141,7 @@ void MainMenuScene::BuildMainButtons(Element& root) {
 }
 
 void MainMenuScene::BuildScenarioButtons(Element& root) {
-    scenarioButtons_ = &AddPanel(root, "scenarioButtons", {look::kButtonWidth + 112.0f, 570.0f});
+    scenarioButtons_ = &AddPanel(root, "scenarioButtons", {look::kButtonWidth + 112.0f, 690.0f});
     scenarioButtons_->position = {0.0f, kMenuTop};
     AddHeading(*scenarioButtons_, texts_, "playScenario");
     const Vec2 size{look::kButtonWidth, look::kButtonHeight};
@@ -127,9 +151,12 @@ void MainMenuScene::BuildScenarioButtons(Element& root) {
     PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "mapEditorMode", "mapEditor", size,
                                [this] { PressAdvanceToScenario(kModeMapEditor); }),
                  1, 136.0f);
+    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "watchReplay", "watchReplay", size,
+                               [this] { PressWatchReplay(); }),
+                 2, 136.0f);
     PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "backToMainMenu", "back", size,
                                [this] { PressBackToMainMenu(); }),
-                 2, 136.0f + look::kGap);
+                 3, 136.0f + look::kGap);
     scenarioButtons_->SetVisible(false);
 }
 
@@ -382,6 +409,8 @@ void MainMenuScene::OnEscape() {
         PressExitNo();
     } else if (saves_->IsOpen()) {
         saves_->PressClose();
+    } else if (replays_->IsOpen()) {
+        replays_->PressClose();
     } else if (campaignPanel_->IsVisible()) {
         CloseCampaignPanel();
     } else if (scenarioButtons_->IsVisible()) {

@@ -40,6 +40,8 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     // Goes on with the newest save; the list of every save.
     void PressContinue();
     void PressLoad();
+    // The kept replays, one of which is then watched.
+    void PressWatchReplay();
     void PressExit();
     void PressExitYes();
     void PressExitNo();
@@ -74,6 +76,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;
     std::unique_ptr<SavesPanel> saves_;
+    std::unique_ptr<SavesPanel> replays_;
     Element* titleBlock_ = nullptr;
     Panel* mainButtons_ = nullptr;
     Panel* scenarioButtons_ = nullptr;

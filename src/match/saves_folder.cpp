@@ -103,12 +103,18 @@ std::vector<std::string> ListReplays(const KeyValueStore& store) {
     return replays;
 }
 
+int ReplayNumberOf(std::string_view name) {
+    return ReplayNumber(std::string(name) + std::string(kSaveExtension));
+}
+
+std::string ReplayPath(int number) {
+    return std::string(kReplaysFolder) + std::string(kReplayStem) + std::to_string(number) +
+           std::string(kSaveExtension);
+}
+
 std::string NextReplayPath(const KeyValueStore& store) {
     const std::vector<std::string> replays = ListReplays(store);
-    const int highest =
-        replays.empty() ? 0 : ReplayNumber(replays.front() + std::string(kSaveExtension));
-    return std::string(kReplaysFolder) + std::string(kReplayStem) + std::to_string(highest + 1) +
-           std::string(kSaveExtension);
+    return ReplayPath(replays.empty() ? 1 : ReplayNumberOf(replays.front()) + 1);
 }
 
 std::string_view RefusalOfSaveName(std::string_view name) {
@@ -141,12 +147,22 @@ std::string CurrentDate() {
     return text;
 }
 
-SavesFolder::SavesFolder(const KeyValueStore& store, std::function<std::string()> date)
-    : store_(&store), date_(std::move(date)) {}
+SavesFolder::SavesFolder(const KeyValueStore& store, std::function<std::string()> date,
+                         std::string_view folder)
+    : store_(&store), date_(std::move(date)), folder_(folder) {}
+
+Result<std::string> SavesFolder::PathOf(std::string_view name) const {
+    // The same check of the name, whatever the folder.
+    const Result<std::string> path = SavedMatchPath(name);
+    if (!path) {
+        return path;
+    }
+    return folder_ + path->substr(kSavesFolder.size());
+}
 
 std::vector<SaveEntry> SavesFolder::List() const {
     std::vector<SaveEntry> entries;
-    const Result<std::vector<std::string>> files = store_->ListDocuments(kSavesFolder);
+    const Result<std::vector<std::string>> files = store_->ListDocuments(folder_);
     if (!files) {
         return entries;
     }
@@ -157,7 +173,7 @@ std::vector<SaveEntry> SavesFolder::List() const {
         SaveEntry entry;
         entry.name = file.substr(0, file.size() - kSaveExtension.size());
         const Result<KeyValueDocument> document =
-            OpenExistingDocument(*store_, std::string(kSavesFolder) + file, "saved match");
+            OpenExistingDocument(*store_, folder_ + file, "saved match");
         Result<SavedMatchSummary> summary =
             document ? ReadSavedMatchSummary(*document)
                      : Result<SavedMatchSummary>::Failure(document.error());
@@ -168,12 +184,18 @@ std::vector<SaveEntry> SavesFolder::List() const {
         }
         entries.push_back(std::move(entry));
     }
-    // The newest first; saves of the same number (older versions have none) by name.
+    // The newest first; saves of the same number (the first saves and the replays have none)
+    // the later replay first, else by name.
     std::stable_sort(entries.begin(), entries.end(), [](const SaveEntry& a, const SaveEntry& b) {
         if (a.summary.has_value() != b.summary.has_value()) {
             return a.summary.has_value();
         }
-        return a.summary && a.summary->description.saveNumber > b.summary->description.saveNumber;
+        const int numberA = a.summary ? a.summary->description.saveNumber : 0;
+        const int numberB = b.summary ? b.summary->description.saveNumber : 0;
+        if (numberA != numberB) {
+            return numberA > numberB;
+        }
+        return ReplayNumberOf(a.name) > ReplayNumberOf(b.name);
     });
     return entries;
 }
@@ -196,7 +218,7 @@ std::optional<SaveEntry> SavesFolder::FindNumber(int number) const {
 }
 
 Status SavesFolder::Write(std::string_view name, SavedMatch saved) const {
-    const Result<std::string> path = SavedMatchPath(name);
+    const Result<std::string> path = PathOf(name);
     if (!path) {
         return Status::Failure(path.error());
     }
@@ -231,7 +253,7 @@ Status SavesFolder::Autosave(SavedMatch saved) const {
 }
 
 Result<SavedMatch> SavesFolder::Read(std::string_view name) const {
-    const Result<std::string> path = SavedMatchPath(name);
+    const Result<std::string> path = PathOf(name);
     if (!path) {
         return Result<SavedMatch>::Failure(path.error());
     }
@@ -239,7 +261,7 @@ Result<SavedMatch> SavesFolder::Read(std::string_view name) const {
 }
 
 Status SavesFolder::Delete(std::string_view name) const {
-    const Result<std::string> path = SavedMatchPath(name);
+    const Result<std::string> path = PathOf(name);
     if (!path) {
         return Status::Failure(path.error());
     }

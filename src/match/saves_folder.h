@@ -1,6 +1,7 @@
 #pragma once
 // The user's saved matches in "Saves/": the names a player may give them, the list with what
-// each holds, saving, reading and deleting, and the two autosave slots that take turns.
+// each holds, saving, reading and deleting, and the two autosave slots that take turns. The
+// kept replays of "Replays/" begin with their match as a save does, and are listed the same way.
 
 #include <array>
 #include <cstddef>
@@ -26,6 +27,13 @@ inline constexpr std::string_view kReplaysFolder = "Replays/";
 
 // Where the next replay goes: one number past the highest of the folder.
 std::string NextReplayPath(const KeyValueStore& store);
+std::string ReplayPath(int number);
+// The number of a listed replay ("replay7" is 7); 0 for another name.
+int ReplayNumberOf(std::string_view name);
+// The scene that plays a replay back.
+inline constexpr std::string_view kReplayWatchSceneName = "Watch";
+// The replay the main menu chose to watch, by its number, for the watch scene; 0 for none.
+inline constexpr Setting<int> kReplayToWatch{"replayToWatch", 0};
 // The replays of the folder, the newest first.
 std::vector<std::string> ListReplays(const KeyValueStore& store);
 
@@ -51,7 +59,8 @@ std::string CurrentDate();
 class SavesFolder {
   public:
     explicit SavesFolder(const KeyValueStore& store,
-                         std::function<std::string()> date = CurrentDate);
+                         std::function<std::string()> date = CurrentDate,
+                         std::string_view folder = kSavesFolder);
 
     // Every document of the folder, the newest save first, damaged ones last.
     std::vector<SaveEntry> List() const;
@@ -70,8 +79,12 @@ class SavesFolder {
   private:
     Status Write(std::string_view name, SavedMatch saved) const;
 
+    // "Saves/" + name + ".json", or the same in another folder.
+    Result<std::string> PathOf(std::string_view name) const;
+
     const KeyValueStore* store_;
     std::function<std::string()> date_;
+    std::string folder_;
 };
 
 }  // namespace hexfront

@@ -80,6 +80,7 @@ void MatchSaves::KeepReplay() {
     // here.
     if (!map.orders.onOrderTaken) {
         replay = MatchReplay{Capture(), 0, {}};
+        replay->start.description.savedAt = CurrentDate();
         replayPath = NextReplayPath(store_);
         map.orders.onOrderTaken = [this](const PlayerOrder& order) {
             replay->orders.push_back(order);

@@ -36,8 +36,8 @@ Button& RowButton(Element& row, std::string name, std::string label, float fromR
 }  // namespace
 
 SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLookup& texts,
-                       SavesPanelUse use)
-    : folder(store),
+                       SavesPanelUse use, std::string_view folderName)
+    : folder(store, CurrentDate, folderName),
       Panel(BuildPanel(parent)),
       saveName(Panel.Add<TextField>("saveName")),
       saveButton(Panel.Add<Button>("saveButton", texts.GetLocalizedValue("saveMatch"))),

@@ -27,7 +27,7 @@ class SavesPanel {
     // "message", "savesList" with one "save<i>" row each ("description", "load", "delete"), and
     // "DeleteQuestion" ("text", "yes", "no").
     SavesPanel(Element& parent, const KeyValueStore& store, const TextLookup& texts,
-               SavesPanelUse use);
+               SavesPanelUse use, std::string_view folder = kSavesFolder);
 
     void Open();
     void Close();

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "ai/computer_player.h"
+#include "match/saves_folder.h"
+#include "match/settings/settings_store.h"
 #include "model/board_registry.h"
 
 namespace hexfront {
@@ -53,6 +55,15 @@ void ReplayPlayback::Advance(double seconds) {
         match_.scheduler.Tick(Scheduler::kFixedStep);
         owed_ -= Scheduler::kFixedStep;
     }
+}
+
+Result<MatchReplay> ReadReplayChosenInTheMenu(SettingsStore& settings, const KeyValueStore& store) {
+    const int number = settings.Read(kReplayToWatch);
+    if (number == kReplayToWatch.fallback) {
+        return Result<MatchReplay>::Failure("no replay was chosen to watch");
+    }
+    (void)settings.Store(kReplayToWatch, kReplayToWatch.fallback);  // failures are logged
+    return ReadMatchReplayFile(store, ReplayPath(number));
 }
 
 }  // namespace hexfront

@@ -15,6 +15,9 @@
 
 namespace hexfront {
 
+class KeyValueStore;
+class SettingsStore;
+
 // The speeds offered, slowest first; playback starts at 1.
 inline constexpr std::array<double, 5> kReplaySpeeds = {0.5, 1.0, 2.0, 4.0, 8.0};
 
@@ -54,5 +57,9 @@ class ReplayPlayback {
     std::size_t speedIndex_ = 1;
     double owed_ = 0.0;
 };
+
+// The replay the main menu chose to watch, read whole; the choice is then forgotten. Refused
+// with the file and the reason, or when none was chosen.
+Result<MatchReplay> ReadReplayChosenInTheMenu(SettingsStore& settings, const KeyValueStore& store);
 
 }  // namespace hexfront

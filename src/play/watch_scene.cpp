@@ -8,10 +8,12 @@
 
 #include "ai/computer_player.h"
 #include "frontend/front_platform.h"
+#include "frontend/menu_look.h"
 #include "mapdoc/map_document.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "presentation/world_builder.h"
+#include "ui/theme.h"
 
 namespace hexfront {
 namespace {
@@ -23,6 +25,16 @@ constexpr float kBoardMargin = 1.08f;
 // this factor.
 constexpr float kKeyPanShare = 0.1f;
 constexpr float kWheelZoom = 1.15f;
+
+// "0.5", "1", "8": a replay's speed as its label shows it.
+std::string FormatSpeed(double speed) {
+    std::string text = std::to_string(speed);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
 
 MatchOptions WatchOptions() {
     // Nobody plays from this screen, so nothing of the board is hidden from it.
@@ -90,7 +102,22 @@ Result<std::unique_ptr<WatchedMatch>> WatchedMatch::Open(const WatchRequest& req
     return watched;
 }
 
+Result<std::unique_ptr<WatchedMatch>> WatchedMatch::OpenReplay(MatchReplay replay) {
+    using Opened = Result<std::unique_ptr<WatchedMatch>>;
+    Result<std::unique_ptr<ReplayPlayback>> playback = ReplayPlayback::Open(std::move(replay));
+    if (!playback) {
+        return Opened::Failure(playback.error());
+    }
+    auto watched = std::make_unique<WatchedMatch>(1);
+    watched->replay_ = std::move(playback).value();
+    return watched;
+}
+
 void WatchedMatch::Advance(double seconds) {
+    if (replay_) {
+        replay_->Advance(seconds);
+        return;
+    }
     owed_ += seconds;
     while (owed_ >= Scheduler::kFixedStep * 0.999 && !IsOver()) {
         match_.scheduler.Tick(Scheduler::kFixedStep);
@@ -105,6 +132,9 @@ WatchScene::WatchScene(FrontendContext& context, std::unique_ptr<WatchedMatch> w
 
 void WatchScene::Start() {
     StartLanguage(context_.settings);
+    if (watched_->replay() != nullptr) {
+        BuildReplayControls();
+    }
     ShowWholeBoard();
     Redraw();
     scheduler_.Start(Play(), this);
@@ -120,6 +150,35 @@ Task WatchScene::Play() {
         last = now;
         Redraw();
     }
+}
+
+void WatchScene::BuildReplayControls() {
+    ReplayPlayback& replay = *watched_->replay();
+    Element& bar = ui_.root().Add<Panel>("replayControls");
+    Place(bar, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {760.0f, 88.0f});
+    Text& speed = AddText(bar, nullptr, "replaySpeed", {}, Theme{}.fontBody, {160.0f, 64.0f});
+    Place(speed, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, speed.size);
+    const auto showSpeed = [&replay, &speed] {
+        speed.SetText("x" + FormatSpeed(replay.Speed()) + (replay.paused ? "  ||" : ""));
+    };
+    const struct {
+        const char* name;
+        const char* key;
+        void (ReplayPlayback::*press)();
+    } buttons[] = {{"replaySlower", "replaySlower", &ReplayPlayback::PressSlower},
+                   {"replayPause", "replayPause", &ReplayPlayback::PressPause},
+                   {"replayFaster", "replayFaster", &ReplayPlayback::PressFaster}};
+    float x = 16.0f;
+    for (const auto& entry : buttons) {
+        Button& button = AddMenuButton(bar, texts_, entry.name, entry.key, {180.0f, 64.0f},
+                                       [&replay, showSpeed, press = entry.press] {
+                                           (replay.*press)();
+                                           showSpeed();
+                                       });
+        Place(button, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, button.size);
+        x += 196.0f;
+    }
+    showSpeed();
 }
 
 void WatchScene::ShowWholeBoard() {

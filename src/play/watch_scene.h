@@ -13,6 +13,7 @@
 
 #include "frontend/scene.h"
 #include "platform/text_lookup.h"
+#include "play/replay_playback.h"
 #include "presentation/world_drawing.h"
 #include "presentation/world_pictures.h"
 #include "turns/computer_lineup.h"
@@ -33,17 +34,24 @@ struct WatchRequest {
 class WatchedMatch {
   public:
     static Result<std::unique_ptr<WatchedMatch>> Open(const WatchRequest& request);
+    // A kept match played back instead, with its pause and speeds.
+    static Result<std::unique_ptr<WatchedMatch>> OpenReplay(MatchReplay replay);
 
     explicit WatchedMatch(std::uint64_t seed);
-    HeadlessMatch& match() { return match_; }
+    HeadlessMatch& match() { return replay_ ? replay_->match() : match_; }
+    ReplayPlayback* replay() { return replay_.get(); }
     // The match's clock goes on by that much time, in the fixed steps the rules are played in.
     void Advance(double seconds);
-    bool IsOver() { return match_.panels.defeats > 0 || match_.panels.victories > 0; }
+    bool IsOver() {
+        return replay_ ? replay_->IsOver()
+                       : match_.panels.defeats > 0 || match_.panels.victories > 0;
+    }
 
   private:
     KeysAsTexts texts_;
     HeadlessMatch match_;
     double owed_ = 0.0;
+    std::unique_ptr<ReplayPlayback> replay_;
 };
 
 class WatchScene final : public Scene {
@@ -70,6 +78,8 @@ class WatchScene final : public Scene {
     void MoveBoard(Vec2 pixels);
     // Brings the board closer by that factor (below 1 moves it away).
     void ZoomBy(float factor);
+    // A replay's pause and speed buttons.
+    void BuildReplayControls();
 
     std::optional<Vec2> dragFrom_;  // where the mouse button went down and last was
     std::unique_ptr<WatchedMatch> watched_;

@@ -1,12 +1,18 @@
 // A kept match played back to be watched: it ends as the match ended, at any speed, and stands
-// still while paused.
+// still while paused; the main menu lists the kept matches and the watch scene plays the one
+// chosen, with its pause and speed buttons.
 
 #include <gtest/gtest.h>
 
 #include "ai/computer_player.h"
 #include "fixtures/board_fixture.h"
+#include "frontend/main_menu_scene.h"
+#include "match/saves_folder.h"
 #include "model/match_state_hash.h"
 #include "play/replay_playback.h"
+#include "play/watch_scene.h"
+#include "play_test_support.h"
+#include "ui/widgets.h"
 
 namespace hexfront {
 namespace {
@@ -120,6 +126,71 @@ TEST(ReplayPlayback, AReplayOfAnotherMatchStopsAtTheOrderItRefuses) {
     FramesToTheEnd(**playback);
     EXPECT_TRUE((*playback)->IsOver());
     EXPECT_NE((*playback)->problem.find("order 0"), std::string::npos) << (*playback)->problem;
+}
+
+// The main menu's list of kept matches, open.
+void OpenTheReplays(testing::FrontEnd& app) {
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Press("playScenario"));
+    app.RunSeconds(0.3);
+    ASSERT_TRUE(app.Press("watchReplay"));
+    app.RunSeconds(0.3);
+}
+
+TEST(ReplayPlayback, TheMainMenuListsTheKeptMatchesAndTheWatchScenePlaysTheOneChosen) {
+    testing::FrontEnd app;
+    const Played played = PlaySkirmish();
+    ASSERT_TRUE(WriteMatchReplayFile(app.store, ReplayPath(1), played.replay).ok());
+    ASSERT_TRUE(WriteMatchReplayFile(app.store, ReplayPath(2), played.replay).ok());
+    OpenTheReplays(app);
+    EXPECT_TRUE(app.Shown("ReplaysPanel"));
+    EXPECT_EQ(static_cast<Text&>(app.Find("ReplaysPanel/savesList/save1/description"))
+                  .GetText()
+                  .rfind("replay1", 0),
+              0u);
+    ASSERT_TRUE(app.Press("ReplaysPanel/savesList/save1/load"));
+    app.RunSeconds(0.1);
+    ASSERT_EQ(app.scene().Name(), kWatchSceneName);
+    EXPECT_EQ(app.Settings().Read(kReplayToWatch), 0);  // chosen once
+
+    WatchedMatch& watched = static_cast<WatchScene&>(app.scene()).watched();
+    ASSERT_NE(watched.replay(), nullptr);
+    const auto speed = [&] { return static_cast<Text&>(app.Find("replaySpeed")).GetText(); };
+    EXPECT_EQ(speed(), "x1");
+    ASSERT_TRUE(app.Press("replayPause"));
+    const std::size_t given = watched.replay()->OrdersGiven();
+    app.RunSeconds(5.0);
+    EXPECT_EQ(watched.replay()->OrdersGiven(), given);
+    EXPECT_EQ(speed(), "x1  ||");
+    ASSERT_TRUE(app.Press("replayPause"));
+    ASSERT_TRUE(app.Press("replayFaster"));
+    ASSERT_TRUE(app.Press("replayFaster"));
+    EXPECT_EQ(speed(), "x4");
+    ASSERT_TRUE(app.Press("replaySlower"));
+    ASSERT_TRUE(app.Press("replaySlower"));
+    ASSERT_TRUE(app.Press("replaySlower"));
+    EXPECT_EQ(speed(), "x0.5");
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(app.Press("replayFaster"));
+    }
+    for (int i = 0; i < 60 && !watched.IsOver(); ++i) {
+        app.RunSeconds(1.0);
+    }
+    EXPECT_TRUE(watched.IsOver());
+    EXPECT_EQ(HashMatchState(watched.match().board()), played.endHash);
+}
+
+TEST(ReplayPlayback, AChosenReplayThatCannotBeReadLeavesTheMenuWhereItWas) {
+    testing::FrontEnd app;
+    testing::WriteWholeFile(app.dataDir.path() / "Replays" / "replay1.json", "{\"version\": 1");
+    OpenTheReplays(app);
+    // Listed as damaged, with nothing to load.
+    EXPECT_FALSE(app.Shown("ReplaysPanel/savesList/save0/load"));
+    ASSERT_TRUE(app.Settings().Store(kReplayToWatch, 1).ok());
+    app.director.LoadScene(kWatchSceneName);
+    app.RunSeconds(0.1);
+    EXPECT_EQ(app.scene().Name(), kMainMenuSceneName);
 }
 
 }  // namespace
