@@ -9,12 +9,14 @@
 
 namespace hexfront {
 
-ReplayPlayback::ReplayPlayback(MatchReplay replay)
+ReplayPlayback::ReplayPlayback(MatchReplay replay, MatchScreen shownOn)
     : replay_(std::move(replay)),
-      match_(BoardRegistry{}, texts_, replay_.seed, replay_.start.options, &MakeComputerPlayers) {}
+      match_(BoardRegistry{}, texts_, replay_.seed, replay_.start.options, &MakeComputerPlayers,
+             shownOn) {}
 
-Result<std::unique_ptr<ReplayPlayback>> ReplayPlayback::Open(MatchReplay replay) {
-    auto playback = std::make_unique<ReplayPlayback>(std::move(replay));
+Result<std::unique_ptr<ReplayPlayback>> ReplayPlayback::Open(MatchReplay replay,
+                                                             MatchScreen shownOn) {
+    auto playback = std::make_unique<ReplayPlayback>(std::move(replay), shownOn);
     if (Status resumed = playback->match_.Resume(playback->replay_.start); !resumed) {
         return Result<std::unique_ptr<ReplayPlayback>>::Failure(resumed.error());
     }

@@ -23,10 +23,12 @@ inline constexpr std::array<double, 5> kReplaySpeeds = {0.5, 1.0, 2.0, 4.0, 8.0}
 
 class ReplayPlayback {
   public:
-    // The replay's starting match on a board of its own; refused when it cannot be built.
-    static Result<std::unique_ptr<ReplayPlayback>> Open(MatchReplay replay);
+    // The replay's starting match on a board of its own, shown on `shownOn` where it names a
+    // screen; refused when it cannot be built.
+    static Result<std::unique_ptr<ReplayPlayback>> Open(MatchReplay replay,
+                                                        MatchScreen shownOn = {});
 
-    explicit ReplayPlayback(MatchReplay replay);
+    explicit ReplayPlayback(MatchReplay replay, MatchScreen shownOn = {});
 
     HeadlessMatch& match() { return match_; }
     // The viewer's clock went on by that much: the match goes on by that much times the speed,
