@@ -32,9 +32,8 @@ bool MatchSaves::CanSaveNow() const {
 }
 
 SavedMatch MatchSaves::Capture() const {
-    GameManager& manager = manager_;
-    SavedMatch saved = CaptureMatch(manager.map(), manager.currentTypeOfGame);
-    const ScenarioMap* chosen = manager.ChosenMap();
+    SavedMatch saved = CaptureMatch(manager_.map(), manager_.currentTypeOfGame);
+    const ScenarioMap* chosen = manager_.ChosenMap();
     saved.description.mapName = chosen != nullptr ? chosen->fileName : mapName;
     saved.campaignMission = campaignMission;
     return saved;
