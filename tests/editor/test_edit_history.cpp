@@ -13,8 +13,9 @@ namespace {
 class EditHistoryTest : public EditorTest {
   protected:
     HexPoint AnyCell(GameRandom& draw) {
-        const auto& cell = board.grid[static_cast<std::size_t>(
-            draw.Range(0, static_cast<int>(board.grid.size())))];
+        const auto& cell =
+            board
+                .grid[static_cast<std::size_t>(draw.Range(0, static_cast<int>(board.grid.size())))];
         return cell->myPoint;
     }
 
@@ -46,10 +47,10 @@ class EditHistoryTest : public EditorTest {
             }
             case 2: {
                 const auto kinds = AllUnitKinds();
-                PlaceUnit(kinds[static_cast<std::size_t>(
-                                    draw.Range(0, static_cast<int>(kinds.size())))]
-                              .id,
-                          p);
+                PlaceUnit(
+                    kinds[static_cast<std::size_t>(draw.Range(0, static_cast<int>(kinds.size())))]
+                        .id,
+                    p);
                 break;
             }
             case 3:

@@ -54,8 +54,8 @@ TEST_F(EditorFilesTest, SavingUnderABuiltInNameReplacesTheBuiltIn) {
 TEST_F(EditorFilesTest, ANameThatCouldLeaveTheFolderOrBreakTheListIsRefused) {
     Generate(6);
     const std::vector<std::string> names = {
-        "../escape", "a.b", "sub/map", "back\\slash", "CON", "lpt1", "what?", " padded",
-        "bell\a",   std::string(101, 'm')};
+        "../escape", "a.b",   "sub/map", "back\\slash", "CON",
+        "lpt1",      "what?", " padded", "bell\a",      std::string(101, 'm')};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const Status saved = SaveAs(name);
