@@ -11,10 +11,9 @@
 namespace hexfront::testing {
 namespace {
 
-const std::vector<MirrorSymmetry> kSymmetries = {MirrorSymmetry::leftRight,
-                                                 MirrorSymmetry::topBottom, MirrorSymmetry::point,
-                                                 MirrorSymmetry::rotation3,
-                                                 MirrorSymmetry::rotation6};
+const std::vector<MirrorSymmetry> kSymmetries = {
+    MirrorSymmetry::leftRight, MirrorSymmetry::topBottom, MirrorSymmetry::point,
+    MirrorSymmetry::rotation3, MirrorSymmetry::rotation6};
 
 std::string NameOf(MirrorSymmetry symmetry) {
     switch (symmetry) {
