@@ -1,0 +1,467 @@
+#include "play/editor_host.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <variant>
+
+#include "frontend/menu_look.h"
+#include "mapdoc/map_saving.h"
+#include "model/unit_catalogue.h"
+#include "presentation/world_builder.h"
+#include "texts/localization_manager.h"
+#include "ui/text_field.h"
+#include "ui/widgets.h"
+
+namespace hexfront {
+namespace {
+
+// The text key of each tool button, by tool number.
+constexpr std::array<const char*, kEditorToolCount> kToolKeys = {
+    "toolSelect",     "toolAddTile", "toolRemoveTile",    "toolClear",          "hill",
+    "forest",         "road",        "water",             "mountain",           "hqLarge",
+    "airstrip",       "city",        "bunker",            "toolAddStartPos",    "toolRemoveStartPos",
+    "toolRemoveUnit", "harbor",      "grassland",         "desert",             "fallout",
+    "toolAddSpawner", "toolAllGround", "toolAllWater",    "strategicPoint"};
+
+struct MirrorChoice {
+    MirrorSymmetry symmetry;
+    const char* key;
+};
+constexpr std::array<MirrorChoice, 6> kMirrorChoices = {{
+    {MirrorSymmetry::none, "mirrorNone"},
+    {MirrorSymmetry::leftRight, "mirrorLeftRight"},
+    {MirrorSymmetry::topBottom, "mirrorTopBottom"},
+    {MirrorSymmetry::point, "mirrorPoint"},
+    {MirrorSymmetry::rotation3, "mirrorThirds"},
+    {MirrorSymmetry::rotation6, "mirrorSixths"},
+}};
+
+constexpr float kSmallFont = 20.0f;
+constexpr float kBarHeight = 64.0f;
+constexpr Vec2 kToolButton{150.0f, 50.0f};
+constexpr Vec2 kUnitButton{150.0f, 44.0f};
+constexpr float kSpacing = 6.0f;
+// The board fills this share of the screen's height when it is framed.
+constexpr float kBoardMargin = 1.1f;
+constexpr float kKeyPanCells = 2.0f;
+constexpr float kWheelZoom = 1.15f;
+
+std::string OneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+}  // namespace
+
+EditorHost::EditorHost(FrontendContext& context, SceneTexts& texts, Scheduler& scheduler,
+                       Element& root)
+    : context_(context),
+      texts_(texts),
+      scheduler_(scheduler),
+      editor_(board_, context.store, context.texts, random_, cosmetic_) {
+    drawing_.pictures = &table_;
+    panels_ = &root.Add<Element>("editor");
+    Fill(*panels_);
+    // The board shows through between the panels and takes the pointer there.
+    panels_->blocksPointer = false;
+    BuildTopBar(*panels_);
+    BuildToolPanel(*panels_);
+    BuildUnitPanel(*panels_);
+    BuildSavePanel(*panels_);
+    BuildLoadPanel(*panels_);
+    status_ = &AddText(*panels_, nullptr, "status", {}, kSmallFont, {1600.0f, 90.0f});
+    Place(*status_, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, status_->size);
+    status_->wrap = true;
+    editor_.PressGenerateMap();
+    FrameBoard();
+    Refresh();
+    scheduler_.Start(Run(), this);
+}
+
+EditorHost::~EditorHost() {
+    scheduler_.StopOwner(this);
+}
+
+Button& EditorHost::SmallButton(Element& parent, std::string name, std::string key, Vec2 size,
+                                std::function<void()> onClick) {
+    Button& button = AddMenuButton(parent, texts_, std::move(name), std::move(key), size,
+                                   std::move(onClick));
+    button.label().fontSize = kSmallFont;
+    return button;
+}
+
+void EditorHost::BuildTopBar(Element& root) {
+    Panel& bar = root.Add<Panel>("editorBar");
+    Place(bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {}, {1900.0f, kBarHeight + 12.0f});
+    const Vec2 size{150.0f, kBarHeight};
+    float x = 6.0f;
+    const auto add = [&](std::string name, std::string key, std::function<void()> onClick) {
+        Button& button = SmallButton(bar, std::move(name), std::move(key), size, std::move(onClick));
+        Place(button, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, size);
+        x += size.x + kSpacing;
+        return &button;
+    };
+    add("editTerrain", "editTerrain", [this] {
+        editor_.PressEditMapStuff();
+        Refresh();
+    });
+    add("addUnits", "addUnits", [this] {
+        editor_.PressAddUnitsStuff();
+        Refresh();
+    });
+    sizeField_ = &bar.Add<TextField>("sizeField", editor_.sizeField);
+    sizeField_->fontSize = kSmallFont;
+    sizeField_->maxLength = 3;
+    Place(*sizeField_, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {70.0f, kBarHeight});
+    x += 70.0f + kSpacing;
+    add("generateMap", "generateMap", [this] { PressGenerate(); });
+    add("undo", "editorUndo", [this] { PressUndo(); });
+    add("redo", "editorRedo", [this] { PressRedo(); });
+    mirrorButton_ = add("mirror", "mirrorNone", [this] { PressMirror(); });
+    add("mirrorThisHalf", "mirrorThisHalf", [this] { PressMirrorThisHalf(); });
+    add("saveMap", "saveMap", [this] {
+        editor_.PressSaveMap();
+        nameField_->SetText(editor_.saveNameField);
+        FillList(*saveList_, editor_.savePanel.entries, true);
+        Refresh();
+    });
+    add("loadMap", "loadMap", [this] {
+        editor_.PressLoadMap();
+        FillList(*loadList_, editor_.loadPanel.entries, false);
+        Refresh();
+    });
+    add("balanceTest", "balanceTest", [this] { PressBalanceTest(); });
+}
+
+void EditorHost::BuildToolPanel(Element& root) {
+    toolPanel_ = &root.Add<Panel>("editorTools");
+    const int rows = (kEditorToolCount + 1) / 2;
+    const Vec2 size{2 * kToolButton.x + 3 * kSpacing, rows * (kToolButton.y + kSpacing) + kSpacing};
+    Place(*toolPanel_, {0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, kBarHeight + 24.0f}, size);
+    for (int tool = 0; tool < kEditorToolCount; ++tool) {
+        Button& button =
+            SmallButton(*toolPanel_, "tool" + std::to_string(tool),
+                        kToolKeys[static_cast<std::size_t>(tool)], kToolButton, [this, tool] {
+                            editor_.PressSelectedTypeOfTileToDraw(tool);
+                            Refresh();
+                        });
+        const Vec2 at{kSpacing + static_cast<float>(tool % 2) * (kToolButton.x + kSpacing),
+                      kSpacing + static_cast<float>(tool / 2) * (kToolButton.y + kSpacing)};
+        Place(button, {0.0f, 0.0f}, {0.0f, 0.0f}, at, kToolButton);
+        AddMark(button);
+        toolButtons_.push_back(&button);
+    }
+}
+
+void EditorHost::BuildUnitPanel(Element& root) {
+    unitPanel_ = &root.Add<Panel>("editorUnits");
+    const auto kinds = AllUnitKinds();
+    constexpr int kColumns = 3;
+    const int rows = static_cast<int>((kinds.size() + kColumns - 1) / kColumns);
+    const Vec2 size{kColumns * (kUnitButton.x + kSpacing) + kSpacing,
+                    rows * (kUnitButton.y + kSpacing) + kSpacing};
+    Place(*unitPanel_, {0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, kBarHeight + 24.0f}, size);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const int id = kinds[i].id;
+        Button& button = SmallButton(*unitPanel_, "unit" + std::to_string(id),
+                                     std::string(kinds[i].nameKey), kUnitButton, [this, id, i] {
+                                         editor_.PressSelectUnitToDraw(id);
+                                         editor_.SelectUnitToDrawSelection(static_cast<int>(i));
+                                         Refresh();
+                                     });
+        const Vec2 at{kSpacing + static_cast<float>(i % kColumns) * (kUnitButton.x + kSpacing),
+                      kSpacing + static_cast<float>(i / kColumns) * (kUnitButton.y + kSpacing)};
+        Place(button, {0.0f, 0.0f}, {0.0f, 0.0f}, at, kUnitButton);
+    }
+}
+
+void EditorHost::BuildSavePanel(Element& root) {
+    savePanel_ = &AddPanel(root, "editorSave", {700.0f, 640.0f});
+    AddHeading(*savePanel_, texts_, "saveMap");
+    nameField_ = &savePanel_->Add<TextField>("saveName");
+    nameField_->fontSize = 28.0f;
+    nameField_->placeholder = std::string(kDefaultSaveName);
+    Place(*nameField_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 100.0f}, {600.0f, 60.0f});
+    saveList_ = &savePanel_->Add<Element>("saveList");
+    Place(*saveList_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 180.0f}, {600.0f, 330.0f});
+    Button& save = SmallButton(*savePanel_, "save", "save", {280.0f, 60.0f}, [this] {
+        editor_.saveNameField = nameField_->GetText();
+        (void)editor_.PressSave();
+        Refresh();
+    });
+    Place(save, {0.5f, 1.0f}, {1.0f, 1.0f}, {-8.0f, -24.0f}, save.size);
+    Button& close = SmallButton(*savePanel_, "close", "close", {280.0f, 60.0f}, [this] {
+        editor_.CloseSaveMapEditor();
+        Refresh();
+    });
+    Place(close, {0.5f, 1.0f}, {0.0f, 1.0f}, {8.0f, -24.0f}, close.size);
+    replaceQuestion_ = &AddPanel(root, "replaceQuestion", {760.0f, 260.0f});
+    Text& question = AddText(*replaceQuestion_, &texts_, "question", "replaceMapQuestion", 28.0f,
+                             {700.0f, 120.0f});
+    question.wrap = true;
+    Place(question, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, question.size);
+    Button& yes = SmallButton(*replaceQuestion_, "yes", "yes", {280.0f, 60.0f}, [this] {
+        (void)editor_.PressConfirmReplace();
+        Refresh();
+    });
+    Place(yes, {0.5f, 1.0f}, {1.0f, 1.0f}, {-8.0f, -24.0f}, yes.size);
+    Button& no = SmallButton(*replaceQuestion_, "no", "no", {280.0f, 60.0f}, [this] {
+        editor_.PressCancelReplace();
+        Refresh();
+    });
+    Place(no, {0.5f, 1.0f}, {0.0f, 1.0f}, {8.0f, -24.0f}, no.size);
+}
+
+void EditorHost::BuildLoadPanel(Element& root) {
+    loadPanel_ = &AddPanel(root, "editorLoad", {700.0f, 640.0f});
+    AddHeading(*loadPanel_, texts_, "loadMap");
+    loadList_ = &loadPanel_->Add<Element>("loadList");
+    Place(*loadList_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 100.0f}, {600.0f, 410.0f});
+    loadButton_ = &SmallButton(*loadPanel_, "load", "load", {280.0f, 60.0f}, [this] {
+        if (editor_.PressLoadMapFromFile().ok()) {
+            FrameBoard();
+        }
+        Refresh();
+    });
+    Place(*loadButton_, {0.5f, 1.0f}, {1.0f, 1.0f}, {-8.0f, -24.0f}, loadButton_->size);
+    Button& close = SmallButton(*loadPanel_, "close", "close", {280.0f, 60.0f}, [this] {
+        editor_.CloseLoadMapsEditor();
+        Refresh();
+    });
+    Place(close, {0.5f, 1.0f}, {0.0f, 1.0f}, {8.0f, -24.0f}, close.size);
+}
+
+void EditorHost::FillList(Element& list, const std::vector<std::string>& entries, bool forSave) {
+    list.RemoveAllChildren();
+    constexpr float kEntry = 46.0f;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int index = static_cast<int>(i);
+        Button& entry = list.Add<Button>("map" + std::to_string(i), entries[i]);
+        entry.label().fontSize = kSmallFont;
+        entry.onClick = [this, index, forSave] {
+            if (forSave) {
+                editor_.PressMapInfoSaveAs(index);
+                nameField_->SetText(editor_.saveNameField);
+            } else {
+                editor_.PressLoadSavedFile(index);
+            }
+            Refresh();
+        };
+        Place(entry, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, static_cast<float>(i) * kEntry},
+              {580.0f, kEntry - 4.0f});
+        AddMark(entry);
+    }
+}
+
+void EditorHost::SetShown(bool shown) {
+    panels_->SetVisible(shown);
+    if (shown) {
+        Refresh();
+    }
+}
+
+void EditorHost::PressGenerate() {
+    editor_.sizeField = sizeField_->GetText();
+    editor_.PressGenerateMap();
+    sizeField_->SetText(editor_.sizeField);
+    FrameBoard();
+    Refresh();
+}
+
+void EditorHost::PressUndo() {
+    editor_.Undo();
+    Refresh();
+}
+
+void EditorHost::PressRedo() {
+    editor_.Redo();
+    Refresh();
+}
+
+void EditorHost::PressMirror() {
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kMirrorChoices.size(); ++i) {
+        if (kMirrorChoices[i].symmetry == editor_.mirror) {
+            next = (i + 1) % kMirrorChoices.size();
+        }
+    }
+    editor_.mirror = kMirrorChoices[next].symmetry;
+    texts_.Bind(mirrorButton_->label(), kMirrorChoices[next].key);
+    Refresh();
+}
+
+void EditorHost::PressMirrorThisHalf() {
+    editor_.MirrorThisHalf();
+    Refresh();
+}
+
+void EditorHost::PressBalanceTest() {
+    if (IsBalanceRunning() || !board_.HasBoard()) {
+        return;
+    }
+    scheduler_.Stop(balanceTask_);
+    balance_ = std::make_unique<BalanceRun>(BoardAsDocument(board_), BalanceSettings{},
+                                            context_.texts);
+    balanceTask_ = scheduler_.Start(WatchBalance(), this);
+}
+
+Task EditorHost::WatchBalance() {
+    // The games go on a few frames at a time while the editor stays in the player's hands.
+    while (!balance_->Advance(kBalanceFramesPerFrame)) {
+        const LocalizationManager& words = context_.texts;
+        balanceText_ = words.GetLocalizedValue("balanceRunning") + " " +
+                       std::to_string(balance_->Report().gamesPlayed) + "/" +
+                       std::to_string(balance_->Settings().games);
+        Refresh();
+        co_await NextFrame();
+    }
+    const LocalizationManager& words = context_.texts;
+    if (!balance_->Failure().empty()) {
+        balanceText_ = words.GetLocalizedValue("balanceNeedsTwoPositions");
+    } else {
+        std::string text;
+        for (const StartPositionBalance& p : balance_->Report().positions) {
+            text += words.GetLocalizedValue("playerPos") + std::to_string(p.position) + ": " +
+                    std::to_string(p.wins) + " " + words.GetLocalizedValue("balanceWins") + ", " +
+                    OneDecimal(p.averageBases) + " " + words.GetLocalizedValue("balanceBases") +
+                    ", " + OneDecimal(p.averageUnits) + " " +
+                    words.GetLocalizedValue("balanceUnits") +
+                    (p.homeBaseNearby ? "" : " (" + words.GetLocalizedValue("balanceNoHomeBase") + ")") +
+                    "   ";
+        }
+        const std::size_t unreached = balance_->Report().unreachableBases.size();
+        if (unreached > 0) {
+            text += words.GetLocalizedValue("balanceUnreachable") + " " + std::to_string(unreached);
+        }
+        balanceText_ = text;
+    }
+    Refresh();
+}
+
+Task EditorHost::Run() {
+    double last = scheduler_.Now();
+    while (true) {
+        co_await NextFrame();
+        const double now = scheduler_.Now();
+        drawing_.camera.Update(now - last);
+        last = now;
+        drawing_.sprites.clear();
+        BuildWorldSprites(board_, {}, pictures_, {}, drawing_.sprites);
+    }
+}
+
+void EditorHost::FrameBoard() {
+    // The board is a hexagon about the centre cell: it fits when its side of rows does.
+    Camera& camera = drawing_.camera;
+    camera.position = {};
+    camera.orthographicSize =
+        static_cast<float>(board_.mapWidth) * board_.layout.cellHeight * 0.75f * kBoardMargin;
+    camera.targetZoom = camera.orthographicSize;
+}
+
+std::optional<HexPoint> EditorHost::CellUnder(Vec2 screen) const {
+    if (!board_.HasBoard()) {
+        return std::nullopt;
+    }
+    const Vec2 world = drawing_.camera.ScreenToWorld(screen, context_.screenPixels);
+    const HexPoint p = board_.layout.FromWorld(world);
+    return board_.shape.Contains(p) ? std::optional<HexPoint>(p) : std::nullopt;
+}
+
+void EditorHost::OnUnusedInput(const UiEvent& event) {
+    if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
+        if (down->button != PointerButton::Primary) {
+            return;
+        }
+        painting_ = true;
+        editor_.BeginStroke();
+        lastCell_ = CellUnder(down->position);
+        if (lastCell_) {
+            editor_.StrokeOverCell(*lastCell_);
+        }
+        Refresh();
+    } else if (const auto* move = std::get_if<PointerMoveEvent>(&event)) {
+        const std::optional<HexPoint> cell = CellUnder(move->position);
+        // A drag paints each cell it enters once; selecting and placing units take the press.
+        if (painting_ && cell && cell != lastCell_ && editor_.isDrawingTile) {
+            editor_.StrokeOverCell(*cell);
+            Refresh();
+        }
+        lastCell_ = cell;
+    } else if (std::holds_alternative<PointerUpEvent>(event)) {
+        if (painting_) {
+            painting_ = false;
+            editor_.EndStroke();
+            Refresh();
+        }
+    } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+        drawing_.camera.orthographicSize /= std::pow(kWheelZoom, wheel->amount);
+        drawing_.camera.targetZoom = drawing_.camera.orthographicSize;
+    } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        Vec2& at = drawing_.camera.position;
+        switch (key->key) {
+            case UiKey::Undo:
+                PressUndo();
+                break;
+            case UiKey::Redo:
+                PressRedo();
+                break;
+            case UiKey::Left:
+                at.x -= kKeyPanCells;
+                break;
+            case UiKey::Right:
+                at.x += kKeyPanCells;
+                break;
+            case UiKey::Up:
+                at.y += kKeyPanCells;
+                break;
+            case UiKey::Down:
+                at.y -= kKeyPanCells;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void EditorHost::Refresh() {
+    toolPanel_->SetVisible(editor_.terrainToolsShown && editor_.editButtonsShown);
+    unitPanel_->SetVisible(editor_.unitsPanelShown && editor_.editButtonsShown);
+    for (std::size_t i = 0; i < toolButtons_.size(); ++i) {
+        if (Element* mark = toolButtons_[i]->FindDescendant("mark")) {
+            mark->SetVisible(editor_.markedToolButton == static_cast<int>(i));
+        }
+    }
+    savePanel_->SetVisible(editor_.savePanel.shown);
+    replaceQuestion_->SetVisible(editor_.replaceQuestionShown);
+    loadPanel_->SetVisible(editor_.loadPanel.shown);
+    loadButton_->SetVisible(editor_.loadButtonShown);
+    for (const auto& child : loadList_->Children()) {
+        if (Element* mark = child->FindDescendant("mark")) {
+            mark->SetVisible(child->name == "map" + std::to_string(editor_.loadPanel.markedEntry));
+        }
+    }
+    std::string status = board_.playerCountText;
+    const auto part = [&](const std::string& text) {
+        if (!text.empty()) {
+            status += "   " + text;
+        }
+    };
+    if (editor_.basePanel.shown) {
+        part(editor_.basePanel.name + " " + std::to_string(editor_.basePanel.ownerEntry));
+    }
+    if (editor_.unitPanel.ground.shown) {
+        part(editor_.unitPanel.ground.name + " " + std::to_string(editor_.unitPanel.ground.ownerEntry));
+    }
+    if (editor_.unitPanel.air.shown) {
+        part(editor_.unitPanel.air.name + " " + std::to_string(editor_.unitPanel.air.ownerEntry));
+    }
+    part(editor_.message);
+    part(balanceText_);
+    status_->SetText(status);
+}
+
+}  // namespace hexfront

@@ -1,0 +1,100 @@
+#pragma once
+// The map editor on screen, in the play scene's mode 0: the board drawn with the battlefield's
+// pictures under the editor's panels (tools, units, generate, save, load, undo and redo, the
+// mirror switch, the balance test), and the pointer painting the cells it is pressed and dragged
+// over. The editor itself keeps every panel's state; this host shows it and hands it the input.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/map_balance.h"
+#include "editor/map_editor.h"
+#include "frontend/scene.h"
+#include "model/board_registry.h"
+#include "platform/random.h"
+#include "platform/task.h"
+#include "presentation/world_drawing.h"
+#include "presentation/world_pictures.h"
+
+namespace hexfront {
+
+class Button;
+class Element;
+class Panel;
+class Text;
+class TextField;
+
+class EditorHost {
+  public:
+    EditorHost(FrontendContext& context, SceneTexts& texts, Scheduler& scheduler, Element& root);
+    ~EditorHost();
+    EditorHost(const EditorHost&) = delete;
+    EditorHost& operator=(const EditorHost&) = delete;
+
+    MapEditor& editor() { return editor_; }
+    const WorldDrawing& World() const { return drawing_; }
+    // Shows or hides every panel of the editor (the options screen covers them).
+    void SetShown(bool shown);
+    // The board's input the interface left: pointer presses and drags paint, the wheel zooms,
+    // the arrow keys move the camera, Ctrl+Z and Ctrl+Y undo and redo.
+    void OnUnusedInput(const UiEvent& event);
+
+    // The buttons of the top bar, for the tests and the pad.
+    void PressGenerate();
+    void PressUndo();
+    void PressRedo();
+    void PressMirror();
+    void PressMirrorThisHalf();
+    void PressBalanceTest();
+    bool IsBalanceRunning() const { return balance_ != nullptr && !balance_->Done(); }
+
+  private:
+    void BuildTopBar(Element& root);
+    void BuildToolPanel(Element& root);
+    void BuildUnitPanel(Element& root);
+    void BuildSavePanel(Element& root);
+    void BuildLoadPanel(Element& root);
+    Button& SmallButton(Element& parent, std::string name, std::string key, Vec2 size,
+                        std::function<void()> onClick);
+    void FillList(Element& list, const std::vector<std::string>& entries, bool forSave);
+    std::optional<HexPoint> CellUnder(Vec2 screen) const;
+    void FrameBoard();
+    void Refresh();
+    Task Run();
+    Task WatchBalance();
+
+    FrontendContext& context_;
+    SceneTexts& texts_;
+    Scheduler& scheduler_;
+    GameRandom random_;
+    GameRandom cosmetic_;
+    BoardRegistry board_;
+    MapEditor editor_;
+    PictureTable table_;
+    WorldPictures pictures_{table_};
+    WorldDrawing drawing_;
+    std::unique_ptr<BalanceRun> balance_;
+    TaskHandle balanceTask_;
+    std::string balanceText_;
+
+    Element* panels_ = nullptr;
+    Panel* toolPanel_ = nullptr;
+    Panel* unitPanel_ = nullptr;
+    Panel* savePanel_ = nullptr;
+    Panel* loadPanel_ = nullptr;
+    Element* saveList_ = nullptr;
+    Element* loadList_ = nullptr;
+    Button* loadButton_ = nullptr;
+    Panel* replaceQuestion_ = nullptr;
+    TextField* sizeField_ = nullptr;
+    TextField* nameField_ = nullptr;
+    Button* mirrorButton_ = nullptr;
+    Text* status_ = nullptr;
+    std::vector<Button*> toolButtons_;
+    bool painting_ = false;
+    std::optional<HexPoint> lastCell_;
+};
+
+}  // namespace hexfront
