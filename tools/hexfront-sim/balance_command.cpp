@@ -77,8 +77,8 @@ std::string BalanceText(const std::string& mapFile, const BalanceSettings& setti
                         const BalanceReport& report) {
     std::ostringstream out;
     out << "balance of " << mapFile << ": " << report.gamesPlayed << " games from seed "
-        << settings.seed << ", hard computers on every start position, up to "
-        << settings.maxTurns << " rounds each\n";
+        << settings.seed << ", hard computers on every start position, up to " << settings.maxTurns
+        << " rounds each\n";
     out << "position  cell      wins  avg bases  avg units  headquarters or airstrip near\n";
     std::string homeless;
     for (const StartPositionBalance& p : report.positions) {
