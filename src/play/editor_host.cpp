@@ -11,6 +11,7 @@
 #include "model/unit_catalogue.h"
 #include "presentation/world_builder.h"
 #include "texts/localization_manager.h"
+#include "ui/scroll_list.h"
 #include "ui/text_field.h"
 #include "ui/widgets.h"
 
@@ -19,11 +20,11 @@ namespace {
 
 // The text key of each tool button, by tool number.
 constexpr std::array<const char*, kEditorToolCount> kToolKeys = {
-    "toolSelect",     "toolAddTile", "toolRemoveTile",    "toolClear",          "hill",
-    "forest",         "road",        "water",             "mountain",           "hqLarge",
-    "airstrip",       "city",        "bunker",            "toolAddStartPos",    "toolRemoveStartPos",
-    "toolRemoveUnit", "harbor",      "grassland",         "desert",             "fallout",
-    "toolAddSpawner", "toolAllGround", "toolAllWater",    "strategicPoint"};
+    "toolSelect",     "toolAddTile",   "toolRemoveTile", "toolClear",       "hill",
+    "forest",         "road",          "water",          "mountain",        "hqLarge",
+    "airstrip",       "city",          "bunker",         "toolAddStartPos", "toolRemoveStartPos",
+    "toolRemoveUnit", "harbor",        "grassland",      "desert",          "fallout",
+    "toolAddSpawner", "toolAllGround", "toolAllWater",   "strategicPoint"};
 
 struct MirrorChoice {
     MirrorSymmetry symmetry;
@@ -38,10 +39,10 @@ constexpr std::array<MirrorChoice, 6> kMirrorChoices = {{
     {MirrorSymmetry::rotation6, "mirrorSixths"},
 }};
 
-constexpr float kSmallFont = 20.0f;
+constexpr float kSmallFont = 18.0f;
 constexpr float kBarHeight = 64.0f;
-constexpr Vec2 kToolButton{150.0f, 50.0f};
-constexpr Vec2 kUnitButton{150.0f, 44.0f};
+constexpr Vec2 kToolButton{190.0f, 50.0f};
+constexpr Vec2 kUnitButton{170.0f, 44.0f};
 constexpr float kSpacing = 6.0f;
 // The board fills this share of the screen's height when it is framed.
 constexpr float kBoardMargin = 1.1f;
@@ -87,8 +88,8 @@ EditorHost::~EditorHost() {
 
 Button& EditorHost::SmallButton(Element& parent, std::string name, std::string key, Vec2 size,
                                 std::function<void()> onClick) {
-    Button& button = AddMenuButton(parent, texts_, std::move(name), std::move(key), size,
-                                   std::move(onClick));
+    Button& button =
+        AddMenuButton(parent, texts_, std::move(name), std::move(key), size, std::move(onClick));
     button.label().fontSize = kSmallFont;
     return button;
 }
@@ -99,7 +100,8 @@ void EditorHost::BuildTopBar(Element& root) {
     const Vec2 size{150.0f, kBarHeight};
     float x = 6.0f;
     const auto add = [&](std::string name, std::string key, std::function<void()> onClick) {
-        Button& button = SmallButton(bar, std::move(name), std::move(key), size, std::move(onClick));
+        Button& button =
+            SmallButton(bar, std::move(name), std::move(key), size, std::move(onClick));
         Place(button, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, size);
         x += size.x + kSpacing;
         return &button;
@@ -185,7 +187,7 @@ void EditorHost::BuildSavePanel(Element& root) {
     nameField_->fontSize = 28.0f;
     nameField_->placeholder = std::string(kDefaultSaveName);
     Place(*nameField_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 100.0f}, {600.0f, 60.0f});
-    saveList_ = &savePanel_->Add<Element>("saveList");
+    saveList_ = &savePanel_->Add<ScrollList>("saveList");
     Place(*saveList_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 180.0f}, {600.0f, 330.0f});
     Button& save = SmallButton(*savePanel_, "save", "save", {280.0f, 60.0f}, [this] {
         editor_.saveNameField = nameField_->GetText();
@@ -218,7 +220,7 @@ void EditorHost::BuildSavePanel(Element& root) {
 void EditorHost::BuildLoadPanel(Element& root) {
     loadPanel_ = &AddPanel(root, "editorLoad", {700.0f, 640.0f});
     AddHeading(*loadPanel_, texts_, "loadMap");
-    loadList_ = &loadPanel_->Add<Element>("loadList");
+    loadList_ = &loadPanel_->Add<ScrollList>("loadList");
     Place(*loadList_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 100.0f}, {600.0f, 410.0f});
     loadButton_ = &SmallButton(*loadPanel_, "load", "load", {280.0f, 60.0f}, [this] {
         if (editor_.PressLoadMapFromFile().ok()) {
@@ -234,9 +236,9 @@ void EditorHost::BuildLoadPanel(Element& root) {
     Place(close, {0.5f, 1.0f}, {0.0f, 1.0f}, {8.0f, -24.0f}, close.size);
 }
 
-void EditorHost::FillList(Element& list, const std::vector<std::string>& entries, bool forSave) {
+void EditorHost::FillList(ScrollList& list, const std::vector<std::string>& entries, bool forSave) {
     list.RemoveAllChildren();
-    constexpr float kEntry = 46.0f;
+    constexpr float kEntry = 42.0f;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int index = static_cast<int>(i);
         Button& entry = list.Add<Button>("map" + std::to_string(i), entries[i]);
@@ -250,8 +252,7 @@ void EditorHost::FillList(Element& list, const std::vector<std::string>& entries
             }
             Refresh();
         };
-        Place(entry, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, static_cast<float>(i) * kEntry},
-              {580.0f, kEntry - 4.0f});
+        entry.size = {0.0f, kEntry};
         AddMark(entry);
     }
 }
@@ -303,8 +304,8 @@ void EditorHost::PressBalanceTest() {
         return;
     }
     scheduler_.Stop(balanceTask_);
-    balance_ = std::make_unique<BalanceRun>(BoardAsDocument(board_), BalanceSettings{},
-                                            context_.texts);
+    balance_ =
+        std::make_unique<BalanceRun>(BoardAsDocument(board_), BalanceSettings{}, context_.texts);
     balanceTask_ = scheduler_.Start(WatchBalance(), this);
 }
 
@@ -329,7 +330,8 @@ Task EditorHost::WatchBalance() {
                     OneDecimal(p.averageBases) + " " + words.GetLocalizedValue("balanceBases") +
                     ", " + OneDecimal(p.averageUnits) + " " +
                     words.GetLocalizedValue("balanceUnits") +
-                    (p.homeBaseNearby ? "" : " (" + words.GetLocalizedValue("balanceNoHomeBase") + ")") +
+                    (p.homeBaseNearby ? ""
+                                      : " (" + words.GetLocalizedValue("balanceNoHomeBase") + ")") +
                     "   ";
         }
         const std::size_t unreached = balance_->Report().unreachableBases.size();
@@ -454,7 +456,8 @@ void EditorHost::Refresh() {
         part(editor_.basePanel.name + " " + std::to_string(editor_.basePanel.ownerEntry));
     }
     if (editor_.unitPanel.ground.shown) {
-        part(editor_.unitPanel.ground.name + " " + std::to_string(editor_.unitPanel.ground.ownerEntry));
+        part(editor_.unitPanel.ground.name + " " +
+             std::to_string(editor_.unitPanel.ground.ownerEntry));
     }
     if (editor_.unitPanel.air.shown) {
         part(editor_.unitPanel.air.name + " " + std::to_string(editor_.unitPanel.air.ownerEntry));

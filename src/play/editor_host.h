@@ -23,6 +23,7 @@ namespace hexfront {
 class Button;
 class Element;
 class Panel;
+class ScrollList;
 class Text;
 class TextField;
 
@@ -58,7 +59,7 @@ class EditorHost {
     void BuildLoadPanel(Element& root);
     Button& SmallButton(Element& parent, std::string name, std::string key, Vec2 size,
                         std::function<void()> onClick);
-    void FillList(Element& list, const std::vector<std::string>& entries, bool forSave);
+    void FillList(ScrollList& list, const std::vector<std::string>& entries, bool forSave);
     std::optional<HexPoint> CellUnder(Vec2 screen) const;
     void FrameBoard();
     void Refresh();
@@ -84,8 +85,8 @@ class EditorHost {
     Panel* unitPanel_ = nullptr;
     Panel* savePanel_ = nullptr;
     Panel* loadPanel_ = nullptr;
-    Element* saveList_ = nullptr;
-    Element* loadList_ = nullptr;
+    ScrollList* saveList_ = nullptr;
+    ScrollList* loadList_ = nullptr;
     Button* loadButton_ = nullptr;
     Panel* replaceQuestion_ = nullptr;
     TextField* sizeField_ = nullptr;
