@@ -73,6 +73,7 @@ EditorHost::EditorHost(FrontendContext& context, SceneTexts& texts, Scheduler& s
     BuildUnitPanel(*panels_);
     BuildSavePanel(*panels_);
     BuildLoadPanel(*panels_);
+    BuildSelectionPanel(*panels_);
     status_ = &AddText(*panels_, nullptr, "status", {}, kSmallFont, {1600.0f, 90.0f});
     Place(*status_, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, status_->size);
     status_->wrap = true;
@@ -234,6 +235,133 @@ void EditorHost::BuildLoadPanel(Element& root) {
         Refresh();
     });
     Place(close, {0.5f, 1.0f}, {0.0f, 1.0f}, {8.0f, -24.0f}, close.size);
+}
+
+Element& EditorHost::AddChoiceRow(Element& part, std::string name, std::string key, int count,
+                                  float top, std::function<void(int)> onPick) {
+    constexpr Vec2 kChoice{38.0f, 36.0f};
+    Text& label =
+        AddText(part, &texts_, name + "Label", std::move(key), kSmallFont, {110.0f, 36.0f});
+    Place(label, {0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, top}, label.size);
+    Element& row = part.Add<Element>(name);
+    row.blocksPointer = false;
+    Place(row, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, top}, {9 * (kChoice.x + 2.0f), kChoice.y});
+    for (int entry = 0; entry < count; ++entry) {
+        Button& choice = row.Add<Button>(name + std::to_string(entry), std::to_string(entry));
+        choice.label().fontSize = kSmallFont;
+        choice.onClick = [this, onPick, entry] {
+            onPick(entry);
+            Refresh();
+        };
+        Place(choice, {0.0f, 0.0f}, {0.0f, 0.0f},
+              {static_cast<float>(entry) * (kChoice.x + 2.0f), 0.0f}, kChoice);
+    }
+    return row;
+}
+
+TextField& EditorHost::AddNumberField(Element& part, std::string name, std::string key, float top,
+                                      std::function<void(const std::string&)> onSubmit) {
+    Text& label =
+        AddText(part, &texts_, name + "Label", std::move(key), kSmallFont, {110.0f, 36.0f});
+    Place(label, {0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, top}, label.size);
+    TextField& field = part.Add<TextField>(name);
+    field.fontSize = kSmallFont;
+    field.maxLength = 4;
+    field.onSubmit = [this, onSubmit](const std::string& text) {
+        onSubmit(text);
+        Refresh();
+    };
+    Place(field, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, top}, {90.0f, 36.0f});
+    return field;
+}
+
+void EditorHost::BuildSelectionPanel(Element& root) {
+    Panel& panel = root.Add<Panel>("editorSelection");
+    panel.blocksPointer = false;
+    Place(panel, {1.0f, 0.0f}, {1.0f, 0.0f}, {-8.0f, kBarHeight + 24.0f}, {490.0f, 900.0f});
+    panel.color.a = 0.0f;
+    const auto part = [&](std::string name, float top, float height, std::string key,
+                          Text*& title) {
+        Panel& p = panel.Add<Panel>(std::move(name));
+        Place(p, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, top}, {490.0f, height});
+        title = &AddText(p, nullptr, "title", {}, 24.0f, {470.0f, 34.0f});
+        Place(*title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 6.0f}, title->size);
+        Text& kind = AddText(p, &texts_, "kind", std::move(key), kSmallFont, {200.0f, 30.0f});
+        Place(kind, {0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, 6.0f}, kind.size);
+        kind.align = TextAlign::Left;
+        return &p;
+    };
+    basePart_ = part("basePart", 0.0f, 90.0f, "base", baseName_);
+    const auto owner = [this](const EditorBasePanel& shown) { return shown.ownerEntry; };
+    choiceRows_.push_back({&AddChoiceRow(*basePart_, "baseOwner", "owner", kOwnerEntries, 46.0f,
+                                         [this](int e) { editor_.ChangeLocationBelongTo(e); }),
+                           [this, owner] { return owner(editor_.basePanel); }});
+    const auto unitPart = [&](bool air, float top) {
+        Text*& title = air ? airName_ : groundName_;
+        Element* p = part(air ? "airPart" : "groundPart", top, 210.0f,
+                          air ? "airUnit" : "groundUnit", title);
+        const std::string prefix = air ? "air" : "ground";
+        const auto shown = [this, air]() -> const EditorUnitPart& {
+            return air ? editor_.unitPanel.air : editor_.unitPanel.ground;
+        };
+        choiceRows_.push_back({&AddChoiceRow(*p, prefix + "Owner", "owner", kOwnerEntries, 46.0f,
+                                             [this, air](int e) {
+                                                 air ? editor_.ChangeAirUnitBelongTo(e)
+                                                     : editor_.ChangeGroundUnitBelongTo(e);
+                                             }),
+                               [shown] { return shown().ownerEntry; }});
+        choiceRows_.push_back(
+            {&AddChoiceRow(*p, prefix + "Veterancy", "veterancy", kVeterancyEntries, 86.0f,
+                           [this, air](int e) {
+                               air ? editor_.ChangeAirUnitVeterancy(e)
+                                   : editor_.ChangeGroundUnitVeterancy(e);
+                           }),
+             [shown] { return shown().veterancyEntry; }});
+        choiceRows_.push_back({&AddChoiceRow(*p, prefix + "Side", "facingSide", 2, 126.0f,
+                                             [this, air](int e) {
+                                                 air ? editor_.ChangeAirUnitFacingSide(e)
+                                                     : editor_.ChangeGroundUnitFacingSide(e);
+                                             }),
+                               [shown] { return shown().facingSideEntry; }});
+        choiceRows_.push_back({&AddChoiceRow(*p, prefix + "Direction", "facingDirection", 2, 166.0f,
+                                             [this, air](int e) {
+                                                 air ? editor_.ChangeAirUnitFacingDirection(e)
+                                                     : editor_.ChangeGroundUnitFacingDirection(e);
+                                             }),
+                               [shown] { return shown().facingDirectionEntry; }});
+        return p;
+    };
+    groundPart_ = unitPart(false, 100.0f);
+    airPart_ = unitPart(true, 320.0f);
+    spawnerPart_ = part("spawnerPart", 540.0f, 250.0f, "spawner", spawnUnitName_);
+    Button& previous = SmallButton(*spawnerPart_, "spawnUnitPrevious", {}, {60.0f, 36.0f}, [this] {
+        editor_.ChangeSpawnerUnitIDToSpawn(editor_.spawnerPanel.unitEntry - 1);
+        Refresh();
+    });
+    previous.label().SetText("<");
+    Place(previous, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 46.0f}, previous.size);
+    Button& next = SmallButton(*spawnerPart_, "spawnUnitNext", {}, {60.0f, 36.0f}, [this] {
+        editor_.ChangeSpawnerUnitIDToSpawn(editor_.spawnerPanel.unitEntry + 1);
+        Refresh();
+    });
+    next.label().SetText(">");
+    Place(next, {0.0f, 0.0f}, {0.0f, 0.0f}, {190.0f, 46.0f}, next.size);
+    Text& unitLabel =
+        AddText(*spawnerPart_, &texts_, "spawnUnitLabel", "spawnUnit", kSmallFont, {110.0f, 36.0f});
+    Place(unitLabel, {0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, 46.0f}, unitLabel.size);
+    choiceRows_.push_back(
+        {&AddChoiceRow(*spawnerPart_, "spawnerOwner", "owner", kOwnerEntries, 86.0f,
+                       [this](int e) { editor_.ChangeSpawnerUnitBelongTo(e); }),
+         [this] { return editor_.spawnerPanel.ownerEntry; }});
+    spawnerFields_[0] = &AddNumberField(
+        *spawnerPart_, "spawnAfter", "spawnAfter", 126.0f,
+        [this](const std::string& text) { editor_.OnChangeSpawnerSpawnAfterXTurns(text); });
+    spawnerFields_[1] = &AddNumberField(
+        *spawnerPart_, "spawnEvery", "spawnEvery", 166.0f,
+        [this](const std::string& text) { editor_.OnChangeSpawnerSpawnEveryXTurns(text); });
+    spawnerFields_[2] = &AddNumberField(
+        *spawnerPart_, "spawnLimit", "spawnLimit", 206.0f,
+        [this](const std::string& text) { editor_.OnChangeSpawnerSpawnLimit(text); });
 }
 
 void EditorHost::FillList(ScrollList& list, const std::vector<std::string>& entries, bool forSave) {
@@ -444,6 +572,28 @@ void EditorHost::Refresh() {
     for (const auto& child : loadList_->Children()) {
         if (Element* mark = child->FindDescendant("mark")) {
             mark->SetVisible(child->name == "map" + std::to_string(editor_.loadPanel.markedEntry));
+        }
+    }
+    basePart_->SetVisible(editor_.basePanel.shown);
+    baseName_->SetText(editor_.basePanel.name);
+    groundPart_->SetVisible(editor_.unitPanel.shown && editor_.unitPanel.ground.shown);
+    groundName_->SetText(editor_.unitPanel.ground.name);
+    airPart_->SetVisible(editor_.unitPanel.shown && editor_.unitPanel.air.shown);
+    airName_->SetText(editor_.unitPanel.air.name);
+    spawnerPart_->SetVisible(editor_.spawnerPanel.shown);
+    if (editor_.spawnerPanel.shown) {
+        const UnitKind* kind = FindUnitKind(SpawnerUnitID(editor_.spawnerPanel.unitEntry));
+        spawnUnitName_->SetText(kind != nullptr ? context_.texts.GetLocalizedValue(kind->nameKey)
+                                                : std::string());
+        spawnerFields_[0]->SetText(editor_.spawnerPanel.startAfterField);
+        spawnerFields_[1]->SetText(editor_.spawnerPanel.everyField);
+        spawnerFields_[2]->SetText(editor_.spawnerPanel.limitField);
+    }
+    for (const auto& [row, entry] : choiceRows_) {
+        const std::string marked = row->name + std::to_string(entry());
+        for (const auto& choice : row->Children()) {
+            choice->color = choice->name == marked ? Color{0.85f, 0.7f, 0.3f, 1.0f}
+                                                   : Color{1.0f, 1.0f, 1.0f, 1.0f};
         }
     }
     std::string status = board_.playerCountText;

@@ -4,6 +4,8 @@
 // mirror switch, the balance test), and the pointer painting the cells it is pressed and dragged
 // over. The editor itself keeps every panel's state; this host shows it and hands it the input.
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +59,13 @@ class EditorHost {
     void BuildUnitPanel(Element& root);
     void BuildSavePanel(Element& root);
     void BuildLoadPanel(Element& root);
+    // The base, unit and spawner panels of the selected cell, one above the other at the right.
+    void BuildSelectionPanel(Element& root);
+    // A labelled row of numbered buttons 0..count-1; returns the row.
+    Element& AddChoiceRow(Element& part, std::string name, std::string key, int count, float top,
+                          std::function<void(int)> onPick);
+    TextField& AddNumberField(Element& part, std::string name, std::string key, float top,
+                              std::function<void(const std::string&)> onSubmit);
     Button& SmallButton(Element& parent, std::string name, std::string key, Vec2 size,
                         std::function<void()> onClick);
     void FillList(ScrollList& list, const std::vector<std::string>& entries, bool forSave);
@@ -93,6 +102,17 @@ class EditorHost {
     TextField* nameField_ = nullptr;
     Button* mirrorButton_ = nullptr;
     Text* status_ = nullptr;
+    Element* basePart_ = nullptr;
+    Element* groundPart_ = nullptr;
+    Element* airPart_ = nullptr;
+    Element* spawnerPart_ = nullptr;
+    Text* baseName_ = nullptr;
+    Text* groundName_ = nullptr;
+    Text* airName_ = nullptr;
+    Text* spawnUnitName_ = nullptr;
+    std::array<TextField*, 3> spawnerFields_{};
+    // Each choice row and the entry it shows marked.
+    std::vector<std::pair<Element*, std::function<int()>>> choiceRows_;
     std::vector<Button*> toolButtons_;
     bool painting_ = false;
     std::optional<HexPoint> lastCell_;

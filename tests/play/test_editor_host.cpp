@@ -5,6 +5,7 @@
 #include "play/play_scene.h"
 #include "play_test_support.h"
 #include "presentation/world_drawing.h"
+#include "ui/text_field.h"
 #include "ui/widgets.h"
 
 namespace hexfront::testing {
@@ -58,6 +59,46 @@ TEST_F(EditorHostTest, APressOnTheBoardPaintsTheCellUnderThePointerAndCtrlZTakes
     EXPECT_TRUE(centreIsWater());
     ASSERT_TRUE(app.Press("undo"));
     EXPECT_FALSE(centreIsWater());
+}
+
+TEST_F(EditorHostTest, TheSelectedCellsBaseUnitsAndSpawnerAreSetFromTheirPanels) {
+    const Vec2 centre{960.0f, 540.0f};
+    ASSERT_TRUE(app.Press("editTerrain"));
+    ASSERT_TRUE(app.Press("tool9"));  // headquarters
+    Click(centre);
+    ASSERT_TRUE(app.Press("addUnits"));
+    ASSERT_TRUE(app.Press("unit11"));  // a heavy tank
+    Click(centre);
+    ASSERT_TRUE(app.Press("editTerrain"));
+    ASSERT_TRUE(app.Press("tool0"));
+    Click(centre);
+    EXPECT_TRUE(app.Shown("basePart"));
+    EXPECT_TRUE(app.Shown("groundPart"));
+    EXPECT_FALSE(app.Shown("airPart"));
+    EXPECT_FALSE(app.Shown("spawnerPart"));
+    ASSERT_TRUE(app.Press("baseOwner3"));
+    ASSERT_TRUE(app.Press("groundVeterancy4"));
+    ASSERT_TRUE(app.Press("groundOwner2"));
+    const BoardRegistry& board = editor().Board();
+    EXPECT_EQ(board.GetLocationWithPoint({0, 0})->belongToPlayer, 3);
+    EXPECT_EQ(board.GetUnitGroundWithPoint({0, 0})->veterancyLevel, 4);
+    EXPECT_EQ(board.GetUnitGroundWithPoint({0, 0})->belongToPlayer, 2);
+
+    ASSERT_TRUE(app.Press("tool20"));  // a spawner, on the cell east of the centre
+    // One cell is one world unit across; the screen shows twice the camera's size in height.
+    const float zoom = play().editor()->World().camera.orthographicSize;
+    const Vec2 east = {960.0f + 1080.0f / (2.0f * zoom), 540.0f};
+    Click(east);
+    ASSERT_TRUE(app.Press("tool0"));
+    Click(east);
+    ASSERT_TRUE(app.Shown("spawnerPart"));
+    auto& limit = static_cast<TextField&>(app.Find("spawnLimit"));
+    limit.SetText("x");
+    limit.onSubmit(limit.GetText());
+    EXPECT_EQ(board.GetSpawnerWithPoint({1, 0})->spawn_limit, 1);
+    EXPECT_EQ(limit.GetText(), "1");
+    ASSERT_TRUE(app.Press("spawnUnitNext"));
+    EXPECT_EQ(board.GetSpawnerWithPoint({1, 0})->unit_spawn_ID, 1);
 }
 
 TEST_F(EditorHostTest, TheBalanceTestRunsBehindTheInterfaceAndShowsItsResult) {
