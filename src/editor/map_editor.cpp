@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_lookup.h"
+#include "rules/combat_values.h"
 #include "rules/movement_costs.h"
 
 namespace hexfront {
@@ -405,6 +406,10 @@ void MapEditor::ApplyTool(int tool, HexPoint p) {
     if (cell == nullptr) {
         return;
     }
+    // A hex taken off the map holds no wood or road: the map would lose them when it is read.
+    if (!cell->IsPartOfMap && (tool == kToolForest || tool == kToolRoad)) {
+        return;
+    }
     RoadLists& roads = board_.roads;
     const auto clear = [&] { cell->ResetValues(roads, cosmetic_); };
     const auto dropBase = [&] { board_.RemoveLocationHere(p); };
@@ -635,6 +640,12 @@ void MapEditor::ChangeLocationBelongTo(int ownerEntry) {
     RefreshSelectedTileOnMapEditor();
 }
 
+void MapEditor::Veterancy(UnitCharacter& unit, int entry) {
+    unit.veterancyLevel = entry;
+    unit.currentxp = 0;
+    SetVeterancyXPAccordingValue(unit);
+}
+
 void MapEditor::ChangeUnit(bool air, int entry, UnitSetter set) {
     const int entries = set == &Owner ? kOwnerEntries : set == &Veterancy ? kVeterancyEntries : 2;
     if (!selectedCell || entry < 0 || entry >= entries) {
@@ -745,6 +756,7 @@ void MapEditor::CopyCell(HexPoint from, HexPoint to, const MirrorMap& map) {
         if (UnitCharacter* copy = board_.AddUnit(unit->UNIT_ID, to, random_)) {
             copy->belongToPlayer = MirroredOwner(unit->belongToPlayer, map);
             copy->veterancyLevel = unit->veterancyLevel;
+            copy->currentxp = unit->currentxp;
             copy->facingSide = unit->facingSide;
             copy->facingDirection = unit->facingDirection;
         }

@@ -214,7 +214,8 @@ class MapEditor {
   private:
     using UnitSetter = void (*)(UnitCharacter&, int entry);
     static void Owner(UnitCharacter& unit, int entry) { unit.belongToPlayer = entry; }
-    static void Veterancy(UnitCharacter& unit, int entry) { unit.veterancyLevel = entry; }
+    // The level and the experience it stands for, as a loaded map gives them.
+    static void Veterancy(UnitCharacter& unit, int entry);
     static void FacingSide(UnitCharacter& unit, int entry) { unit.facingSide = entry; }
     static void FacingDirection(UnitCharacter& unit, int entry) { unit.facingDirection = entry; }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/map_editor.h"
 #include "mapdoc/map_saving.h"
@@ -49,6 +51,34 @@ class EditorTest : public ::testing::Test {
     BoardRegistry board;
     MapEditor editor{board, store, texts, random, cosmetic};
 };
+
+// Where two documents part: the family, the record and both texts; empty when they are the same.
+inline std::string FirstDifference(const MapDocument& a, const MapDocument& b) {
+    if (a.mapWidth != b.mapWidth) {
+        return "mapWidth " + std::to_string(a.mapWidth) + " vs " + std::to_string(b.mapWidth);
+    }
+    const auto family = [](const char* name, const std::vector<std::string>& x,
+                           const std::vector<std::string>& y) -> std::string {
+        for (std::size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+            if (i >= x.size() || i >= y.size() || x[i] != y[i]) {
+                return std::string(name) + " " + std::to_string(i) + ": " +
+                       (i < x.size() ? x[i] : "(none)") + " vs " + (i < y.size() ? y[i] : "(none)");
+            }
+        }
+        return {};
+    };
+    for (const std::string& found :
+         {family("tile", a.tileRecords, b.tileRecords),
+          family("base", a.locationRecords, b.locationRecords),
+          family("start", a.playerStartPosRecords, b.playerStartPosRecords),
+          family("unit", a.unitRecords, b.unitRecords),
+          family("spawner", a.spawnerRecords, b.spawnerRecords)}) {
+        if (!found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
 
 // Kinds used across the tests.
 inline constexpr int kTankKind = 11;      // a German heavy tank

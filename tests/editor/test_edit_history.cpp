@@ -29,6 +29,12 @@ class EditHistoryTest : public EditorTest {
     // One edit of any kind the editor offers, chosen by the draw.
     void RandomEdit(GameRandom& draw) {
         const HexPoint p = AnyCell(draw);
+        // Now and then another mirror, and the half mirrored at once.
+        if (draw.Range(0, 8) == 0) {
+            editor.mirror = static_cast<MirrorSymmetry>(draw.Range(0, 6));
+            editor.MirrorThisHalf();
+            Note();
+        }
         switch (draw.Range(0, 6)) {
             case 0:
             case 1: {
@@ -92,12 +98,21 @@ TEST_F(EditHistoryTest, UndoingEveryEditGivesBackTheExactDocumentOfEachStep) {
     steps = {Document()};
     for (int i = 0; i < 150; ++i) {
         RandomEdit(draw);
+        // Whatever the edits, the map saved is one the game's own check takes.
+        if (i % 10 == 9) {
+            ASSERT_TRUE(SaveMapInFile(store, board, "Check").ok());
+            const Result<KeyValueDocument> saved = store.Open("Maps/Check.txt");
+            ASSERT_TRUE(saved.ok());
+            const Result<MapDocument> read = ReadMapDocument(saved.value(), MapRules::refuse);
+            ASSERT_TRUE(read.ok()) << "after edit " << i << ": " << read.error();
+        }
     }
     ASSERT_GT(steps.size(), 101u);
     const std::size_t kept = std::min(steps.size() - 1, kUndoSteps);
     for (std::size_t i = 0; i < kept; ++i) {
         ASSERT_TRUE(editor.Undo());
-        ASSERT_EQ(Document(), steps[steps.size() - 2 - i]) << "after " << i + 1 << " undos";
+        ASSERT_EQ(FirstDifference(Document(), steps[steps.size() - 2 - i]), "")
+            << "after " << i + 1 << " undos";
     }
     ASSERT_EQ(kept, steps.size() - 1) << "the run is longer than the history";
     {

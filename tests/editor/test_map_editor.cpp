@@ -179,6 +179,11 @@ TEST_F(EditorTest, TerrainThatCannotHoldAUnitNeitherTakesNorKeepsIt) {
     EXPECT_TRUE(board.HasAirUnitHere(kCentre));
     Paint(kToolAllGround, kCentre);
     EXPECT_FALSE(board.HasAnyUnitHere(kEast)) << "the ship was left on dry land";
+    // A hex off the map takes no wood or road, which a loaded map would drop.
+    Paint(kToolRemoveTile, kWest);
+    Paint(kToolForest, kWest);
+    Paint(kToolRoad, kWest);
+    EXPECT_FALSE(CellAt(kWest).hasForest || CellAt(kWest).hasRoad);
 }
 
 TEST_F(EditorTest, EveryUnitKindCanBePlaced) {
