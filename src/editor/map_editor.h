@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/edit_history.h"
 #include "editor/map_mirror.h"
 #include "mapdoc/board_builder.h"
+#include "mapdoc/map_saving.h"
 #include "model/board_registry.h"
 #include "platform/key_value_store.h"
 #include "platform/result.h"
@@ -257,5 +259,14 @@ class MapEditor {
     std::optional<MapDocument> strokeStart_;
     std::string pendingSaveName_;
 };
+
+template <typename Change>
+void MapEditor::AsOneStep(Change&& change) {
+    MapDocument before = BoardAsDocument(board_);
+    change();
+    if (BoardAsDocument(board_) != before) {
+        history_.Record(std::move(before));
+    }
+}
 
 }  // namespace hexfront
