@@ -1,4 +1,5 @@
-// The editor's objects: the selected cell's panels, owners and spawner fields, and mirroring half the board.
+// The editor's objects: the selected cell's panels, owners and spawner fields, and mirroring half
+// the board.
 
 #include <vector>
 

@@ -504,6 +504,8 @@ std::optional<HexPoint> EditorHost::CellUnder(Vec2 screen) const {
 void EditorHost::OnUnusedInput(const UiEvent& event) {
     if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
         if (down->button != PointerButton::Primary) {
+            // The other buttons drag the board about.
+            panFrom_ = down->position;
             return;
         }
         painting_ = true;
@@ -514,6 +516,16 @@ void EditorHost::OnUnusedInput(const UiEvent& event) {
         }
         Refresh();
     } else if (const auto* move = std::get_if<PointerMoveEvent>(&event)) {
+        if (panFrom_) {
+            const float perUnit = drawing_.camera.PixelsPerUnit(context_.screenPixels);
+            if (perUnit > 0.0f) {
+                // The board follows the pointer; the screen's y points down, the world's up.
+                drawing_.camera.position.x -= (move->position.x - panFrom_->x) / perUnit;
+                drawing_.camera.position.y += (move->position.y - panFrom_->y) / perUnit;
+            }
+            panFrom_ = move->position;
+            return;
+        }
         const std::optional<HexPoint> cell = CellUnder(move->position);
         // A drag paints each cell it enters once; selecting and placing units take the press.
         if (painting_ && cell && cell != lastCell_ && editor_.isDrawingTile) {
@@ -522,6 +534,7 @@ void EditorHost::OnUnusedInput(const UiEvent& event) {
         }
         lastCell_ = cell;
     } else if (std::holds_alternative<PointerUpEvent>(event)) {
+        panFrom_.reset();
         if (painting_) {
             painting_ = false;
             editor_.EndStroke();

@@ -40,8 +40,8 @@ class EditorHost {
     const WorldDrawing& World() const { return drawing_; }
     // Shows or hides every panel of the editor (the options screen covers them).
     void SetShown(bool shown);
-    // The board's input the interface left: pointer presses and drags paint, the wheel zooms,
-    // the arrow keys move the camera, Ctrl+Z and Ctrl+Y undo and redo.
+    // The board's input the interface left: pointer presses and drags paint, a drag with the
+    // right or middle button moves the board, the wheel zooms, Ctrl+Z and Ctrl+Y undo and redo.
     void OnUnusedInput(const UiEvent& event);
 
     // The buttons of the top bar, for the tests and the pad.
@@ -116,6 +116,8 @@ class EditorHost {
     std::vector<Button*> toolButtons_;
     bool painting_ = false;
     std::optional<HexPoint> lastCell_;
+    // Where a drag of the board with the right or middle button last was.
+    std::optional<Vec2> panFrom_;
 };
 
 }  // namespace hexfront

@@ -59,6 +59,16 @@ TEST_F(EditorHostTest, APressOnTheBoardPaintsTheCellUnderThePointerAndCtrlZTakes
     EXPECT_TRUE(centreIsWater());
     ASSERT_TRUE(app.Press("undo"));
     EXPECT_FALSE(centreIsWater());
+
+    // A drag with the right button moves the board and paints nothing.
+    const Vec2 before = play().editor()->World().camera.position;
+    app.scene().HandleInput(
+        UiEvent{PointerDownEvent{kMousePointer, {960.0f, 540.0f}, PointerButton::Secondary}});
+    app.scene().HandleInput(UiEvent{PointerMoveEvent{kMousePointer, {760.0f, 540.0f}}});
+    app.scene().HandleInput(
+        UiEvent{PointerUpEvent{kMousePointer, {760.0f, 540.0f}, PointerButton::Secondary}});
+    EXPECT_GT(play().editor()->World().camera.position.x, before.x);
+    EXPECT_FALSE(centreIsWater());
 }
 
 TEST_F(EditorHostTest, TheSelectedCellsBaseUnitsAndSpawnerAreSetFromTheirPanels) {
