@@ -276,10 +276,10 @@ TextField& EditorHost::AddNumberField(Element& part, std::string name, std::stri
 }
 
 void EditorHost::BuildSelectionPanel(Element& root) {
-    Panel& panel = root.Add<Panel>("editorSelection");
+    // A frameless column: only the parts of what stands on the cell show.
+    Element& panel = root.Add<Element>("editorSelection");
     panel.blocksPointer = false;
     Place(panel, {1.0f, 0.0f}, {1.0f, 0.0f}, {-8.0f, kBarHeight + 24.0f}, {490.0f, 900.0f});
-    panel.color.a = 0.0f;
     const auto part = [&](std::string name, float top, float height, std::string key,
                           Text*& title) {
         Panel& p = panel.Add<Panel>(std::move(name));
