@@ -75,6 +75,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       recruitPanels(MatchScreen, services.texts,
                     RecruitServices{prices, services.presentation, services.audio, tooltipSmall}),
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
+      saves(*this, MatchScreen, services.store, services.texts, services.presentation),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       EndTurnQuestionPanel(CenteredPanel(MatchScreen, "EndTurnQuestionPanel", {640.0f, 300.0f})),
       forecastPanel(MatchScreen, services.texts),
@@ -355,6 +356,7 @@ void GameManager::SetTurnText(const std::string& text, Color colour) {
 
 void GameManager::SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) {
     turnPanels.SetInfoPlayerTurnPanel(kind, map_->board, playerNumber);
+    saves.AutosaveWhenTurnBegins();
 }
 
 void GameManager::CloseHandOverBanner() {
@@ -474,10 +476,12 @@ void GameManager::RefreshScorePanel() {
 
 void GameManager::SetVictory() {
     endOfMatch.SetVictory(currentTypeOfGame, map_->board);
+    saves.KeepReplayOfTheEnd();
 }
 
 void GameManager::SetDefeat() {
     endOfMatch.SetDefeat(currentTypeOfGame, map_->board);
+    saves.KeepReplayOfTheEnd();
 }
 
 void GameManager::PressScoreButton() {
