@@ -44,9 +44,7 @@ std::string ForecastText(const AttackForecast& forecast, int attackerHealth, int
 }
 
 ForecastPanel::ForecastPanel(Element& parent, const TextLookup& texts)
-    : panel_(parent.Add<Panel>("ForecastPanel")),
-      text_(panel_.Add<Text>("text")),
-      texts_(texts) {
+    : panel_(parent.Add<Panel>("ForecastPanel")), text_(panel_.Add<Text>("text")), texts_(texts) {
     // Under the top panel on the right, clear of the end-turn button.
     panel_.anchorMin = panel_.anchorMax = {1.0f, 1.0f};
     panel_.position = {-200.0f, -260.0f};

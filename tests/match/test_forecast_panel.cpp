@@ -73,8 +73,9 @@ TEST(ForecastText, TellsHealthAndChances) {
                   texts.GetLocalizedValue("forecastLoses") + " 0%\n" +
                   texts.GetLocalizedValue("forecastAnswer") + " 88%");
     forecast.canStrikeBack = false;
-    EXPECT_NE(ForecastText(forecast, 10, 6, texts).find(texts.GetLocalizedValue("forecastNoAnswer")),
-              std::string::npos);
+    EXPECT_NE(
+        ForecastText(forecast, 10, 6, texts).find(texts.GetLocalizedValue("forecastNoAnswer")),
+        std::string::npos);
 }
 
 }  // namespace
