@@ -12,16 +12,9 @@ SdlPlatform::SdlPlatform(GameWindow& window, AudioMixer& mixer, bool windowed)
     : window_(window), mixer_(mixer), windowed_(windowed) {}
 
 int SdlPlatform::ScreenWidth() const {
-    SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(window_.Handle());
-    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
-        return window_.DrawableSize().width;
-    }
-    // On a HiDPI screen the desktop is measured in points; the interface counts pixels.
-    const PixelSize units = window_.WindowSize();
-    const PixelSize pixels = window_.DrawableSize();
-    const double density = units.width > 0 ? static_cast<double>(pixels.width) / units.width : 1.0;
-    return static_cast<int>(mode.w * density + 0.5);
+    // The window's own width in pixels, not the desktop's: a window on a wide desktop lays its
+    // interface out for the room it has.
+    return window_.DrawableSize().width;
 }
 
 bool SdlPlatform::KeepWindowed(const char* what) {

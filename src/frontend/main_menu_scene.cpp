@@ -19,6 +19,21 @@ constexpr Color kCoverImageColour{0.1698113f, 0.1913179f, 0.2264151f, 1.0f};
 constexpr float kMenuTop = 120.0f;  // the panels sit a little below the middle, under the title
 
 // Buttons stacked from the top of a panel, below its heading when it has one.
+// What the player is told of each problem with the settings or the data folder.
+const char* NoticeKey(SettingsProblem problem) {
+    switch (problem) {
+        case SettingsProblem::DamagedFileKept:
+            return "errorDamagedSettings";
+        case SettingsProblem::PathIsAFolder:
+            return "errorSettingsFolder";
+        case SettingsProblem::DataFolderReadOnly:
+            return "errorDataFolderReadOnly";
+        case SettingsProblem::DataFolderIsAFile:
+            return "errorDataFolderIsAFile";
+    }
+    return "errorSaveSettings";
+}
+
 Vec2 StackSlot(int index, float top) {
     return {0.0f, top + static_cast<float>(index) * (look::kButtonHeight + look::kGap)};
 }
@@ -52,9 +67,9 @@ void MainMenuScene::Build() {
     BuildCampaignPanel(root);
     optionsScreen_ =
         std::make_unique<OptionsScreen>(root, texts_, options_, fields_, OptionsScene::MainMenu);
-    optionsScreen_->panel().position = {0.0f, 40.0f};
     optionsScreen_->onClose = [this] { PressCloseOptions(); };
     BuildExitQuestion(root);
+    BuildNotice(root);
     BuildCover(root);
 }
 
@@ -150,7 +165,8 @@ void MainMenuScene::BuildCampaignPanel(Element& root) {
 }
 
 void MainMenuScene::BuildExitQuestion(Element& root) {
-    exitQuestion_ = &AddPanel(root, "exitQuestion", {980.0f, 420.0f});
+    exitShade_ = &AddModalShade(root, "exitShade");
+    exitQuestion_ = &AddPanel(*exitShade_, "exitQuestion", {980.0f, 420.0f});
     exitQuestion_->position = {0.0f, kMenuTop};
     Text& question = AddText(*exitQuestion_, &texts_, "question", "exitQuestion",
                              Theme{}.fontHeading, {860.0f, 180.0f});
@@ -164,6 +180,25 @@ void MainMenuScene::BuildExitQuestion(Element& root) {
         AddMenuButton(*exitQuestion_, texts_, "exitNo", "no", size, [this] { PressExitNo(); });
     Place(no, {0.5f, 1.0f}, {0.0f, 1.0f}, {look::kGap * 0.5f, -48.0f}, size);
     exitQuestion_->SetVisible(false);
+}
+
+void MainMenuScene::BuildNotice(Element& root) {
+    noticeShade_ = &AddModalShade(root, "noticeShade");
+    notice_ = &AddPanel(*noticeShade_, "notice", {1100.0f, 560.0f});
+    AddHeading(*notice_, texts_, "errorTitle");
+    noticeText_ = &AddText(*notice_, nullptr, "noticeText", {}, Theme{}.fontBody, {980.0f, 220.0f});
+    Place(*noticeText_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 130.0f}, noticeText_->size);
+    noticeText_->wrap = true;
+    // Where the files are, so the player knows what to look at.
+    Text& folder =
+        AddText(*notice_, nullptr, "noticeFolder", {}, Theme{}.fontSmall, {980.0f, 48.0f});
+    Place(folder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 356.0f}, folder.size);
+    folder.color = Theme{}.textMuted;
+    folder.SetText(context_.store.Folder().Root().string());
+    const Vec2 size{380.0f, look::kButtonHeight};
+    Button& ok =
+        AddMenuButton(*notice_, texts_, "noticeOk", "ok", size, [this] { PressNoticeOk(); });
+    Place(ok, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, size);
 }
 
 void MainMenuScene::BuildCover(Element& root) {
@@ -189,6 +224,7 @@ void MainMenuScene::BuildCover(Element& root) {
 
 void MainMenuScene::Start() {
     FrontendPlatform& platform = context_.platform;
+    (void)settings_.CheckSaving();  // a refusal is told to the player once the menu shows
     settings_.Load(kFirstTime, fields_.firstTime);
     InstallBuiltInDocuments(context_.resources, context_.store);
     platform.SetRunInBackground(true);
@@ -211,6 +247,25 @@ Task MainMenuScene::RevealMenu() {
     co_await TweenTo(scheduler_, cover_->tween, cover_->alpha, 0.0f, 1.0);
     cover_->SetVisible(false);
     mainButtons_->SetVisible(true);
+    ShowNextProblem();
+}
+
+void MainMenuScene::ShowNextProblem() {
+    const std::optional<SettingsProblem> problem = settings_.TakeProblemToShow();
+    if (!problem) {
+        return;
+    }
+    texts_.Bind(*noticeText_, NoticeKey(*problem));
+    noticeShade_->SetVisible(true);
+    OpenPanel(*notice_);
+}
+
+void MainMenuScene::PressNoticeOk() {
+    Click();
+    ClosePanel(*notice_, [this] {
+        noticeShade_->SetVisible(false);
+        ShowNextProblem();
+    });
 }
 
 void MainMenuScene::Click() {
@@ -318,6 +373,7 @@ void MainMenuScene::PressCloseOptions() {
 
 void MainMenuScene::PressExit() {
     Click();
+    exitShade_->SetVisible(true);
     OpenPanel(*exitQuestion_);
     mainButtons_->SetVisible(false);
 }
@@ -328,7 +384,7 @@ void MainMenuScene::PressExitYes() {
 
 void MainMenuScene::PressExitNo() {
     Click();
-    ClosePanel(*exitQuestion_);
+    ClosePanel(*exitQuestion_, [this] { exitShade_->SetVisible(false); });
     mainButtons_->SetVisible(true);
 }
 
@@ -337,7 +393,9 @@ void MainMenuScene::OnEscape() {
         return;
     }
     // Back out of whatever is open, one step at a time; from the main buttons, ask to leave.
-    if (options_.view.isOpen) {
+    if (notice_->IsShown()) {
+        PressNoticeOk();
+    } else if (options_.view.isOpen) {
         PressCloseOptions();
     } else if (exitQuestion_->IsVisible()) {
         PressExitNo();
@@ -348,6 +406,13 @@ void MainMenuScene::OnEscape() {
     } else if (mainButtons_->IsVisible()) {
         PressExit();
     }
+}
+
+float MainMenuScene::OnScreenWidthChanged(int width) {
+    fields_.uiScale = Scene::OnScreenWidthChanged(width);
+    options_.RefreshVideoPage();
+    optionsScreen_->Show();
+    return fields_.uiScale;
 }
 
 void MainMenuScene::ReloadLanguage(int language) {

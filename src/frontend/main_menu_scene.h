@@ -39,6 +39,8 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void PressExit();
     void PressExitYes();
     void PressExitNo();
+    // Closes the notice of a problem and shows the next one, if any.
+    void PressNoticeOk();
 
     // -1 until a side is chosen, then 0 alliance or 1 coalition.
     int factionSelection = -1;
@@ -47,6 +49,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
 
   protected:
     void OnEscape() override;
+    float OnScreenWidthChanged(int width) override;
 
   private:
     void Build();
@@ -55,7 +58,10 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void BuildScenarioButtons(Element& root);
     void BuildCampaignPanel(Element& root);
     void BuildExitQuestion(Element& root);
+    void BuildNotice(Element& root);
     void BuildCover(Element& root);
+    // Shows the next settings or data folder problem the player has not been told of yet.
+    void ShowNextProblem();
     Task StartTheme();
     Task RevealMenu();
     Task GoToScenario(int mode);
@@ -70,7 +76,11 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     Panel* mainButtons_ = nullptr;
     Panel* scenarioButtons_ = nullptr;
     Panel* campaignPanel_ = nullptr;
+    Backdrop* exitShade_ = nullptr;
     Panel* exitQuestion_ = nullptr;
+    Backdrop* noticeShade_ = nullptr;
+    Panel* notice_ = nullptr;
+    Text* noticeText_ = nullptr;
     Button* allianceButton_ = nullptr;
     Button* coalitionButton_ = nullptr;
     Text* sideDescription_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -282,6 +283,37 @@ TEST_F(MainMenuTest, TheExitQuestion) {
     app.RunSeconds(0.2);
     ASSERT_TRUE(app.Press("exitYes"));
     EXPECT_TRUE(app.director.QuitRequested());
+}
+
+TEST_F(MainMenuTest, AModalQuestionDimsAndShieldsWhatLiesBehindIt) {
+    ASSERT_TRUE(app.Press("exit"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("exitShade"));
+    EXPECT_EQ(app.ui().HitTest({20.0f, 20.0f}), &app.Find("exitShade"));
+    ASSERT_TRUE(app.Press("exitNo"));
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(app.Shown("exitShade"));
+}
+
+TEST(MainMenuNotice, ADataFolderThatCannotBeWrittenIsToldOnceInTheGame) {
+    FrontEnd app;
+    std::filesystem::remove_all(app.dataDir.path());
+    testing::WriteWholeFile(app.dataDir.path(), "a file where the data folder belongs");
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Shown("notice"));
+    EXPECT_EQ(static_cast<Text&>(app.Find("noticeText")).GetText(),
+              app.texts.GetLocalizedValue("errorDataFolderIsAFile"));
+    EXPECT_FALSE(app.Press("campaign")) << "the notice is answered first";
+    ASSERT_TRUE(app.Press("noticeOk"));
+    app.RunSeconds(0.3);
+    EXPECT_FALSE(app.Shown("noticeShade"));
+    EXPECT_TRUE(app.Press("campaign"));
+
+    // Back in the menu later in the same run: the player knows already.
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    EXPECT_FALSE(app.Shown("noticeShade"));
 }
 
 TEST_F(MainMenuTest, EscapeBacksOutOneStepAtATime) {
