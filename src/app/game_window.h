@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct PixelSize {
     int height = 0;
     bool operator==(const PixelSize&) const = default;
 };
+
+// The size a window of `wanted` window units must shrink to so that it fits the display's usable
+// area; nothing when it fits already or the display cannot tell.
+std::optional<PixelSize> FitToDisplay(int display, PixelSize wanted);
 
 class GameWindow {
   public:

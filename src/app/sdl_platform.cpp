@@ -63,6 +63,15 @@ void SdlPlatform::SetScreenSize(int width, int height, bool fullScreen) {
         return;
     }
     SDL_SetWindowFullscreen(handle, 0);
+    // A window is never made larger than its display.
+    if (const auto fitted =
+            FitToDisplay(std::max(0, SDL_GetWindowDisplayIndex(handle)), {width, height})) {
+        Log::Info("The window of " + std::to_string(width) + " x " + std::to_string(height) +
+                  " does not fit the display; it is made " + std::to_string(fitted->width) + " x " +
+                  std::to_string(fitted->height));
+        width = fitted->width;
+        height = fitted->height;
+    }
     SDL_SetWindowSize(handle, width, height);
     SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

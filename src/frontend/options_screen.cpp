@@ -1,9 +1,11 @@
 #include "frontend/options_screen.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "frontend/menu_look.h"
+#include "match/settings/volume_groups.h"
 #include "texts/languages.h"
 #include "ui/panel_animation.h"
 #include "ui/theme.h"
@@ -110,10 +112,17 @@ Toggle& OptionsScreen::AddSwitch(Element& page, int row, const char* name, const
 }
 
 Slider& OptionsScreen::AddSlider(Element& page, int row, const char* name, const char* labelKey,
-                                 float min, float max, OptionsSlider kind) {
+                                 const char* valueName, float min, float max, OptionsSlider kind) {
     Element& line = AddRow(page, row, labelKey);
     Slider& slider = line.Add<Slider>(name, min, max, min);
     Place(slider, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, {kSliderWidth, 64.0f});
+    // Every slider says what it is set to, beside its end.
+    Text& shown = line.Add<Text>(valueName);
+    Place(shown, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX + kSliderWidth + 24.0f, 0.0f},
+          {120.0f, 64.0f});
+    shown.align = TextAlign::Left;
+    shown.color = Theme{}.accent;
+    sliderValues_.push_back(&shown);
     // Heard and seen at every movement, written once the change is over.
     slider.onValueChanged = [this, kind](float value) {
         options_.SlideTo(kind, value);
@@ -133,8 +142,9 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
         groundInfo_ = &AddSwitch(page, row++, "groundInfoToggle", "showGroundInfo",
                                  &OptionsPanel::PressShowGroundInfo);
     }
-    grayScale_ = &AddSlider(page, row++, "grayScaleSlider", "grayScale", 0.0f, 1.0f,
-                            OptionsSlider::GrayScale);
+    grayScale_ = &AddSlider(page, row++, "grayScaleSlider", "grayScale", "grayScaleValue", 0.0f,
+                            1.0f, OptionsSlider::GrayScale);
+    grayScaleLabel_ = sliderValues_.back();
 
     Element& sizes = AddRow(page, row++, "unitScale");
     for (std::size_t entry = 0; entry < unitScales_.size(); ++entry) {
@@ -201,7 +211,9 @@ void OptionsScreen::BuildVideo() {
         mark.position = {-10.0f, 0.0f};
         resolutions_[entry] = &button;
     }
-    uiScale_ = &AddSlider(page, 5, "uiScaleSlider", "uiScale", 0.5f, 1.5f, OptionsSlider::UiScale);
+    uiScale_ = &AddSlider(page, 5, "uiScaleSlider", "uiScale", "uiScaleValue", kUiScaleSliderMin,
+                          kUiScaleSliderMax, OptionsSlider::UiScale);
+    uiScaleLabel_ = sliderValues_.back();
 }
 
 void OptionsScreen::BuildAudio() {
@@ -213,16 +225,11 @@ void OptionsScreen::BuildAudio() {
     constexpr OptionsSlider kKinds[] = {OptionsSlider::Sound, OptionsSlider::Ambient,
                                         OptionsSlider::Music};
     for (std::size_t i = 0; i < volumes_.size(); ++i) {
-        Slider& slider =
-            AddSlider(page, static_cast<int>(i), kNames[i], kKeys[i], 0.0f, 1.0f, kKinds[i]);
+        Slider& slider = AddSlider(page, static_cast<int>(i), kNames[i], kKeys[i], kLabels[i], 0.0f,
+                                   1.0f, kKinds[i]);
         slider.keyStep = 0.05f;
-        Text& value = slider.Parent()->Add<Text>(kLabels[i]);
-        Place(value, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX + kSliderWidth + 24.0f, 0.0f},
-              {120.0f, 64.0f});
-        value.align = TextAlign::Left;
-        value.color = Theme{}.accent;
         volumes_[i] = &slider;
-        volumeLabels_[i] = &value;
+        volumeLabels_[i] = sliderValues_.back();
     }
 }
 
@@ -281,6 +288,11 @@ void OptionsScreen::Show(bool sliders) {
         }
         volumeLabels_[i]->SetText(std::to_string(view.volumeLabels[i]));
     }
+    // These two follow their sliders, dragged or not.
+    grayScaleLabel_->SetText(std::to_string(VolumeLabel(grayScale_->Value())));
+    char scale[16];
+    std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(uiScale_->Value()));
+    uiScaleLabel_->SetText(scale);
 }
 
 }  // namespace hexfront

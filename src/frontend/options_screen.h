@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "frontend/scene_texts.h"
 #include "match/settings/options_panel.h"
@@ -45,8 +46,9 @@ class OptionsScreen {
     Element& AddRow(Element& page, int row, const char* labelKey);
     Toggle& AddSwitch(Element& page, int row, const char* name, const char* labelKey,
                       void (OptionsPanel::*press)());
-    Slider& AddSlider(Element& page, int row, const char* name, const char* labelKey, float min,
-                      float max, OptionsSlider kind);
+    // A slider with its value shown beside it in a text named `valueName`.
+    Slider& AddSlider(Element& page, int row, const char* name, const char* labelKey,
+                      const char* valueName, float min, float max, OptionsSlider kind);
     void BuildGeneral(OptionsScene scene);
     void BuildVideo();
     void BuildAudio();
@@ -69,6 +71,9 @@ class OptionsScreen {
     Slider* uiScale_ = nullptr;
     std::array<Slider*, 3> volumes_{};
     std::array<Text*, 3> volumeLabels_{};
+    Text* grayScaleLabel_ = nullptr;
+    Text* uiScaleLabel_ = nullptr;
+    std::vector<Text*> sliderValues_;
 };
 
 }  // namespace hexfront

@@ -295,6 +295,27 @@ TEST_F(MainMenuTest, AModalQuestionDimsAndShieldsWhatLiesBehindIt) {
     EXPECT_FALSE(app.Shown("exitShade"));
 }
 
+TEST(MainMenuOptions, HandEditedValuesShowAtTheEndOfTheirRangeAndEverySliderSaysItsValue) {
+    FrontEnd app;
+    ASSERT_TRUE(app.Settings().Store(kSoundFxVolume, -5.0f));
+    ASSERT_TRUE(app.Settings().Store(kMusicFxVolume, 7.0f));
+    ASSERT_TRUE(app.Settings().Store(kGrayScale, 0.25f));
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.3);
+    const auto text = [&](std::string_view name) {
+        return static_cast<Text&>(app.Find(name)).GetText();
+    };
+    EXPECT_EQ(text("grayScaleValue"), "25");
+    ASSERT_TRUE(app.Press("tabAudio"));
+    EXPECT_EQ(text("soundValue"), "0");
+    EXPECT_EQ(text("musicValue"), "100");
+    EXPECT_FLOAT_EQ(app.ui().FindAs<Slider>("soundSlider")->Value(), 0.0f);
+    ASSERT_TRUE(app.Press("tabVideo"));
+    EXPECT_EQ(text("uiScaleValue"), "1.00");
+}
+
 TEST(MainMenuNotice, ADataFolderThatCannotBeWrittenIsToldOnceInTheGame) {
     FrontEnd app;
     std::filesystem::remove_all(app.dataDir.path());
