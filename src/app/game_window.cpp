@@ -55,7 +55,7 @@ std::optional<PixelSize> FitToDisplay(int display, PixelSize wanted) {
 }
 
 Result<std::unique_ptr<GameWindow>> GameWindow::Open(const std::string& title, int width,
-                                                     int height, bool vsync) {
+                                                     int height, bool sizeAsked, bool vsync) {
     using Opened = Result<std::unique_ptr<GameWindow>>;
     // Built step by step so that whatever started is shut down again if a later step fails.
     std::unique_ptr<GameWindow> window(new GameWindow());
@@ -86,9 +86,16 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(const std::string& title, i
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     if (const std::optional<PixelSize> fitted = FitToDisplay(0, {width, height})) {
-        Log::Warning("A window of " + std::to_string(width) + " x " + std::to_string(height) +
-                     " is larger than the display; it opens at " + std::to_string(fitted->width) +
-                     " x " + std::to_string(fitted->height));
+        const std::string message =
+            "A window of " + std::to_string(width) + " x " + std::to_string(height) +
+            " is larger than the display; it opens at " + std::to_string(fitted->width) + " x " +
+            std::to_string(fitted->height);
+        // The player hears of it when they asked for the size; the usual size shrinks quietly.
+        if (sizeAsked) {
+            Log::Warning(message);
+        } else {
+            Log::Info(message);
+        }
         width = fitted->width;
         height = fitted->height;
     }

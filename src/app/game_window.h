@@ -26,9 +26,10 @@ std::optional<PixelSize> FitToDisplay(int display, PixelSize wanted);
 
 class GameWindow {
   public:
-    // Opens a resizable, HiDPI-aware window of width x height window units.
+    // Opens a resizable, HiDPI-aware window of width x height window units, made smaller when
+    // the display has not that much room (said as a warning when the size was asked for).
     static Result<std::unique_ptr<GameWindow>> Open(const std::string& title, int width, int height,
-                                                    bool vsync);
+                                                    bool sizeAsked, bool vsync);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

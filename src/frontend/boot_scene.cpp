@@ -46,7 +46,12 @@ void BootScene::Start() {
     platform.SetRunInBackground(false);
     platform.SetFrameRateCap(60);
     platform.SetNeverSleep(true);
-    (void)RunBootSettings(settings_, display_);
+    const SettingsFields window = RunBootSettings(settings_, display_);
+    // A player who plays in a window finds it at the size they chose last time.
+    if (const std::optional<ScreenSize> size = ResolutionOfEntry(window.currentResolution);
+        size && !window.isFullScreen) {
+        display_.SetScreenSize(size->width, size->height, false);
+    }
     // The title is a text like any other. The boot step stores no language (the main menu does
     // on the first start), so it only reads the stored one or the system's.
     const int language = settings_.Has(kLanguage)
