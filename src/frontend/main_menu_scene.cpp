@@ -88,6 +88,23 @@ void MainMenuScene::BuildTitle(Element& root) {
         AddText(title, &texts_, "subtitle", "gameSubtitle", Theme{}.fontBody, {1400.0f, 48.0f});
     Place(subtitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, subtitle.size);
     subtitle.color = Theme{}.accent;
+
+    // Which build this is, for a player who reports a problem.
+    Element& version = root.Add<Element>("versionLabel");
+    Place(version, {1.0f, 1.0f}, {1.0f, 1.0f}, {-32.0f, -24.0f}, {560.0f, 44.0f});
+    version.blocksPointer = false;
+    Text& word =
+        AddText(version, &texts_, "versionWord", "version", Theme{}.fontSmall, {400.0f, 44.0f});
+    Place(word, {1.0f, 0.5f}, {1.0f, 0.5f}, {-150.0f, 0.0f}, word.size);
+    word.align = TextAlign::Right;
+    Text& number =
+        AddText(version, nullptr, "versionNumber", {}, Theme{}.fontSmall, {140.0f, 44.0f});
+    Place(number, {1.0f, 0.5f}, {1.0f, 0.5f}, {}, number.size);
+    number.align = TextAlign::Left;
+    number.SetText(HEXFRONT_VERSION);
+    for (Text* part : {&word, &number}) {
+        part->color = Theme{}.textMuted;
+    }
 }
 
 void MainMenuScene::BuildMainButtons(Element& root) {

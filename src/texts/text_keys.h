@@ -254,6 +254,8 @@ inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>
     "errorSettingsFolder",
     "errorDataFolderReadOnly",
     "errorDataFolderIsAFile",
+    "version",
+    "skipHint",
 });
 
 }  // namespace hexfront

@@ -21,6 +21,10 @@ std::string LabelOf(FrontEnd& app, std::string_view button) {
     return static_cast<Button&>(app.Find(button)).label().GetText();
 }
 
+std::string LabelText(FrontEnd& app, std::string_view text) {
+    return static_cast<Text&>(app.Find(text)).GetText();
+}
+
 // The menu after its black cover has faded.
 class MainMenuTest : public ::testing::Test {
   protected:
@@ -314,6 +318,16 @@ TEST(MainMenuOptions, HandEditedValuesShowAtTheEndOfTheirRangeAndEverySliderSays
     EXPECT_FLOAT_EQ(app.ui().FindAs<Slider>("soundSlider")->Value(), 0.0f);
     ASSERT_TRUE(app.Press("tabVideo"));
     EXPECT_EQ(text("uiScaleValue"), "1.00");
+}
+
+TEST_F(MainMenuTest, TheVersionShowsInTheCornerAndTheLogoSaysItCanBeSkipped) {
+    EXPECT_EQ(LabelText(app, "versionWord"), "Version");
+    EXPECT_FALSE(LabelText(app, "versionNumber").empty());
+    EXPECT_TRUE(app.Shown("versionLabel"));
+    FrontEnd boot;
+    boot.Load(kBootSceneName);
+    EXPECT_EQ(LabelText(boot, "skipHint"), boot.texts.GetLocalizedValue("skipHint"));
+    EXPECT_NE(LabelText(boot, "skipHint"), kLocalizedTextNotFound);
 }
 
 TEST(MainMenuNotice, ADataFolderThatCannotBeWrittenIsToldOnceInTheGame) {
