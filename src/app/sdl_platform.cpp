@@ -17,6 +17,20 @@ int SdlPlatform::ScreenWidth() const {
     return window_.DrawableSize().width;
 }
 
+std::optional<ScreenSize> SdlPlatform::DisplaySize() const {
+    SDL_DisplayMode mode;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.Handle()));
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+        return std::nullopt;
+    }
+    // On a HiDPI screen the desktop is measured in points; the resolutions count pixels.
+    const PixelSize units = window_.WindowSize();
+    const PixelSize pixels = window_.DrawableSize();
+    const double density = units.width > 0 ? static_cast<double>(pixels.width) / units.width : 1.0;
+    return ScreenSize{static_cast<int>(mode.w * density + 0.5),
+                      static_cast<int>(mode.h * density + 0.5)};
+}
+
 bool SdlPlatform::KeepWindowed(const char* what) {
     if (!windowed_) {
         return false;

@@ -248,6 +248,7 @@ void MainMenuScene::Start() {
     LoadSettingsKeys(settings_, kMainMenuKeys, fields_);
     fields_.language = StartLanguage(settings_);
     optionsScreen_->RefreshLanguageNames();
+    optionsScreen_->OfferResolutionsFor(platform.DisplaySize());
     ApplyMainMenuSettings(settings_, display_, fields_);
     scheduler_.Start(StartTheme());
     scheduler_.Start(RevealMenu());

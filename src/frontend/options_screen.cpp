@@ -30,6 +30,16 @@ constexpr const char* kLanguageKeys[] = {
     "languageFrench",  "languageItalian",  "languageRussian",
 };
 
+constexpr int kResolutionColumns = 5;
+constexpr Vec2 kEntry{256.0f, 64.0f};
+
+// Where the resolution button at that place of the offered list goes.
+Vec2 ResolutionSlot(int place) {
+    const float column = static_cast<float>(place % kResolutionColumns);
+    const float line = static_cast<float>(place / kResolutionColumns);
+    return {column * (kEntry.x + 12.0f) + 120.0f, 64.0f + line * (kEntry.y + 10.0f)};
+}
+
 std::string ResolutionLabel(ScreenSize size) {
     return std::to_string(size.width) + " × " + std::to_string(size.height);
 }
@@ -189,8 +199,6 @@ void OptionsScreen::BuildVideo() {
         label->pivot = {0.0f, 0.0f};
         label->size = {kLabelWidth, 76.0f};
     }
-    constexpr int kColumns = 5;
-    constexpr Vec2 kEntry{256.0f, 64.0f};
     for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {
         const int value = static_cast<int>(entry);
         Button& button = AddMenuButton(table, texts_, "resolution" + std::to_string(entry), {},
@@ -202,10 +210,7 @@ void OptionsScreen::BuildVideo() {
         button.label().fontSize = Theme{}.fontSmall;
         button.label().size = {-56.0f, 0.0f};
         button.label().position = {-14.0f, 0.0f};
-        const float column = static_cast<float>(value % kColumns);
-        const float line = static_cast<float>(value / kColumns);
-        Place(button, {0.0f, 0.0f}, {0.0f, 0.0f},
-              {column * (kEntry.x + 12.0f) + 120.0f, 64.0f + line * (kEntry.y + 10.0f)}, kEntry);
+        Place(button, {0.0f, 0.0f}, {0.0f, 0.0f}, ResolutionSlot(value), kEntry);
         Element& mark = AddMark(button);
         mark.size = {32.0f, 32.0f};
         mark.position = {-10.0f, 0.0f};
@@ -230,6 +235,19 @@ void OptionsScreen::BuildAudio() {
         slider.keyStep = 0.05f;
         volumes_[i] = &slider;
         volumeLabels_[i] = sliderValues_.back();
+    }
+}
+
+void OptionsScreen::OfferResolutionsFor(std::optional<ScreenSize> display) {
+    int place = 0;
+    for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {
+        const ScreenSize size = kResolutions[entry];
+        const bool fits =
+            !display || (size.width <= display->width && size.height <= display->height);
+        resolutions_[entry]->SetVisible(fits);
+        if (fits) {
+            resolutions_[entry]->position = ResolutionSlot(place++);
+        }
     }
 }
 

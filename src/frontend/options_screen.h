@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "frontend/scene_texts.h"
@@ -32,6 +33,9 @@ class OptionsScreen {
     // Shows the panel's view state on the controls. The sliders follow only when a page was
     // refreshed (opening, changing tab): while one is dragged the view may lag behind it.
     void Show(bool sliders = true);
+    // Offers only the resolutions that fit a display of that size, packed in order; the table's
+    // entries keep their numbers. Nothing known: every entry.
+    void OfferResolutionsFor(std::optional<ScreenSize> display);
     // The language names are written in their own language, but they come from the texts too.
     void RefreshLanguageNames();
 

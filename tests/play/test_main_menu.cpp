@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
@@ -328,6 +329,28 @@ TEST_F(MainMenuTest, TheVersionShowsInTheCornerAndTheLogoSaysItCanBeSkipped) {
     boot.Load(kBootSceneName);
     EXPECT_EQ(LabelText(boot, "skipHint"), boot.texts.GetLocalizedValue("skipHint"));
     EXPECT_NE(LabelText(boot, "skipHint"), kLocalizedTextNotFound);
+}
+
+TEST(MainMenuOptions, TheResolutionListOffersOnlyWhatFitsTheDisplay) {
+    FrontEnd app;
+    app.platform.displaySize = ScreenSize{1366, 768};
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.3);
+    ASSERT_TRUE(app.Press("tabVideo"));
+    std::vector<int> offered;
+    for (int entry = 0; entry < static_cast<int>(kResolutions.size()); ++entry) {
+        if (app.Shown("resolution" + std::to_string(entry))) {
+            offered.push_back(entry);
+        }
+    }
+    EXPECT_EQ(offered, (std::vector{0, 3, 4, 5}));
+    // Packed in order, and each still stands for its own entry of the table.
+    EXPECT_EQ(app.Find("resolution3").position.x, app.Find("resolution1").position.x);
+    ASSERT_TRUE(app.Press("resolution5"));
+    EXPECT_EQ(app.Settings().Read(kCurrentResolution), 5);
+    EXPECT_EQ(app.platform.screenSizes.back(), std::make_pair(1366, 768));
 }
 
 TEST(MainMenuNotice, ADataFolderThatCannotBeWrittenIsToldOnceInTheGame) {
