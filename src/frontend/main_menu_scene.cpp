@@ -91,14 +91,15 @@ void MainMenuScene::BuildTitle(Element& root) {
 
     // Which build this is, for a player who reports a problem.
     Element& version = root.Add<Element>("versionLabel");
-    Place(version, {1.0f, 1.0f}, {1.0f, 1.0f}, {-32.0f, -24.0f}, {560.0f, 44.0f});
+    versionLabel_ = &version;
+    Place(version, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f}, {300.0f, 44.0f});
     version.blocksPointer = false;
     Text& word =
-        AddText(version, &texts_, "versionWord", "version", Theme{}.fontSmall, {400.0f, 44.0f});
-    Place(word, {1.0f, 0.5f}, {1.0f, 0.5f}, {-150.0f, 0.0f}, word.size);
+        AddText(version, &texts_, "versionWord", "version", Theme{}.fontSmall, {180.0f, 44.0f});
+    Place(word, {1.0f, 0.5f}, {1.0f, 0.5f}, {-112.0f, 0.0f}, word.size);
     word.align = TextAlign::Right;
     Text& number =
-        AddText(version, nullptr, "versionNumber", {}, Theme{}.fontSmall, {140.0f, 44.0f});
+        AddText(version, nullptr, "versionNumber", {}, Theme{}.fontSmall, {100.0f, 44.0f});
     Place(number, {1.0f, 0.5f}, {1.0f, 0.5f}, {}, number.size);
     number.align = TextAlign::Left;
     number.SetText(HEXFRONT_VERSION);
@@ -375,8 +376,9 @@ Task MainMenuScene::GoToScenario(int mode) {
 void MainMenuScene::PressOptions() {
     optionsScreen_->Open();
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
-    // The panel is tall; on a 16:9 screen it needs the title's room.
+    // The panel is tall; on a 16:9 screen it needs the title's room, and the corner's.
     titleBlock_->SetVisible(false);
+    versionLabel_->SetVisible(false);
 }
 
 void MainMenuScene::PressOptions(int tab) {
@@ -385,7 +387,10 @@ void MainMenuScene::PressOptions(int tab) {
 }
 
 void MainMenuScene::PressCloseOptions() {
-    optionsScreen_->Close([this] { titleBlock_->SetVisible(true); });
+    optionsScreen_->Close([this] {
+        titleBlock_->SetVisible(true);
+        versionLabel_->SetVisible(true);
+    });
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
 }
 

@@ -73,6 +73,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;
     Element* titleBlock_ = nullptr;
+    Element* versionLabel_ = nullptr;
     Panel* mainButtons_ = nullptr;
     Panel* scenarioButtons_ = nullptr;
     Panel* campaignPanel_ = nullptr;

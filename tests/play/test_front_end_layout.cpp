@@ -1,5 +1,6 @@
 // Every front-end screen at the window sizes players have, full screen and in a window with the
-// desktop's bars taking some height: no control outside the window, no panel over the title.
+// desktop's bars taking some height: no control outside the window, no panel over the title or
+// the version in the corner.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ void CheckScreen(FrontEnd& app, const std::string& screen, WindowSize window) {
                         static_cast<float>(window.height) + 1.0f};
     const Element& title = app.Find("titleBlock");
     const bool titleShown = title.IsShown();
+    const Element& version = app.Find("versionLabel");
     int checked = 0;
     std::function<void(const Element&)> visit = [&](const Element& element) {
         if (!element.IsShown()) {
@@ -59,6 +61,10 @@ void CheckScreen(FrontEnd& app, const std::string& screen, WindowSize window) {
                 EXPECT_TRUE(Intersect(r, title.ScreenRect()).IsEmpty())
                     << element.name << " at " << Describe(r) << " covers the title at "
                     << Describe(title.ScreenRect());
+            }
+            if (version.IsShown() && dynamic_cast<const Panel*>(&element) != nullptr) {
+                EXPECT_TRUE(Intersect(r, version.ScreenRect()).IsEmpty())
+                    << element.name << " at " << Describe(r) << " covers the version";
             }
         }
         for (const auto& child : element.Children()) {
