@@ -28,7 +28,9 @@ const std::array<std::vector<TutorialScript::Page>, 3>& TutorialPages() {
         {{"tut2_help1", "Help_Capture"},
          {"tut2_help2", "Help_Income"},
          {"tut2_help3", "Help_Recruit"}},
-        {{"tut3_help1", "Help_Harbor"}, {"tut3_help2", "Help_Board"}, {"tut3_help3", "Help_Unload"}},
+        {{"tut3_help1", "Help_Harbor"},
+         {"tut3_help2", "Help_Board"},
+         {"tut3_help3", "Help_Unload"}},
     }};
     return pages;
 }
@@ -38,9 +40,8 @@ MissionEntry MakeEntry(Element& list, const std::string& name, const CampaignMis
     MissionEntry entry;
     entry.mapName = std::string(mission.mapName);
     entry.indexOfFile = mission.index;
-    entry.button =
-        &AddPlaced<Button>(list, name, {0.5f, 0.0f}, {0.0f, 30.0f + kEntryHeight * row}, kEntrySize,
-                           texts.GetLocalizedValue(mission.nameKey));
+    entry.button = &AddPlaced<Button>(list, name, {0.5f, 0.0f}, {0.0f, 30.0f + kEntryHeight * row},
+                                      kEntrySize, texts.GetLocalizedValue(mission.nameKey));
     entry.won = &AddPlaced<Image>(*entry.button, "won", {1.0f, 0.5f}, {-24.0f, 0.0f},
                                   {32.0f, 32.0f}, "check");
     entry.lock = &AddPlaced<Image>(*entry.button, "lock", {1.0f, 0.5f}, {-24.0f, 0.0f},
@@ -79,18 +80,18 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
     : factionSelection(side),
       SelectMissionsFromCampaignPanel(parent.Add<Panel>("SelectMissionsFromCampaignPanel")),
       backdrop(SelectMissionsFromCampaignPanel.Add<Panel>("backdrop")),
-      TutorialList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "TutorialList",
-                                    {0.0f, 0.0f}, {240.0f, 200.0f}, {400.0f, 200.0f})),
+      TutorialList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "TutorialList", {0.0f, 0.0f},
+                                    {240.0f, 200.0f}, {400.0f, 200.0f})),
       AllianceTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "AllianceTab", {0.0f, 0.0f},
                                     {140.0f, 340.0f}, {190.0f, 50.0f},
                                     texts.GetLocalizedValue("alliance"))),
-      AllianceList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "AllianceList",
-                                    {0.0f, 0.0f}, {240.0f, 620.0f}, {400.0f, 500.0f})),
-      CoalitionTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "CoalitionTab",
-                                     {0.0f, 0.0f}, {340.0f, 340.0f}, {190.0f, 50.0f},
+      AllianceList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "AllianceList", {0.0f, 0.0f},
+                                    {240.0f, 620.0f}, {400.0f, 500.0f})),
+      CoalitionTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "CoalitionTab", {0.0f, 0.0f},
+                                     {340.0f, 340.0f}, {190.0f, 50.0f},
                                      texts.GetLocalizedValue("coalition"))),
-      CoalitionList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "CoalitionList",
-                                     {0.0f, 0.0f}, {240.0f, 620.0f}, {400.0f, 500.0f})),
+      CoalitionList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "CoalitionList", {0.0f, 0.0f},
+                                     {240.0f, 620.0f}, {400.0f, 500.0f})),
       Description(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "Description", {1.0f, 0.5f},
                                    {-520.0f, -40.0f}, {960.0f, 820.0f})),
       background(AddPlaced<Image>(Description, "background", {0.5f, 0.0f}, {0.0f, 190.0f},
@@ -140,9 +141,8 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
             parent, "TutorialPanel" + std::to_string(i + 1), texts, TutorialPages()[i], click_);
     }
     victoryText.wrap = true;
-    Button& close = AddPlaced<Button>(VictoryMissionPanel, "close", {0.5f, 1.0f},
-                                      {0.0f, -48.0f}, {200.0f, 60.0f},
-                                      texts.GetLocalizedValue("close"));
+    Button& close = AddPlaced<Button>(VictoryMissionPanel, "close", {0.5f, 1.0f}, {0.0f, -48.0f},
+                                      {200.0f, 60.0f}, texts.GetLocalizedValue("close"));
     close.onClick = [this] { PressCloseVictoryCampaign(); };
     VictoryMissionPanel.SetVisible(false);
     SelectMissionsFromCampaignPanel.SetVisible(false);
@@ -162,8 +162,7 @@ std::vector<MissionEntry>& CampaignPanel::BuildList(Element& list, const char* p
     int row = 0;
     for (const CampaignMission* mission : MissionsOfSide(side)) {
         const int number = side == CampaignSide::tutorial ? row : row + 1;
-        entries.push_back(
-            MakeEntry(list, prefix + std::to_string(number), *mission, row, texts_));
+        entries.push_back(MakeEntry(list, prefix + std::to_string(number), *mission, row, texts_));
         ++row;
     }
     for (MissionEntry& entry : entries) {
@@ -313,8 +312,8 @@ bool CampaignPanel::RefreshAfterSelectionMapOnCampaign(PlayerSlots& slots, int s
         PlayerInfo& info = row.info;
         // The coalition plays the alliance's maps from the last start position, with the army
         // the map gives that position.
-        const bool human = lineUp.humanTakesLastStart ? slot == players - 1
-                                                      : slot < slots.numberOfHumanPlayers;
+        const bool human =
+            lineUp.humanTakesLastStart ? slot == players - 1 : slot < slots.numberOfHumanPlayers;
         row.row->SetVisible(true);
         info.WillPlay = true;
         info.isHumanPlayer = human;
@@ -371,9 +370,8 @@ void CampaignPanel::RecordVictory() {
         progressProblem.clear();
     }
     if (lastOfSide && firstTime) {
-        victoryText.SetText(texts_.GetLocalizedValue(mission->side == CampaignSide::coalition
-                                                         ? "coalitionComplete"
-                                                         : "allianceComplete"));
+        victoryText.SetText(texts_.GetLocalizedValue(
+            mission->side == CampaignSide::coalition ? "coalitionComplete" : "allianceComplete"));
         OpenPanel(VictoryMissionPanel);
     }
 }

@@ -36,8 +36,8 @@ TutorialScript::TutorialScript(Element& parent, std::string_view name, const Tex
         page.SetVisible(i == 0);
         pages.push_back(&page);
     }
-    Button& close = AddPlaced<Button>(panel, "close", {1.0f, 0.0f}, {-36.0f, 36.0f},
-                                      {48.0f, 48.0f});
+    Button& close =
+        AddPlaced<Button>(panel, "close", {1.0f, 0.0f}, {-36.0f, 36.0f}, {48.0f, 48.0f});
     close.icon = "close";
     close.onClick = [this] { PressClose(); };
     previous.onClick = [this] { PressPrevious(); };
@@ -100,8 +100,8 @@ void TutorialScript::PressClose() {
 }
 
 ObjectivesBox::ObjectivesBox(Element& parent, std::function<void()> click)
-    : ButtonObjectives(AddPlaced<Button>(parent, "ButtonObjectives", {0.0f, 0.0f},
-                                         {60.0f, 130.0f}, {96.0f, 56.0f})),
+    : ButtonObjectives(AddPlaced<Button>(parent, "ButtonObjectives", {0.0f, 0.0f}, {60.0f, 130.0f},
+                                         {96.0f, 56.0f})),
       arrow(AddPlaced<Image>(ButtonObjectives, "arrow", {1.0f, 0.5f}, {-12.0f, 0.0f},
                              {16.0f, 16.0f}, "arrow_down")),
       box(AddPlaced<Panel>(parent, "ObjectivesBox", {0.0f, 0.0f}, {230.0f, 260.0f},

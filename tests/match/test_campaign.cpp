@@ -26,14 +26,8 @@ TEST(CampaignProgress, TheStoredTextIsReadAsFarAsItParses) {
         std::vector<int> missions;
     };
     const std::vector<Case> cases = {
-        {"", {}},
-        {"3", {3}},
-        {"3;x;5", {3, 5}},
-        {"3;4;4", {3, 4, 4}},
-        {";;3;", {3}},
-        {"3.5;4x;4", {4}},
-        {"99999999999999;6", {6}},
-        {"20;21", {20, 21}},
+        {"", {}},      {"3", {3}},        {"3;x;5", {3, 5}},         {"3;4;4", {3, 4, 4}},
+        {";;3;", {3}}, {"3.5;4x;4", {4}}, {"99999999999999;6", {6}}, {"20;21", {20, 21}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -104,11 +98,10 @@ class TutorialPagesTest : public ::testing::Test {
     Interface ui{scheduler, measurer};
     KeysAsTexts keys;
     int clicks = 0;
-    TutorialScript script{ui.root(),
-                          "TutorialPanel",
-                          keys,
-                          {{"a", "A"}, {"b", "B"}, {"c", "C"}},
-                          [this] { ++clicks; }};
+    TutorialScript script{
+        ui.root(), "TutorialPanel", keys, {{"a", "A"}, {"b", "B"}, {"c", "C"}}, [this] {
+            ++clicks;
+        }};
 
     int ShownPage() const {
         int shown = -1;
@@ -158,11 +151,11 @@ TEST_F(TutorialPagesTest, PreviousOnThePageAfterTheFirstHidesThePreviousButton) 
 class CampaignTest : public MatchTest {
   protected:
     void InstallCampaign() {
-        const std::filesystem::path shipped =
-            Resources::Locate(std::nullopt, nullptr) / "campaign";
+        const std::filesystem::path shipped = Resources::Locate(std::nullopt, nullptr) / "campaign";
         std::filesystem::create_directories(dir.path() / "Campaign");
         for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-            std::filesystem::copy_file(entry.path(), dir.path() / "Campaign" / entry.path().filename());
+            std::filesystem::copy_file(entry.path(),
+                                       dir.path() / "Campaign" / entry.path().filename());
         }
     }
     GameManager& OpenCampaign(const std::string& progress, int side = 0) {
@@ -189,8 +182,8 @@ class CampaignTest : public MatchTest {
     }
     // Selects an entry by pressing it, as a player does.
     bool Press(const std::string& entry) {
-        const bool pressed = static_cast<bool>(
-            ui.Press("SelectMissionsFromCampaignPanel/" + entry));
+        const bool pressed =
+            static_cast<bool>(ui.Press("SelectMissionsFromCampaignPanel/" + entry));
         Settle();
         return pressed;
     }
@@ -340,7 +333,8 @@ class TutorialRunTest : public CampaignTest {
         int best = 1 << 20;
         if (unit.IsInfantry()) {
             for (const auto& base : Map().board.listOfLocations) {
-                if (base->belongToPlayer != unit.belongToPlayer && (base->isHeadquarters() || base->isAirstrip())) {
+                if (base->belongToPlayer != unit.belongToPlayer &&
+                    (base->isHeadquarters() || base->isAirstrip())) {
                     return base->myPoint;
                 }
             }
@@ -415,10 +409,9 @@ class TutorialRunTest : public CampaignTest {
         if (!goal || cells.empty()) {
             return;
         }
-        const HexPoint step =
-            *std::min_element(cells.begin(), cells.end(), [&](HexPoint a, HexPoint b) {
-                return HexDistance(a, *goal) < HexDistance(b, *goal);
-            });
+        const HexPoint step = *std::min_element(
+            cells.begin(), cells.end(),
+            [&](HexPoint a, HexPoint b) { return HexDistance(a, *goal) < HexDistance(b, *goal); });
         if (HexDistance(step, *goal) >= HexDistance(unit.myPoint, *goal)) {
             return;
         }
@@ -427,9 +420,9 @@ class TutorialRunTest : public CampaignTest {
         if (!Map().commands.IsMenuOpen()) {
             return;
         }
-        for (const ActionButton choice : {ActionButton::AttackGroundUnit,
-                                          ActionButton::AttackAirUnit, ActionButton::MoveToPlace,
-                                          ActionButton::CancelAction}) {
+        for (const ActionButton choice :
+             {ActionButton::AttackGroundUnit, ActionButton::AttackAirUnit,
+              ActionButton::MoveToPlace, ActionButton::CancelAction}) {
             if (menu.IsShown(choice)) {
                 Give(PlayerOrder::Press(choice));
                 return;
