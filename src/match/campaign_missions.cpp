@@ -291,10 +291,13 @@ void CampaignRecruitLimits::SetUnitsLimitationsByMission(int missionIndex) {
     }
 }
 
+bool CampaignRecruitLimits::IsRemoved(int unitId) const {
+    return std::find(removed_.begin(), removed_.end(), unitId) != removed_.end();
+}
+
 bool CampaignRecruitLimits::IsOffered(int faction, RecruitPanelKind panel, int unitId) const {
     const std::span<const int> full = FullRecruitOffer(faction, panel);
-    return std::find(full.begin(), full.end(), unitId) != full.end() &&
-           std::find(removed_.begin(), removed_.end(), unitId) == removed_.end();
+    return std::find(full.begin(), full.end(), unitId) != full.end() && !IsRemoved(unitId);
 }
 
 std::vector<int> CampaignRecruitLimits::OfferedUnits(int faction, RecruitPanelKind panel) const {

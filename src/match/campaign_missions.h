@@ -69,6 +69,7 @@ class CampaignRecruitLimits {
     // In the campaign with a mission index; outside it (-1) nothing is removed.
     void SetUnitsLimitationsByMission(int missionIndex);
     bool IsOffered(int faction, RecruitPanelKind panel, int unitId) const;
+    bool IsRemoved(int unitId) const;
     std::vector<int> OfferedUnits(int faction, RecruitPanelKind panel) const;
 
   private:

@@ -137,6 +137,10 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     unitInfo.UnitInfo_ButtonRestockAmmo.onClick = [this] { ReloadAmmo(); };
     unitInfo.ButtonNextUnit.onClick = [this] { PressNextAvailableUnit(); };
     unitInfo.ButtonPreviousUnit.onClick = [this] { PressPreviousAvailableUnit(); };
+    recruitPanels.missionAllows = [this](int unitID) {
+        return currentTypeOfGame != TypeOfGame::campaign ||
+               !campaign.recruitLimits.IsRemoved(unitID);
+    };
     recruitPanels.onRecruitPressed = [this](int unitID) {
         recruitPanels.PressRecruitUnit(unitID, *map_);
     };
@@ -246,6 +250,7 @@ void GameManager::StartMatchOnTheBoard() {
     map_->StartMatch(setup);
     endOfMatch.ButtonScore.SetVisible(currentTypeOfGame == TypeOfGame::scenario);
     if (currentTypeOfGame == TypeOfGame::campaign) {
+        campaign.SetUnitsLimitationsByMission();
         campaign.RefreshObjectives();
         scheduler.Start(campaign.CheckTutorials(), &campaign);
     }

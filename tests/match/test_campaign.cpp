@@ -12,6 +12,7 @@
 
 #include "match/campaign_missions.h"
 #include "match/campaign_panel.h"
+#include "match/recruit_panels.h"
 #include "match_test_support.h"
 #include "ui/dropdown.h"
 #include "ui/panel_animation.h"
@@ -278,6 +279,64 @@ TEST_F(CampaignTest, ATutorialOpensItsHelpPanelAfterTheFirstTurnBegins) {
     Campaign().objectivesBox.PressObjectives();
     EXPECT_FALSE(Campaign().objectivesBox.box.IsVisible());
     EXPECT_EQ(Campaign().objectivesBox.arrowRotation, 0.0f);
+}
+
+// The units the shown button panel of the recruit frame offers, in slot order.
+std::vector<int> OfferedInPanel(const RecruitPanels& recruit, std::string_view panelName) {
+    std::vector<int> offered;
+    for (const RecruitButtonPanel& buttons : recruit.panels) {
+        if (buttons.panel.name != panelName) {
+            continue;
+        }
+        EXPECT_TRUE(buttons.panel.IsShown()) << panelName;
+        for (std::size_t slot = 0; slot < buttons.slots.size(); ++slot) {
+            if (buttons.unitOfSlot[slot] >= 0 && buttons.slots[slot]->IsVisible()) {
+                offered.push_back(buttons.unitOfSlot[slot]);
+            }
+        }
+    }
+    return offered;
+}
+
+TEST_F(CampaignTest, TheHumansRecruitPanelsOfferOnlyWhatTheMissionAllows) {
+    OpenCampaign("0;1");
+    auto humanBase = [this](bool (Location::*kind)() const) -> Location* {
+        for (const auto& base : manager->map().board.listOfLocations) {
+            if (base->belongToPlayer == 1 && ((*base).*kind)()) {
+                return base.get();
+            }
+        }
+        ADD_FAILURE() << "no such base of the human";
+        return nullptr;
+    };
+    ASSERT_TRUE(Press("TutorialList/tutorial1"));
+    ASSERT_TRUE(PressPath("SelectMissionsFromCampaignPanel/startMission"));
+    Location* hq = humanBase(&Location::isHeadquarters);
+    ASSERT_NE(hq, nullptr);
+    manager->OpenRecruitUnitsHQPanel(*hq);
+    Settle();
+    EXPECT_EQ(OfferedInPanel(manager->recruitPanels, "RecruitUnitsUSAPanel"),
+              (std::vector<int>{20, 21, 22, 24}));
+    manager->recruitPanels.CloseRecruitUnitsPanel();
+    Settle();
+
+    // The next tutorial, straight after: its own limits, none of the last one's.
+    manager->PressReturnToMissionsSelected();
+    Settle();
+    ASSERT_TRUE(Press("TutorialList/tutorial2"));
+    ASSERT_TRUE(PressPath("SelectMissionsFromCampaignPanel/startMission"));
+    Location* harbor = humanBase(&Location::isHarbor);
+    ASSERT_NE(harbor, nullptr);
+    manager->OpenRecruitUnitsHarborPanel(*harbor);
+    Settle();
+    EXPECT_EQ(OfferedInPanel(manager->recruitPanels, "RecruitUnitsNavalPanel"),
+              (std::vector<int>{44}));
+    manager->recruitPanels.CloseRecruitUnitsPanel();
+    Settle();
+    manager->OpenRecruitUnitsHQPanel(*humanBase(&Location::isHeadquarters));
+    Settle();
+    EXPECT_EQ(OfferedInPanel(manager->recruitPanels, "RecruitUnitsUSAPanel"),
+              (std::vector<int>{20, 21, 22, 24, 25}));
 }
 
 TEST_F(CampaignTest, WinningTheLastMissionRecordsItAndShowsTheCampaignCompleteOnce) {
