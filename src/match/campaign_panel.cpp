@@ -24,13 +24,15 @@ constexpr int kDefaultCampaignDifficulty = 1;
 // The help pages of each tutorial: what it teaches, in the order a newcomer meets it.
 const std::array<std::vector<TutorialScript::Page>, 3>& TutorialPages() {
     static const std::array<std::vector<TutorialScript::Page>, 3> pages = {{
-        {{"tut1_help1", "Help_Select"}, {"tut1_help2", "Help_Move"}, {"tut1_help3", "Help_Attack"}},
-        {{"tut2_help1", "Help_Capture"},
-         {"tut2_help2", "Help_Income"},
-         {"tut2_help3", "Help_Recruit"}},
-        {{"tut3_help1", "Help_Harbor"},
-         {"tut3_help2", "Help_Board"},
-         {"tut3_help3", "Help_Unload"}},
+        {{"tut1_help1", "images/campaign/Help_Select.svg"},
+         {"tut1_help2", "images/campaign/Help_Move.svg"},
+         {"tut1_help3", "images/campaign/Help_Attack.svg"}},
+        {{"tut2_help1", "images/campaign/Help_Capture.svg"},
+         {"tut2_help2", "images/campaign/Help_Income.svg"},
+         {"tut2_help3", "images/campaign/Help_Recruit.svg"}},
+        {{"tut3_help1", "images/campaign/Help_Harbor.svg"},
+         {"tut3_help2", "images/campaign/Help_Board.svg"},
+         {"tut3_help3", "images/campaign/Help_Unload.svg"}},
     }};
     return pages;
 }
@@ -43,11 +45,11 @@ MissionEntry MakeEntry(Element& list, const std::string& name, const CampaignMis
     entry.button = &AddPlaced<Button>(list, name, {0.5f, 0.0f}, {0.0f, 30.0f + kEntryHeight * row},
                                       kEntrySize, texts.GetLocalizedValue(mission.nameKey));
     entry.won = &AddPlaced<Image>(*entry.button, "won", {1.0f, 0.5f}, {-24.0f, 0.0f},
-                                  {32.0f, 32.0f}, "check");
+                                  {32.0f, 32.0f}, "ui/check.svg");
     entry.lock = &AddPlaced<Image>(*entry.button, "lock", {1.0f, 0.5f}, {-24.0f, 0.0f},
-                                   {32.0f, 32.0f}, "Campaign_Lock");
+                                   {32.0f, 32.0f}, "images/campaign/Campaign_Lock.svg");
     entry.marker = &AddPlaced<Image>(*entry.button, "marker", {0.0f, 0.5f}, {14.0f, 0.0f},
-                                     {16.0f, 32.0f}, "Campaign_Marker");
+                                     {16.0f, 32.0f}, "images/campaign/Campaign_Marker.svg");
     entry.won->SetVisible(false);
     entry.marker->SetVisible(false);
     // Tutorials and each side's first mission are never locked.
@@ -71,7 +73,7 @@ std::vector<std::string_view> CampaignTextKeys() {
 }
 
 std::string MissionBackgroundPicture(int number) {
-    return "Campaign_Mission" + std::to_string(number + 1);
+    return "images/campaign/Campaign_Mission" + std::to_string(number + 1) + ".svg";
 }
 
 CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLookup& texts,
@@ -111,7 +113,7 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
           AddPlaced<Panel>(parent, "VictoryMissionPanel", {0.5f, 0.5f}, {}, {820.0f, 560.0f})),
       campaignCompleteSprites(AddPlaced<Image>(VictoryMissionPanel, "campaignCompleteSprites",
                                                {0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 300.0f},
-                                               "Campaign_Complete")),
+                                               "images/campaign/Campaign_Complete.svg")),
       victoryText(AddPlaced<Text>(VictoryMissionPanel, "text", {0.5f, 1.0f}, {0.0f, -150.0f},
                                   {760.0f, 100.0f})),
       scheduler_(scheduler),

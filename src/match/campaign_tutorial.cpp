@@ -38,7 +38,7 @@ TutorialScript::TutorialScript(Element& parent, std::string_view name, const Tex
     }
     Button& close =
         AddPlaced<Button>(panel, "close", {1.0f, 0.0f}, {-36.0f, 36.0f}, {48.0f, 48.0f});
-    close.icon = "close";
+    close.icon = "ui/close.svg";
     close.onClick = [this] { PressClose(); };
     previous.onClick = [this] { PressPrevious(); };
     next.onClick = [this] { PressNext(); };
@@ -103,7 +103,7 @@ ObjectivesBox::ObjectivesBox(Element& parent, std::function<void()> click)
     : ButtonObjectives(AddPlaced<Button>(parent, "ButtonObjectives", {0.0f, 0.0f}, {60.0f, 130.0f},
                                          {96.0f, 56.0f})),
       arrow(AddPlaced<Image>(ButtonObjectives, "arrow", {1.0f, 0.5f}, {-12.0f, 0.0f},
-                             {16.0f, 16.0f}, "arrow_down")),
+                             {16.0f, 16.0f}, "ui/arrow_down.svg")),
       box(AddPlaced<Panel>(parent, "ObjectivesBox", {0.0f, 0.0f}, {230.0f, 260.0f},
                            {440.0f, 200.0f})),
       text(AddPlaced<Text>(box, "text", {0.5f, 0.5f}, {}, {410.0f, 180.0f})),
