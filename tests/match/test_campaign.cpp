@@ -249,6 +249,21 @@ TEST_F(CampaignTest, MissionFiveSeatsASovietHumanAgainstGermanComputersWithoutTe
     EXPECT_FALSE(Campaign().tutorials[0]->panel.IsVisible());
 }
 
+TEST_F(CampaignTest, ADamagedMissionMapIsRefusedWithItsReasonAndTheListComesBack) {
+    OpenCampaign("");
+    for (const char* damage : {"not a map at all", "{\"numberOfPlayers\": 2}"}) {
+        SCOPED_TRACE(damage);
+        WriteWholeFile(dir.path() / "Campaign" / "Tutorial1", damage);
+        manager->messageShown.clear();
+        ASSERT_TRUE(Press("TutorialList/tutorial0"));
+        ASSERT_TRUE(PressPath("SelectMissionsFromCampaignPanel/startMission"));
+        EXPECT_EQ(manager->messageShown, "errorDamagedMap");
+        EXPECT_FALSE(manager->hasStartedTheGame);
+        EXPECT_TRUE(Campaign().SelectMissionsFromCampaignPanel.IsShown());
+        EXPECT_TRUE(Campaign().missionsCompleted.empty());
+    }
+}
+
 TEST_F(CampaignTest, TheCoalitionPlaysTheAllianceMapFromTheOtherSide) {
     OpenCampaign("", 1);
     EXPECT_TRUE(Campaign().CoalitionList.IsVisible());
