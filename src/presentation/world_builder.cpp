@@ -65,6 +65,9 @@ void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPi
     const Vec2 centre = board.layout.ToWorld(cell.myPoint);
     const int order = cell.myLayerOrder;
     const CellView& v = cell.view;
+    // A layer's offset (a crater thrown aside, a forest raised on its hill) is in the design's
+    // units.
+    const float du = WorldPerDesignUnit(board);
     // Terrain lies in the fog's shade; the outline and the order markers stay clear.
     const auto layer = [&](const CellLayer& l, std::optional<PictureId> picture, int offset,
                            bool fogged) {
@@ -73,7 +76,7 @@ void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPi
         }
         const Color tint = fogged ? Multiply(l.tint, v.fogTint) : l.tint;
         emit.Add(picture, WorldLayer::cells, order + offset,
-                 {centre.x + l.offset.x, centre.y + l.offset.y}, tint, l.flipX);
+                 {centre.x + l.offset.x * du, centre.y + l.offset.y * du}, tint, l.flipX);
     };
     // The outline shows as the grid-lines option and the mode left it, holes included.
     layer(v.grid, pictures.grid, kGridOrderOffset, false);
