@@ -252,7 +252,6 @@ void GameManager::StartMatchOnTheBoard() {
     if (currentTypeOfGame == TypeOfGame::campaign) {
         campaign.SetUnitsLimitationsByMission();
         campaign.RefreshObjectives();
-        scheduler.Start(campaign.CheckTutorials(), &campaign);
     }
 }
 
@@ -356,6 +355,9 @@ Task GameManager::PlayOnTheBoardOnceBuilt() {
     co_await WaitSeconds(kHandOverPause);
     co_await FadeCover(1.0f, 0.0f, kCoverFadeSeconds);
     canChangeMap = true;
+    if (currentTypeOfGame == TypeOfGame::campaign) {
+        scheduler.Start(campaign.CheckTutorials(), &campaign);
+    }
 }
 
 // ---- The turns ----------------------------------------------------------------------------------

@@ -286,7 +286,20 @@ TEST_F(CampaignTest, ATutorialOpensItsHelpPanelAfterTheFirstTurnBegins) {
     OpenCampaign("");
     ASSERT_TRUE(Press("TutorialList/tutorial1"));
     EXPECT_FALSE(Campaign().background.IsVisible());
-    ASSERT_TRUE(PressPath("SelectMissionsFromCampaignPanel/startMission"));
+    ASSERT_TRUE(ui.Press("SelectMissionsFromCampaignPanel/startMission"));
+    // The panel waits a moment after the cover has lifted from the first turn.
+    ASSERT_TRUE(
+        scheduler
+            .RunUntil(
+                [this] { return manager->hasStartedTheGame && !manager->BlackCover.IsVisible(); },
+                60 * 60)
+            .has_value());
+    const double lifted = scheduler.Now();
+    EXPECT_FALSE(Campaign().tutorials[1]->panel.IsVisible());
+    ASSERT_TRUE(
+        scheduler.RunUntil([this] { return Campaign().tutorials[1]->panel.IsVisible(); }, 60 * 60)
+            .has_value());
+    EXPECT_NEAR(scheduler.Now() - lifted, kTutorialDelaySeconds, 0.1);
     Settle();
     EXPECT_TRUE(Campaign().tutorials[1]->panel.IsVisible());
     EXPECT_FALSE(Campaign().tutorials[0]->panel.IsVisible());
