@@ -14,8 +14,8 @@
 #include "ai_rig.h"
 #include "mapdoc/practice_board.h"
 #include "model/match_state_hash.h"
-#include "model/unit_catalogue.h"
 #include "model/player_info.h"
+#include "model/unit_catalogue.h"
 #include "platform/text_lookup.h"
 
 namespace hexfront::testing {
