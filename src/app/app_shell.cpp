@@ -84,7 +84,7 @@ class Game {
             Log::Error("Text is not shown: " + font.error());
         }
         painter_ = std::make_unique<UiPainter>(batch_, pictures_, font_.get());
-        world_ = std::make_unique<WorldPainter>(batch_, pictures_);
+        world_ = std::make_unique<WorldPainter>(batch_, resources_);
         const TextMeasurer& measurer =
             font_ ? static_cast<const TextMeasurer&>(*font_) : roughMeasurer_;
         director_ = std::make_unique<SceneDirector>(measurer, resources_, store_,

@@ -122,19 +122,24 @@ void SpriteBatch::Push(Vec2 p, float u, float v, SpriteColour colour) {
 
 void SpriteBatch::DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour,
                             bool flipX) {
+    DrawRegion(texture, {}, dst, colour, flipX);
+}
+
+void SpriteBatch::DrawRegion(const GlTexture& texture, TextureRegion region, SpriteRect dst,
+                             SpriteColour colour, bool flipX) {
     Use(texture);
     const Vec2 topLeft{dst.x, dst.y};
     const Vec2 topRight{dst.x + dst.w, dst.y};
     const Vec2 bottomLeft{dst.x, dst.y + dst.h};
     const Vec2 bottomRight{dst.x + dst.w, dst.y + dst.h};
-    const float left = flipX ? 1.0f : 0.0f;
-    const float right = 1.0f - left;
-    Push(topLeft, left, 0.0f, colour);
-    Push(topRight, right, 0.0f, colour);
-    Push(bottomRight, right, 1.0f, colour);
-    Push(topLeft, left, 0.0f, colour);
-    Push(bottomRight, right, 1.0f, colour);
-    Push(bottomLeft, left, 1.0f, colour);
+    const float left = flipX ? region.u1 : region.u0;
+    const float right = flipX ? region.u0 : region.u1;
+    Push(topLeft, left, region.v0, colour);
+    Push(topRight, right, region.v0, colour);
+    Push(bottomRight, right, region.v1, colour);
+    Push(topLeft, left, region.v0, colour);
+    Push(bottomRight, right, region.v1, colour);
+    Push(bottomLeft, left, region.v1, colour);
 }
 
 void SpriteBatch::FillRect(SpriteRect dst, SpriteColour colour) {

@@ -85,7 +85,7 @@ class WorldPainterWindow : public ::testing::Test {
     SDL_Surface* Draw(const char* shotName) {
         EXPECT_TRUE(gl_->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f).ok());
         batch_->Begin(kWidth, kHeight);
-        WorldPainter painter(*batch_, *pictures_);
+        WorldPainter painter(*batch_, *resources_);
         painter.Paint(world_, {kWidth, kHeight});
         drawn_ = painter.SpritesDrawnLastFrame();
         batch_->End();
