@@ -15,8 +15,7 @@ PicturePixels WithBorder(const PicturePixels& picture, int border) {
     PicturePixels out;
     out.width = picture.width + 2 * border;
     out.height = picture.height + 2 * border;
-    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) *
-                    4);
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
     for (int y = 0; y < out.height; ++y) {
         const int sy = std::clamp(y - border, 0, picture.height - 1);
         const std::uint8_t* source =
@@ -35,8 +34,8 @@ PicturePixels WithBorder(const PicturePixels& picture, int border) {
 
 std::size_t PictureAtlas::KeyHash::operator()(const Key& key) const {
     const std::size_t name = std::hash<std::string>{}(key.name);
-    const auto size = (static_cast<std::size_t>(key.width) << 16) ^
-                      static_cast<std::size_t>(key.height);
+    const auto size =
+        (static_cast<std::size_t>(key.width) << 16) ^ static_cast<std::size_t>(key.height);
     return name ^ (size * 0x9E3779B97F4A7C15ull);
 }
 
@@ -134,8 +133,9 @@ PictureAtlas::Spot PictureAtlas::Place(int w, int h) {
 }
 
 void PictureAtlas::Empty(std::size_t index) {
-    std::erase_if(pictures_,
-                  [index](const auto& entry) { return entry.second && entry.second->page == index; });
+    std::erase_if(pictures_, [index](const auto& entry) {
+        return entry.second && entry.second->page == index;
+    });
     AtlasPage& page = *pages_[index];
     page.shelfY = 0;
     page.shelfHeight = 0;

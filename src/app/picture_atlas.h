@@ -31,12 +31,14 @@ struct AtlasPicture {
 
 class PictureAtlas {
   public:
-    static constexpr int kPageSize = 2048;
+    // Pages are this big, or bigger for big pictures: large enough for sixteen of them, up to
+    // kLargePageSize, and a picture beyond that has a page of its own size.
+    static constexpr int kPageSize = 1024;
+    static constexpr int kLargePageSize = 2048;
     static constexpr int kBorder = 2;
     static constexpr std::size_t kDefaultPageBudget = 3;
 
-    explicit PictureAtlas(const Resources& resources,
-                          std::size_t pageBudget = kDefaultPageBudget)
+    explicit PictureAtlas(const Resources& resources, std::size_t pageBudget = kDefaultPageBudget)
         : resources_(resources), pageBudget_(pageBudget) {}
 
     // Call at the start of each frame: the pictures drawn in it keep their pages.
