@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -38,6 +40,7 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr Vec2 kScreen{static_cast<float>(kWidth), static_cast<float>(kHeight)};
 constexpr int kBases = 40;
+constexpr int kPlayers = 8;
 // Effects playing at once: every pool's picture, several times over.
 constexpr int kEffects = 36;
 
@@ -79,12 +82,12 @@ struct Screen {
     }
 };
 
-// The match as a map maker would save it: a practice board with the bases brought up to 40 and
-// start positions on the headquarters, read back and started like `hexfront --watch`.
-std::unique_ptr<WatchedMatch> OpenMatch(int side, int units, const std::filesystem::path& dir) {
+// The board as a map maker would save it: a practice board with the bases brought up to 40 and
+// start positions on the headquarters, written as NAME into the data folder.
+Result<std::filesystem::path> WriteBoard(int side, int units, const std::filesystem::path& dir) {
     PracticeBoardSpec spec;
     spec.side = side;
-    spec.players = 8;
+    spec.players = kPlayers;
     spec.unitsPerPlayer = (units + spec.players - 1) / spec.players;
     BoardRegistry board = BuildPracticeBoard(spec);
     const KeysAsTexts texts;
@@ -111,12 +114,21 @@ std::unique_ptr<WatchedMatch> OpenMatch(int side, int units, const std::filesyst
     const DataFolder folder(dir);
     const KeyValueStore store(folder);
     const std::string name = "frame" + std::to_string(side);
-    if (!SaveMapInFile(store, board, name)) {
+    if (const Status saved = SaveMapInFile(store, board, name); !saved) {
+        return Result<std::filesystem::path>::Failure(saved.error());
+    }
+    return folder.Root() / EditorMapPath(name);
+}
+
+// The board read back and started like `hexfront --watch`.
+std::unique_ptr<WatchedMatch> OpenMatch(int side, int units, const std::filesystem::path& dir) {
+    const Result<std::filesystem::path> map = WriteBoard(side, units, dir);
+    if (!map) {
         return nullptr;
     }
     WatchRequest request;
-    request.map = folder.Root() / EditorMapPath(name);
-    for (int i = 0; i < spec.players; ++i) {
+    request.map = *map;
+    for (int i = 0; i < kPlayers; ++i) {
         request.players.push_back({1, i % 3, 0});
     }
     Result<std::unique_ptr<WatchedMatch>> watched = WatchedMatch::Open(request);
@@ -159,9 +171,8 @@ Battle* SceneFor(int side, int units, int cellPixels) {
     // The camera over the middle of the board: the whole board with a margin, or close in.
     Camera& camera = scene->drawing.camera;
     const float boardHeight = layout.cellHeight * (1.5f * static_cast<float>(side) + 0.5f);
-    camera.orthographicSize = cellPixels > 0
-                                  ? kScreen.y * layout.cellWidth / (2.0f * cellPixels)
-                                  : boardHeight / 2.0f * 1.08f;
+    camera.orthographicSize = cellPixels > 0 ? kScreen.y * layout.cellWidth / (2.0f * cellPixels)
+                                             : boardHeight / 2.0f * 1.08f;
     camera.targetZoom = camera.orthographicSize;
     // The effects play on the cells of the board's units, as after a round of attacks.
     const auto& fighters = board.listOfUnitsCharacters;
@@ -243,6 +254,7 @@ void BM_BattlefieldFrame(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(scene->drawing.sprites.size());
     state.counters["drawn"] = screen->painter->SpritesDrawnLastFrame();
     state.counters["calls"] = screen->batch->DrawCallsLastFrame();
+    state.counters["pages"] = static_cast<double>(screen->painter->atlas().PageCount());
     state.counters["layers"] = CoveredScreens(scene->drawing);
 }
 
@@ -268,11 +280,28 @@ void BM_FillRateFloor(benchmark::State& state) {
 }
 
 void Boards(benchmark::internal::Benchmark* b) {
-    b->Args({20, 300, 0})->Args({20, 300, 256})->Args({64, 2000, 0})->Unit(
-        benchmark::kMillisecond);
+    b->Args({20, 300, 0})->Args({20, 300, 256})->Args({64, 2000, 0})->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_BattlefieldFrame)->Apply(Boards);
 BENCHMARK(BM_FillRateFloor)->Apply(Boards);
 
 }  // namespace
 }  // namespace hexfront
+
+// `bench_frame --write-map DIR` writes the largest board into DIR's maps and says where, for a
+// look at the same battle in the game (bench/memory.sh); anything else runs the benchmarks.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--write-map") {
+        const auto map = hexfront::WriteBoard(20, 300, argv[2]);
+        if (!map) {
+            std::fprintf(stderr, "bench_frame: %s\n", map.error().c_str());
+            return 1;
+        }
+        std::printf("%s\n", map->c_str());
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

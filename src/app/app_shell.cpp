@@ -405,6 +405,10 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         char average[32];
         std::snprintf(average, sizeof(average), "%.2f", MillisecondsSince(loopStarted) / drawn);
         Log::Info(std::to_string(drawn) + " frames, " + average + " ms per frame");
+        Log::Info("resident memory at the last frame " + std::to_string(ResidentKiB()) +
+                  " KiB, of which " + std::to_string(world_->atlas().BytesHeld() / 1024) +
+                  " KiB in " + std::to_string(world_->atlas().PageCount()) +
+                  " battlefield atlas pages");
     }
     return status;
 }
