@@ -265,13 +265,17 @@ void BM_FillRateFloor(benchmark::State& state) {
         return;
     }
     Build(*scene);
-    const int layers = static_cast<int>(std::ceil(CoveredScreens(scene->drawing)));
+    const double layers = CoveredScreens(scene->drawing);
+    const int whole = static_cast<int>(layers);
+    // The last layer covers the share of the screen that is left, in full rows.
+    const float rest = kScreen.y * static_cast<float>(layers - whole);
     for (auto _ : state) {
         (void)screen->gl->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f);
         screen->batch->Begin(kScreen.x, kScreen.y);
-        for (int i = 0; i < layers; ++i) {
+        for (int i = 0; i <= whole; ++i) {
             // Half transparent, so every layer is blended like the pictures' edges are.
-            screen->batch->FillRect({0.0f, 0.0f, kScreen.x, kScreen.y}, {40, 90, 40, 128});
+            screen->batch->FillRect({0.0f, 0.0f, kScreen.x, i < whole ? kScreen.y : rest},
+                                    {40, 90, 40, 128});
         }
         screen->batch->End();
         Finish(*screen);
@@ -279,11 +283,21 @@ void BM_FillRateFloor(benchmark::State& state) {
     state.counters["layers"] = layers;
 }
 
-void Boards(benchmark::internal::Benchmark* b) {
-    b->Args({20, 300, 0})->Args({20, 300, 256})->Args({64, 2000, 0})->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(BM_BattlefieldFrame)->Apply(Boards);
-BENCHMARK(BM_FillRateFloor)->Apply(Boards);
+// Each board's frame and its floor one after the other, so both meet the machine in the same
+// mood.
+const bool registered = [] {
+    const std::vector<std::vector<std::int64_t>> boards = {
+        {20, 300, 0}, {20, 300, 256}, {64, 2000, 0}};
+    for (const auto& board : boards) {
+        benchmark::RegisterBenchmark("BM_BattlefieldFrame", BM_BattlefieldFrame)
+            ->Args(board)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_FillRateFloor", BM_FillRateFloor)
+            ->Args(board)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace hexfront

@@ -84,6 +84,7 @@ class SpriteBatch {
     GlTexture white_;
     GLuint currentTexture_ = 0;
     std::vector<Vertex> vertices_;
+    std::size_t streamUsed_ = 0;  // vertices of the buffer written since it was last renewed
     float viewHeight_ = 0.0f;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
