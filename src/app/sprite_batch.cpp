@@ -36,7 +36,7 @@ void main() {
 )";
 
 // Beyond this a frame's vertices go out in several calls rather than one huge buffer.
-constexpr std::size_t kMaxVerticesPerCall = 6 * 16384;
+constexpr std::size_t kMaxVerticesPerCall = 6 * 8192;
 // The vertex buffer the calls write into one after the other, room for a few full calls. Only
 // when it is full is it given up for fresh memory, so the driver neither waits for the calls
 // still reading it nor makes new memory for every call.
