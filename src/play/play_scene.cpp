@@ -83,8 +83,14 @@ void PlayScene::Start() {
     optionsScreen_->RefreshLanguageNames();
     LoadSettingsKeys(settings_, kModeKeys, fields_);
     ApplyPlaySceneSettings(fields_, display_);
-    texts_.Bind(*noticeText_, NoticeKeyOfMode(fields_.typeOfGame));
-    notice_->SetVisible(true);
+    if (fields_.typeOfGame == kModeMapEditor) {
+        // The board lies where the backdrop was.
+        ui_.root().FindDescendant("background")->SetVisible(false);
+        editor_ = std::make_unique<EditorHost>(context_, texts_, scheduler_, ui_.root());
+    } else {
+        texts_.Bind(*noticeText_, NoticeKeyOfMode(fields_.typeOfGame));
+        notice_->SetVisible(true);
+    }
     scheduler_.Start(RevealScene());
 }
 
@@ -96,12 +102,18 @@ Task PlayScene::RevealScene() {
 void PlayScene::PressOptions() {
     optionsScreen_->Open();
     notice_->SetVisible(false);
+    if (editor_) {
+        editor_->SetShown(false);
+    }
 }
 
 void PlayScene::PressCloseOptions() {
     optionsScreen_->Close();
     exitQuestion_->SetVisible(options_.view.exitQuestionShown);
-    notice_->SetVisible(true);
+    notice_->SetVisible(editor_ == nullptr);
+    if (editor_) {
+        editor_->SetShown(true);
+    }
 }
 
 void PlayScene::PressExitToMainMenu() {
@@ -132,6 +144,12 @@ void PlayScene::OnEscape() {
         PressCloseOptions();
     } else {
         PressOptions();
+    }
+}
+
+void PlayScene::OnUnusedInput(const UiEvent& event) {
+    if (editor_ && !options_.view.isOpen && !leaving_) {
+        editor_->OnUnusedInput(event);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "frontend/scene.h"
 #include "match/settings/options_panel.h"
 #include "match/settings/settings_store.h"
+#include "play/editor_host.h"
 
 namespace hexfront {
 
@@ -20,6 +21,8 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
 
     std::string_view Name() const override { return kGameplaySceneName; }
     void Start() override;
+    const WorldDrawing* World() const override { return editor_ ? &editor_->World() : nullptr; }
+    EditorHost* editor() { return editor_.get(); }
 
     const SettingsFields& fields() const { return fields_; }
     OptionsPanel& options() { return options_; }
@@ -32,6 +35,7 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
 
   protected:
     void OnEscape() override;
+    void OnUnusedInput(const UiEvent& event) override;
 
   private:
     void BuildNotice(Element& root);
@@ -48,6 +52,8 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     Panel* exitQuestion_ = nullptr;
     Backdrop* cover_ = nullptr;
     bool leaving_ = false;
+    // The map editor, in mode 0.
+    std::unique_ptr<EditorHost> editor_;
 };
 
 }  // namespace hexfront

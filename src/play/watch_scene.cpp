@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "ai/computer_player.h"
+#include "audio/sound_names.h"
 #include "frontend/front_platform.h"
 #include "mapdoc/map_document.h"
 #include "platform/data_folder.h"
@@ -19,10 +20,13 @@ namespace {
 constexpr int kWatchCredits = 500;
 // The board fills this share of the screen when the scene opens.
 constexpr float kBoardMargin = 1.08f;
-// An arrow key moves the board by this share of the screen's height; a wheel notch zooms by
-// this factor.
+// An arrow key moves the board by this share of the screen's height; a wheel notch or a pinch
+// zooms by this share of the size the board opened at.
 constexpr float kKeyPanShare = 0.1f;
-constexpr float kWheelZoom = 1.15f;
+constexpr float kZoomShare = 0.08f;
+constexpr float kPinchNotches = 10.0f;
+// The screen's cosmetic source differs from the match's, so nothing drawn takes from it.
+constexpr std::uint64_t kScreenSeedMix = 0x73637265656eULL;
 
 MatchOptions WatchOptions() {
     // Nobody plays from this screen, so nothing of the board is hidden from it.
@@ -44,8 +48,42 @@ Result<MapDocument> ReadMapFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+void BankSpeakers::Play(std::string_view name) {
+    if (audio != nullptr) {
+        audio->Play(name, false);
+    }
+}
+
+void BankSpeakers::PlayBattleSound(BattleSound sound) {
+    Play(SoundNameOf(sound));
+}
+
+void BankSpeakers::PlayMovingSound(int unitId, MovingSound terrain) {
+    if (const UnitKind* kind = FindUnitKind(unitId)) {
+        if (const std::optional<std::string_view> set = MovingSoundSetOf(kind->role, terrain)) {
+            Play(*set);
+        }
+    }
+}
+
+void BankSpeakers::PlayScreenSound(ScreenSound sound) {
+    // In the order of ScreenSound.
+    static constexpr std::string_view kNames[] = {kClickSoundName, kNotAvailableSoundName,
+                                                  kOutOfAmmoSoundName, kRadarDetectionSoundName};
+    Play(kNames[static_cast<std::size_t>(sound)]);
+}
+
 WatchedMatch::WatchedMatch(std::uint64_t seed)
-    : match_(BoardRegistry{}, texts_, seed, WatchOptions(), &MakeComputerPlayers) {}
+    : screen_(speakers_, seed ^ kScreenSeedMix),
+      match_(BoardRegistry{}, texts_, seed, WatchOptions(), &MakeComputerPlayers,
+             MatchScreen{&screen_, &screen_}) {
+    screen_.Bind(match_.scheduler, match_.board(), match_.options);
+}
+
+WatchedMatch::~WatchedMatch() {
+    // The screen's glides and missiles run on the match's clock, which goes first.
+    screen_.Unbind();
+}
 
 Result<std::unique_ptr<WatchedMatch>> WatchedMatch::Open(const WatchRequest& request) {
     using Opened = Result<std::unique_ptr<WatchedMatch>>;
@@ -103,8 +141,13 @@ WatchScene::WatchScene(FrontendContext& context, std::unique_ptr<WatchedMatch> w
     drawing_.pictures = &table_;
 }
 
+WatchScene::~WatchScene() {
+    watched_->speakers().audio = nullptr;
+}
+
 void WatchScene::Start() {
     StartLanguage(context_.settings);
+    watched_->speakers().audio = &context_.platform;
     ShowWholeBoard();
     Redraw();
     scheduler_.Start(Play(), this);
@@ -116,7 +159,7 @@ Task WatchScene::Play() {
         co_await NextFrame();
         const double now = scheduler_.Now();
         watched_->Advance(now - last);
-        drawing_.camera.Update(now - last);
+        watched_->screen().Update(now - last);
         last = now;
         Redraw();
     }
@@ -138,59 +181,83 @@ void WatchScene::ShowWholeBoard() {
     if (low.x > high.x) {
         return;  // a board without cells: the camera stays where it is
     }
-    Camera& camera = drawing_.camera;
-    camera.position = {(low.x + high.x) / 2, (low.y + high.y) / 2};
+    // The camera works in the design's units, a hundredth of a cell.
+    const float du = WorldPerDesignUnit(board);
+    CameraRTS& camera = watched_->screen().camera;
+    camera.worldPerDesignUnit = du;
+    camera.mapWidth = std::max(1, board.mapWidth);
+    const Vec2 centre = layout.ToWorld({0, 0});
+    camera.boardCentre = {centre.x / du, centre.y / du};
+    camera.follow.target = {(low.x + high.x) / 2 / du, (low.y + high.y) / 2 / du};
+    camera.follow.Snap();
     const Vec2 screen = context_.screenPixels;
     const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
     const float halfWidth = (high.x - low.x + layout.cellWidth) / 2;
     const float halfHeight = (high.y - low.y + layout.cellHeight) / 2;
-    camera.orthographicSize = std::max(halfHeight, halfWidth / aspect) * kBoardMargin;
-    camera.targetZoom = camera.orthographicSize;
+    const float whole = std::max(halfHeight, halfWidth / aspect) * kBoardMargin / du;
+    // Zoomed out at most to the whole board (or the usual limit on a small one).
+    camera.cameraOrthoValue = whole;
+    camera.maxZoom = std::max(CameraRTS::kMaxZoom, whole);
+    camera.zoomFactor = whole * kZoomShare;
+    camera.orthographicSize = whole;
+    camera.targetZoom = whole;
+    drawing_.camera = camera.View();
 }
 
 void WatchScene::Redraw() {
-    drawing_.sprites.clear();
-    BuildWorldSprites(watched_->match().board(), {}, pictures_, {}, drawing_.sprites);
+    watched_->screen().Draw(pictures_, {}, drawing_.sprites);
+    drawing_.camera = watched_->screen().camera.View();
+}
+
+float WatchScene::DesignUnitsPerPixel() const {
+    const CameraRTS& camera = watched_->screen().camera;
+    const float height = context_.screenPixels.y;
+    return height > 0.0f ? 2.0f * camera.orthographicSize / height : 0.0f;
 }
 
 void WatchScene::MoveBoard(Vec2 pixels) {
-    Camera& camera = drawing_.camera;
-    const float perUnit = camera.PixelsPerUnit(context_.screenPixels);
-    if (perUnit > 0.0f) {
-        // The board follows the pointer; the screen's y points down, the world's up.
-        camera.position.x -= pixels.x / perUnit;
-        camera.position.y += pixels.y / perUnit;
-    }
+    // The board follows the pointer; the screen's y points down, the world's up.
+    const float k = DesignUnitsPerPixel();
+    watched_->screen().camera.Drag({pixels.x * k, -pixels.y * k});
+    drawing_.camera = watched_->screen().camera.View();
 }
 
-void WatchScene::ZoomBy(float factor) {
-    Camera& camera = drawing_.camera;
-    camera.orthographicSize /= factor;
-    camera.targetZoom = camera.orthographicSize;
+void WatchScene::PanBy(Vec2 designUnits) {
+    watched_->screen().camera.MoveBy(designUnits);
+    drawing_.camera = watched_->screen().camera.View();
+}
+
+void WatchScene::ZoomBy(float notches) {
+    CameraRTS& camera = watched_->screen().camera;
+    camera.HandleZoom(notches);
+    // The notch answers in the frame it comes; the rest of the ease follows frame by frame.
+    camera.EaseZoom(Scheduler::kFixedStep);
+    drawing_.camera = camera.View();
 }
 
 void WatchScene::OnUnusedInput(const UiEvent& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        const float step = context_.screenPixels.y * kKeyPanShare;
+        // A key carries the camera the key's way by a share of the screen.
+        const float step = 2.0f * watched_->screen().camera.orthographicSize * kKeyPanShare;
         switch (key->key) {
             case UiKey::Left:
-                MoveBoard({step, 0.0f});
+                PanBy({-step, 0.0f});
                 break;
             case UiKey::Right:
-                MoveBoard({-step, 0.0f});
+                PanBy({step, 0.0f});
                 break;
             case UiKey::Up:
-                MoveBoard({0.0f, step});
+                PanBy({0.0f, step});
                 break;
             case UiKey::Down:
-                MoveBoard({0.0f, -step});
+                PanBy({0.0f, -step});
                 break;
             default:
                 break;
         }
     } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
         // A notch toward the screen brings the board closer.
-        ZoomBy(std::pow(kWheelZoom, wheel->amount));
+        ZoomBy(wheel->amount);
     } else if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
         if (down->pointer == kMousePointer) {
             dragFrom_ = down->position;
@@ -202,6 +269,7 @@ void WatchScene::OnUnusedInput(const UiEvent& event) {
         }
     } else if (std::holds_alternative<PointerUpEvent>(event)) {
         dragFrom_.reset();
+        watched_->screen().camera.EndDrag();
     }
 }
 
@@ -209,7 +277,10 @@ void WatchScene::OnGesture(const Gesture& gesture) {
     if (gesture.kind == GestureKind::Drag) {
         MoveBoard(gesture.delta);
     } else if (gesture.kind == GestureKind::Pinch && gesture.scale > 0.0f) {
-        ZoomBy(gesture.scale);
+        // Fingers apart bring the board closer: a doubling of their distance is ten notches.
+        ZoomBy(std::log2(gesture.scale) * kPinchNotches);
+    } else if (gesture.kind == GestureKind::Swipe) {
+        watched_->screen().camera.EndDrag();
     }
 }
 

@@ -104,6 +104,8 @@ bool Interface::Key(const KeyEvent& event) {
         case UiKey::Delete:
         case UiKey::Home:
         case UiKey::End:
+        case UiKey::Undo:
+        case UiKey::Redo:
             break;
     }
     return false;

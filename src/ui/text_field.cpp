@@ -122,6 +122,8 @@ bool TextField::OnKey(const KeyEvent& event) {
         case UiKey::Up:
         case UiKey::Down:
         case UiKey::Tab:
+        case UiKey::Undo:
+        case UiKey::Redo:
             break;
     }
     return false;

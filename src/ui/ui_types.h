@@ -102,7 +102,22 @@ struct WheelEvent {
     float amount = 0.0f;
 };
 
-enum class UiKey { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab };
+// Undo and Redo are the editing shortcuts (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z).
+enum class UiKey {
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Enter,
+    Escape,
+    Tab,
+    Undo,
+    Redo
+};
 
 struct KeyEvent {
     UiKey key = UiKey::Enter;

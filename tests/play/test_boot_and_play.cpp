@@ -96,8 +96,8 @@ TEST_F(PlaySceneTest, SaysHonestlyThatEachModeIsNotPlayableYet) {
         int mode;
         const char* key;
     };
-    for (const Case& c : {Case{kModeMapEditor, "mapEditorNotYetPlayable"},
-                          Case{kModeScenario, "scenarioNotYetPlayable"},
+    // Mode 0 is the map editor now (its own tests are beside this one).
+    for (const Case& c : {Case{kModeScenario, "scenarioNotYetPlayable"},
                           Case{kModeCampaign, "campaignNotYetPlayable"}}) {
         FrontEnd run;
         ASSERT_TRUE(run.Settings().Store(kTypeOfGame, c.mode));
