@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
     const int frames = std::atoi(argv[3]);
-    Result<std::unique_ptr<GameWindow>> window = GameWindow::Open("bare", width, height, false);
+    Result<std::unique_ptr<GameWindow>> window =
+        GameWindow::Open("bare", width, height, true, false);
     if (!window) {
         std::fprintf(stderr, "bare_window: %s\n", window.error().c_str());
         return 1;

@@ -63,7 +63,7 @@ struct Screen {
 
     static Screen* Open() {
         Result<std::unique_ptr<GameWindow>> opened =
-            GameWindow::Open("frame benchmark", kWidth, kHeight, false);
+            GameWindow::Open("frame benchmark", kWidth, kHeight, true, false);
         if (!opened) {
             return nullptr;
         }
