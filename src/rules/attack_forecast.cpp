@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 
-#include "model/board_registry.h"
 #include "model/unit_character.h"
 #include "rules/combat.h"
 #include "rules/combat_values.h"
@@ -72,18 +70,6 @@ AttackForecast Exchange(const UnitCharacter& attacker, int attackerCover,
 
 int DefencePoints(const UnitCharacter& unit, int cover) {
     return std::max(0, unit.GetDefense() + (unit.IsInfantry() ? cover : 0));
-}
-
-int CoverOfUnitCell(const BoardRegistry& board, const UnitCharacter& unit) {
-    const WalkableCell* cell = board.GetCellWithPoint(unit.myPoint);
-    if (cell == nullptr) {
-        return 0;
-    }
-    std::optional<int> locationType;
-    if (const Location* base = board.GetLocationWithPoint(unit.myPoint)) {
-        locationType = base->locationType;
-    }
-    return cell->GetCoverFromTile(locationType);
 }
 
 std::vector<double> BlockedPointsChances(int points) {

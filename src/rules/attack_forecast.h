@@ -8,13 +8,10 @@
 
 namespace hexfront {
 
-class BoardRegistry;
 class UnitCharacter;
 
 // The defence points a unit rolls with: its defence, plus its cell's cover for infantry.
 int DefencePoints(const UnitCharacter& unit, int cover);
-// The cover of the cell the unit stands on (with the base on it, if any).
-int CoverOfUnitCell(const BoardRegistry& board, const UnitCharacter& unit);
 // The chance of each number of blocked points, 0 to `points`; one certain zero for no points.
 std::vector<double> BlockedPointsChances(int points);
 

@@ -1,12 +1,12 @@
 // The two strikes: the attack with its answer, and the cruise missile.
 
 #include <algorithm>
+#include <optional>
 
 #include "model/board_registry.h"
 #include "model/unit_action.h"
 #include "platform/random.h"
 #include "rules/attack_animations.h"
-#include "rules/attack_forecast.h"
 #include "rules/battle_sink.h"
 #include "rules/combat.h"
 #include "rules/combat_values.h"
@@ -29,7 +29,7 @@ TaskHandle CombatPart::AttackEnemyWithCruiseMissile(UnitCharacter& unit,
 }
 
 int CombatPart::GetDefendingBonus(const UnitCharacter& unit) {
-    return hexfront::GetDefendingBonus(unit, CoverOfUnitCell(parts_.board, unit), parts_.random);
+    return hexfront::GetDefendingBonus(unit, CellCover(parts_.board, unit.myPoint), parts_.random);
 }
 
 void HidePossibleMovesOfSelected(const ActionParts& parts, const UnitCharacter& unit) {

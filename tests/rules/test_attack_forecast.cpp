@@ -115,8 +115,8 @@ TEST_P(AttackForecastTest, MatchesEveryDefenceRoll) {
     defender.currentHealth = c.defenderHealth;
     defender.veterancyLevel = c.defenderVeterancy;
     defender.currentAmmo = c.defenderAmmo;
-    const int attackerCover = CoverOfUnitCell(fixture.board, attacker);
-    const int defenderCover = CoverOfUnitCell(fixture.board, defender);
+    const int attackerCover = CellCover(fixture.board, attacker.myPoint);
+    const int defenderCover = CellCover(fixture.board, defender.myPoint);
     const AttackForecast forecast =
         ForecastAttack(attacker, attackerCover, defender, defenderCover, false);
     EXPECT_EQ(forecast.canStrikeBack, c.answers);
@@ -150,7 +150,7 @@ TEST(AttackForecast, CoverCountsForInfantryOnly) {
     BoardFixture fixture = BoardFromText(Board('H', 'H',
                                                "unit 0,0 kind=0 owner=1 label=a\n"
                                                "unit 1,0 kind=29 owner=2 label=d\n"));
-    const int cover = CoverOfUnitCell(fixture.board, fixture.Unit("a"));
+    const int cover = CellCover(fixture.board, fixture.Unit("a").myPoint);
     EXPECT_EQ(cover, 3);  // forest and hill
     EXPECT_EQ(DefencePoints(fixture.Unit("a"), cover), fixture.Unit("a").GetDefense() + 3);
     EXPECT_EQ(DefencePoints(fixture.Unit("d"), cover), fixture.Unit("d").GetDefense());
