@@ -1,28 +1,17 @@
 #include "play/watch_scene.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
-#include <variant>
 
 #include "ai/computer_player.h"
 #include "frontend/front_platform.h"
 #include "mapdoc/map_document.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
-#include "presentation/world_builder.h"
 
 namespace hexfront {
 namespace {
 
 constexpr int kWatchCredits = 500;
-// The board fills this share of the screen when the scene opens.
-constexpr float kBoardMargin = 1.08f;
-// An arrow key moves the board by this share of the screen's height; a wheel notch zooms by
-// this factor.
-constexpr float kKeyPanShare = 0.1f;
-constexpr float kWheelZoom = 1.15f;
 
 MatchOptions WatchOptions() {
     // Nobody plays from this screen, so nothing of the board is hidden from it.
@@ -99,14 +88,12 @@ void WatchedMatch::Advance(double seconds) {
 }
 
 WatchScene::WatchScene(FrontendContext& context, std::unique_ptr<WatchedMatch> watched)
-    : Scene(context), watched_(std::move(watched)) {
-    drawing_.pictures = &table_;
-}
+    : Scene(context), watched_(std::move(watched)) {}
 
 void WatchScene::Start() {
     StartLanguage(context_.settings);
-    ShowWholeBoard();
-    Redraw();
+    view_.ShowWholeBoard(watched_->match().board(), context_.screenPixels);
+    view_.Redraw(watched_->match().board());
     scheduler_.Start(Play(), this);
 }
 
@@ -116,101 +103,19 @@ Task WatchScene::Play() {
         co_await NextFrame();
         const double now = scheduler_.Now();
         watched_->Advance(now - last);
-        drawing_.camera.Update(now - last);
+        view_.Update(now - last);
         last = now;
-        Redraw();
+        view_.Redraw(watched_->match().board());
     }
-}
-
-void WatchScene::ShowWholeBoard() {
-    const BoardRegistry& board = watched_->match().board();
-    const HexLayout& layout = board.layout;
-    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const auto& cell : board.grid) {
-        if (!cell->IsPartOfMap) {
-            continue;
-        }
-        const Vec2 at = layout.ToWorld(cell->myPoint);
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
-    if (low.x > high.x) {
-        return;  // a board without cells: the camera stays where it is
-    }
-    Camera& camera = drawing_.camera;
-    camera.position = {(low.x + high.x) / 2, (low.y + high.y) / 2};
-    const Vec2 screen = context_.screenPixels;
-    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
-    const float halfWidth = (high.x - low.x + layout.cellWidth) / 2;
-    const float halfHeight = (high.y - low.y + layout.cellHeight) / 2;
-    camera.orthographicSize = std::max(halfHeight, halfWidth / aspect) * kBoardMargin;
-    camera.targetZoom = camera.orthographicSize;
-}
-
-void WatchScene::Redraw() {
-    drawing_.sprites.clear();
-    BuildWorldSprites(watched_->match().board(), {}, pictures_, {}, drawing_.sprites);
-}
-
-void WatchScene::MoveBoard(Vec2 pixels) {
-    Camera& camera = drawing_.camera;
-    const float perUnit = camera.PixelsPerUnit(context_.screenPixels);
-    if (perUnit > 0.0f) {
-        // The board follows the pointer; the screen's y points down, the world's up.
-        camera.position.x -= pixels.x / perUnit;
-        camera.position.y += pixels.y / perUnit;
-    }
-}
-
-void WatchScene::ZoomBy(float factor) {
-    Camera& camera = drawing_.camera;
-    camera.orthographicSize /= factor;
-    camera.targetZoom = camera.orthographicSize;
 }
 
 void WatchScene::OnUnusedInput(const UiEvent& event) {
-    if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        const float step = context_.screenPixels.y * kKeyPanShare;
-        switch (key->key) {
-            case UiKey::Left:
-                MoveBoard({step, 0.0f});
-                break;
-            case UiKey::Right:
-                MoveBoard({-step, 0.0f});
-                break;
-            case UiKey::Up:
-                MoveBoard({0.0f, step});
-                break;
-            case UiKey::Down:
-                MoveBoard({0.0f, -step});
-                break;
-            default:
-                break;
-        }
-    } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
-        // A notch toward the screen brings the board closer.
-        ZoomBy(std::pow(kWheelZoom, wheel->amount));
-    } else if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
-        if (down->pointer == kMousePointer) {
-            dragFrom_ = down->position;
-        }
-    } else if (const auto* move = std::get_if<PointerMoveEvent>(&event)) {
-        if (dragFrom_ && move->pointer == kMousePointer) {
-            MoveBoard({move->position.x - dragFrom_->x, move->position.y - dragFrom_->y});
-            dragFrom_ = move->position;
-        }
-    } else if (std::holds_alternative<PointerUpEvent>(event)) {
-        dragFrom_.reset();
-    }
+    // Nobody plays from this screen: a tap on the board does nothing.
+    (void)view_.TakeInput(event, context_.screenPixels);
 }
 
 void WatchScene::OnGesture(const Gesture& gesture) {
-    if (gesture.kind == GestureKind::Drag) {
-        MoveBoard(gesture.delta);
-    } else if (gesture.kind == GestureKind::Pinch && gesture.scale > 0.0f) {
-        ZoomBy(gesture.scale);
-    }
+    view_.TakeGesture(gesture, context_.screenPixels);
 }
 
 void WatchScene::OnEscape() {

@@ -8,13 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "frontend/scene.h"
 #include "platform/text_lookup.h"
-#include "presentation/world_drawing.h"
-#include "presentation/world_pictures.h"
+#include "play/board_view.h"
 #include "turns/computer_lineup.h"
 #include "turns/headless_match.h"
 
@@ -52,11 +50,11 @@ class WatchScene final : public Scene {
 
     std::string_view Name() const override { return kWatchSceneName; }
     void Start() override;
-    const WorldDrawing* World() const override { return &drawing_; }
+    const WorldDrawing* World() const override { return &view_.drawing(); }
     void OnGesture(const Gesture& gesture) override;
 
     WatchedMatch& watched() { return *watched_; }
-    Camera& camera() { return drawing_.camera; }
+    Camera& camera() { return view_.camera(); }
 
   protected:
     void OnEscape() override;
@@ -64,18 +62,9 @@ class WatchScene final : public Scene {
 
   private:
     Task Play();
-    void ShowWholeBoard();
-    void Redraw();
-    // Moves the camera so the board moves by that many pixels (screen y down).
-    void MoveBoard(Vec2 pixels);
-    // Brings the board closer by that factor (below 1 moves it away).
-    void ZoomBy(float factor);
 
-    std::optional<Vec2> dragFrom_;  // where the mouse button went down and last was
     std::unique_ptr<WatchedMatch> watched_;
-    PictureTable table_;
-    WorldPictures pictures_{table_};
-    WorldDrawing drawing_;
+    BoardView view_;
 };
 
 }  // namespace hexfront
