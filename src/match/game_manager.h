@@ -113,7 +113,9 @@ class GameManager final : public MatchPanels {
     }
     bool IsRecruitPanelOpen() const override { return inMatchPanels.IsRecruitPanelOpen(); }
     void CloseRecruitPanel() override { inMatchPanels.CloseRecruitPanel(); }
-    void ToggleOptionsPanel() override { inMatchPanels.ToggleOptionsPanel(); }
+    void ToggleOptionsPanel() override {
+        onToggleOptionsPanel ? onToggleOptionsPanel() : inMatchPanels.ToggleOptionsPanel();
+    }
     void SetDefeat() override;
     void SetVictory() override;
     void HideOneLineTooltip() override { inMatchPanels.HideOneLineTooltip(); }
@@ -128,6 +130,8 @@ class GameManager final : public MatchPanels {
     bool canChangeMap = true;
     bool hasStartedTheGame = false;
     int currentSlotToLoadFileSelected = -1;
+    // The play scene's options panel, opened and closed by Escape in a running match.
+    std::function<void()> onToggleOptionsPanel;
     // The last refusal the player was shown, in his language; empty when none.
     std::string messageShown;
 

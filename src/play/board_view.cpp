@@ -120,9 +120,9 @@ std::optional<Vec2> BoardView::TakeInput(const UiEvent& event, Vec2 screen) {
         const auto found = presses_.find(move->pointer);
         if (found != presses_.end()) {
             Press& press = found->second;
-            press.moved = press.moved || std::hypot(move->position.x - press.from.x,
-                                                    move->position.y - press.from.y) >
-                                             kTapSlopPixels;
+            press.moved =
+                press.moved || std::hypot(move->position.x - press.from.x,
+                                          move->position.y - press.from.y) > kTapSlopPixels;
             // A finger's drag reaches the camera as a gesture; the mouse drags it here.
             if (move->pointer == kMousePointer && press.moved) {
                 MoveBoard({move->position.x - press.last.x, move->position.y - press.last.y},
@@ -137,8 +137,7 @@ std::optional<Vec2> BoardView::TakeInput(const UiEvent& event, Vec2 screen) {
             presses_.erase(found);
             const bool tapped = up->button == PointerButton::Primary && !press.moved &&
                                 std::hypot(up->position.x - press.from.x,
-                                                           up->position.y - press.from.y) <=
-                                                    kTapSlopPixels;
+                                           up->position.y - press.from.y) <= kTapSlopPixels;
             if (tapped) {
                 return drawing_.camera.ScreenToWorld(up->position, screen);
             }

@@ -1,7 +1,10 @@
 #include "play/play_scene.h"
 
+#include <utility>
+
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_readers.h"
+#include "platform/log.h"
 #include "platform/tween.h"
 #include "ui/panel_animation.h"
 #include "ui/theme.h"
@@ -24,16 +27,18 @@ const char* NoticeKeyOfMode(int mode) {
 
 }  // namespace
 
-PlayScene::PlayScene(FrontendContext& context)
+PlayScene::PlayScene(FrontendContext& context, std::optional<std::string> scenarioMap)
     : Scene(context),
+      scenarioMap_(std::move(scenarioMap)),
       settings_(context.settings),
       options_(OptionsScene::PlayScene, settings_, fields_, display_, *this) {
     Element& root = ui_.root();
-    Image& background = root.Add<Image>("background", kBackgroundPicture);
-    Fill(background);
-    background.blocksPointer = false;
-    // Darker than the menu: the board will lie here.
-    background.color = {0.55f, 0.58f, 0.56f, 1.0f};
+    background_ = &root.Add<Image>("background", kBackgroundPicture);
+    Fill(*background_);
+    background_->blocksPointer = false;
+    // Darker than the menu: the board lies here once a map is chosen.
+    background_->color = {0.55f, 0.58f, 0.56f, 1.0f};
+    background_->sortingOrder = -2;
     BuildNotice(root);
     optionsScreen_ =
         std::make_unique<OptionsScreen>(root, texts_, options_, fields_, OptionsScene::PlayScene);
@@ -83,9 +88,66 @@ void PlayScene::Start() {
     optionsScreen_->RefreshLanguageNames();
     LoadSettingsKeys(settings_, kModeKeys, fields_);
     ApplyPlaySceneSettings(fields_, display_);
-    texts_.Bind(*noticeText_, NoticeKeyOfMode(fields_.typeOfGame));
-    notice_->SetVisible(true);
+    if (scenarioMap_ || fields_.typeOfGame == kModeScenario) {
+        HostScenario();
+    } else {
+        texts_.Bind(*noticeText_, NoticeKeyOfMode(fields_.typeOfGame));
+        notice_->SetVisible(true);
+    }
     scheduler_.Start(RevealScene());
+}
+
+void PlayScene::HostScenario() {
+    scenario_ = std::make_unique<ScenarioHost>(context_, scheduler_, ui_, fields_.language);
+    scenario_->manager().onToggleOptionsPanel = [this] { ToggleOptions(); };
+    if (scenarioMap_ && !scenario_->ChooseMap(*scenarioMap_)) {
+        Log::Error("There is no map \"" + *scenarioMap_ +
+                   "\" in the maps folder that can be played; choose one from the list");
+    }
+    scheduler_.Start(PlayScenario());
+}
+
+Task PlayScene::PlayScenario() {
+    double last = scheduler_.Now();
+    while (true) {
+        co_await NextFrame();
+        const double now = scheduler_.Now();
+        scenario_->Frame(now - last);
+        last = now;
+        background_->SetVisible(World() == nullptr);
+    }
+}
+
+const WorldDrawing* PlayScene::World() const {
+    return scenario_ != nullptr && scenario_->ShowsBoard() ? &scenario_->drawing() : nullptr;
+}
+
+void PlayScene::OnUnusedInput(const UiEvent& event) {
+    if (scenario_ != nullptr && !options_.view.isOpen) {
+        (void)scenario_->TakeInput(event);
+    }
+}
+
+void PlayScene::OnGesture(const Gesture& gesture) {
+    if (scenario_ != nullptr && !options_.view.isOpen) {
+        scenario_->TakeGesture(gesture);
+    }
+}
+
+void PlayScene::OnPadButton(PadButton button, bool released) {
+    if (released && scenario_ != nullptr && !options_.view.isOpen &&
+        scenario_->TakePadButton(button)) {
+        return;
+    }
+    Scene::OnPadButton(button, released);
+}
+
+void PlayScene::ToggleOptions() {
+    if (options_.view.isOpen) {
+        PressCloseOptions();
+    } else {
+        PressOptions();
+    }
 }
 
 Task PlayScene::RevealScene() {
@@ -101,7 +163,7 @@ void PlayScene::PressOptions() {
 void PlayScene::PressCloseOptions() {
     optionsScreen_->Close();
     exitQuestion_->SetVisible(options_.view.exitQuestionShown);
-    notice_->SetVisible(true);
+    notice_->SetVisible(scenario_ == nullptr);
 }
 
 void PlayScene::PressExitToMainMenu() {
@@ -128,10 +190,12 @@ void PlayScene::OnEscape() {
     if (leaving_ || cover_->IsVisible()) {
         return;
     }
-    if (options_.view.isOpen) {
-        PressCloseOptions();
+    // In a running match Escape first closes a recruit panel or cancels the unit's pending
+    // action; the board controller opens the options only when neither was open.
+    if (scenario_ != nullptr && scenario_->manager().hasStartedTheGame) {
+        scenario_->manager().map().Dispatch(PlayerOrder::Of(PlayerOrderKind::escape));
     } else {
-        PressOptions();
+        ToggleOptions();
     }
 }
 

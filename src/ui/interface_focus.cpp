@@ -104,6 +104,12 @@ bool Interface::Key(const KeyEvent& event) {
         case UiKey::Delete:
         case UiKey::Home:
         case UiKey::End:
+        case UiKey::Space:
+        case UiKey::F10:
+        case UiKey::Q:
+        case UiKey::E:
+        case UiKey::P:
+        case UiKey::O:
             break;
     }
     return false;

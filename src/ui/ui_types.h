@@ -102,7 +102,27 @@ struct WheelEvent {
     float amount = 0.0f;
 };
 
-enum class UiKey { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab };
+// The keys the interface uses, then those of a running match (none of them types a character:
+// what a key types comes as text).
+enum class UiKey {
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Enter,
+    Escape,
+    Tab,
+    Space,
+    F10,
+    Q,
+    E,
+    P,
+    O,
+};
 
 struct KeyEvent {
     UiKey key = UiKey::Enter;

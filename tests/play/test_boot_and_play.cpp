@@ -91,13 +91,12 @@ TEST_F(PlaySceneTest, GoesFullScreenWhateverTheSettingSaysAndAppliesItsSettings)
     EXPECT_FLOAT_EQ(app.platform.groupVolumes[VolumeGroup::Ambient], 0.4f);
 }
 
-TEST_F(PlaySceneTest, SaysHonestlyThatEachModeIsNotPlayableYet) {
+TEST_F(PlaySceneTest, SaysHonestlyThatEachModeNotBuiltYetIsNotPlayable) {
     struct Case {
         int mode;
         const char* key;
     };
     for (const Case& c : {Case{kModeMapEditor, "mapEditorNotYetPlayable"},
-                          Case{kModeScenario, "scenarioNotYetPlayable"},
                           Case{kModeCampaign, "campaignNotYetPlayable"}}) {
         FrontEnd run;
         ASSERT_TRUE(run.Settings().Store(kTypeOfGame, c.mode));
