@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_readers.h"
 #include "platform/log.h"
@@ -98,6 +99,10 @@ void PlayScene::Start() {
 }
 
 void PlayScene::HostScenario() {
+    if (scenarioMap_) {
+        // Straight from the command line, the menu has not put the built-in maps in place.
+        InstallBuiltInDocuments(context_.resources, context_.store);
+    }
     scenario_ = std::make_unique<ScenarioHost>(context_, scheduler_, ui_, fields_.language);
     scenario_->manager().onToggleOptionsPanel = [this] { ToggleOptions(); };
     if (scenarioMap_ && !scenario_->ChooseMap(*scenarioMap_)) {
@@ -114,7 +119,8 @@ Task PlayScene::PlayScenario() {
         const double now = scheduler_.Now();
         scenario_->Frame(now - last);
         last = now;
-        background_->SetVisible(World() == nullptr);
+        // Under a covered hand-over the screen stays black, not the menu's picture.
+        background_->SetVisible(!scenario_->HasBoard());
     }
 }
 

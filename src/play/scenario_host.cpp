@@ -23,7 +23,12 @@ void ScenarioScreen::PlayNotAvailableSound() {
 
 Vec3 ScenarioCamera::CameraPosition() const {
     const Camera& camera = view_.drawing().camera;
-    return {camera.position.x, camera.position.y, 0.0f};
+    return {camera.position.x * kMatchCameraUnitsPerCell,
+            camera.position.y * kMatchCameraUnitsPerCell, 0.0f};
+}
+
+void ScenarioCamera::SetCameraTarget(Vec3 target) {
+    view_.FollowTo({target.x / kMatchCameraUnitsPerCell, target.y / kMatchCameraUnitsPerCell});
 }
 
 void ScenarioMenuLoader::LoadMainMenu() {
@@ -40,18 +45,18 @@ ScenarioHost::ScenarioHost(FrontendContext& context, Scheduler& scheduler, Inter
       ui_(ui),
       screen_(scheduler, context.platform),
       menuLoader_(context.scenes),
-      manager_(MatchServices{scheduler, ui, context.store, context.settings, context.texts,
-                             screen_, screen_, camera_, screen_, context.platform, menuLoader_,
+      manager_(MatchServices{scheduler, ui, context.store, context.settings, context.texts, screen_,
+                             screen_, camera_, screen_, context.platform, menuLoader_,
                              MatchTrackNames()},
                TypeOfGame::scenario, language, kScenarioSeed) {
     // The match's panels lie under the scene's own (the options, their exit question, the
     // scene's cover).
     manager_.MatchScreen.sortingOrder = -1;
-    manager_.scenarioList.onMapPressed = [this, choose = std::move(
-                                                    manager_.scenarioList.onMapPressed)](int map) {
-        boardPending_ = true;
-        choose(map);
-    };
+    manager_.scenarioList.onMapPressed =
+        [this, choose = std::move(manager_.scenarioList.onMapPressed)](int map) {
+            boardPending_ = true;
+            choose(map);
+        };
 }
 
 Vec2 ScenarioHost::Screen() const {
@@ -61,7 +66,8 @@ Vec2 ScenarioHost::Screen() const {
 bool ScenarioHost::ChooseMap(std::string_view fileName) {
     const auto& maps = manager_.scenarioList.mapsSavedFiles;
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        if (maps[i].fileName == fileName) {
+        // The name as the folder holds it, or without the ".txt" the editor gives its maps.
+        if (maps[i].fileName == fileName || maps[i].fileName == std::string(fileName) + ".txt") {
             manager_.scenarioList.onMapPressed(static_cast<int>(i));
             return true;
         }
@@ -74,8 +80,7 @@ bool ScenarioHost::Typing() const {
 }
 
 bool ScenarioHost::BoardInSight() {
-    const BoardRegistry& board = manager_.map().board;
-    return !board.grid.empty() && (!manager_.turnPanels.cover.IsVisible() || coverLifting_);
+    return HasBoard() && (!manager_.turnPanels.cover.IsVisible() || coverLifting_);
 }
 
 void ScenarioHost::Frame(double seconds) {
@@ -114,11 +119,12 @@ void ScenarioHost::FrameTheBoard() {
         // The match begins behind the black cover: the camera is over the first player's side
         // before it lifts.
         Camera& camera = view_.camera();
-        camera.orthographicSize = camera.targetZoom = kMatchZoom;
+        camera.orthographicSize = camera.targetZoom = kMatchZoom / kMatchCameraUnitsPerCell;
         if (!view_.Target()) {
             if (const PlayerStartPos* start = board.GetPlayerStartPosOfMainPlayer()) {
                 const Vec2 at = board.layout.ToWorld(start->myPoint);
-                view_.FollowTo({at.x, at.y + kCameraRaise});
+                camera_.SetCameraTarget({at.x * kMatchCameraUnitsPerCell,
+                                         at.y * kMatchCameraUnitsPerCell + kCameraRaise, 0.0f});
             }
         }
         if (view_.Target()) {

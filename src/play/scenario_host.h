@@ -9,6 +9,7 @@
 // nobody may see the other side's board, not even with the interface hidden.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "match/game_manager.h"
@@ -23,8 +24,12 @@ struct FrontendContext;
 // The cycling buttons of the unit panel that Q and E (and the bumpers) press.
 inline constexpr std::string_view kPreviousUnitButton = "ButtonPreviousUnit";
 inline constexpr std::string_view kNextUnitButton = "ButtonNextUnit";
-// The camera's zoom once a match begins, and the seed of every scenario match.
+// The match speaks of the camera in units of a fiftieth of a cell's width (the board's world
+// unit): its zoom (220 once a match begins, half the screen's height) and the rise of 35 over a
+// start position it asks for.
+inline constexpr float kMatchCameraUnitsPerCell = 50.0f;
 inline constexpr float kMatchZoom = 220.0f;
+// The seed of every scenario match: the same orders on the same map give the same match.
 inline constexpr std::uint64_t kScenarioSeed = 1;
 
 // The board's sounds on the speakers; the glides and missile flights keep their time on the
@@ -48,7 +53,7 @@ class ScenarioCamera final : public TurnCamera {
   public:
     explicit ScenarioCamera(BoardView& view) : view_(view) {}
     Vec3 CameraPosition() const override;
-    void SetCameraTarget(Vec3 target) override { view_.FollowTo({target.x, target.y}); }
+    void SetCameraTarget(Vec3 target) override;
 
   private:
     BoardView& view_;
@@ -70,13 +75,16 @@ class ScenarioHost {
     ScenarioHost(const ScenarioHost&) = delete;
     ScenarioHost& operator=(const ScenarioHost&) = delete;
 
-    // Chooses the map of that file name in "Maps/"; false when none is listed by that name.
+    // Chooses the map of that file name in "Maps/" (".txt" may be left off); false when none is
+    // listed by that name.
     bool ChooseMap(std::string_view fileName);
 
     // One frame after the frame's input: the debug keys, the camera, the board's sprites.
     void Frame(double seconds);
     // Whether the board is drawn this frame: a board stands, and no covered hand-over hides it.
     bool ShowsBoard() const { return showsBoard_; }
+    // Whether a board stands (chosen for the setup, or played), drawn or not.
+    bool HasBoard() { return !manager_.map().board.grid.empty(); }
     const WorldDrawing& drawing() const { return view_.drawing(); }
 
     // Input the interface left unused: the match's keys, then the camera and the taps on the

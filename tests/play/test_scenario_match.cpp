@@ -43,9 +43,7 @@ class ScenarioMatchTest : public ::testing::Test {
     ScenarioHost& host() { return *static_cast<PlayScene&>(app.scene()).scenario(); }
     GameManager& manager() { return host().manager(); }
     BoardRegistry& board() { return manager().map().board; }
-    SetupRow& Row(int slot) {
-        return manager().slots.PlayersList[static_cast<std::size_t>(slot)];
-    }
+    SetupRow& Row(int slot) { return manager().slots.PlayersList[static_cast<std::size_t>(slot)]; }
     void Key(UiKey key) {
         app.scene().HandleInput(KeyEvent{key});
         app.RunSeconds(1.0 / 60.0);
@@ -90,8 +88,8 @@ class ScenarioMatchTest : public ::testing::Test {
             const WalkableCell* cell = board().GetCellWithPoint(unit->myPoint);
             ASSERT_NE(cell, nullptr);
             if (unit->view.spriteGroupShown) {
-                EXPECT_NE(cell->view.fogTint, shade) << "a unit of player " << other
-                                                     << " shows in the fog";
+                EXPECT_NE(cell->view.fogTint, shade)
+                    << "a unit of player " << other << " shows in the fog";
             } else {
                 ++hidden;
             }
