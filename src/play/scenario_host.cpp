@@ -40,7 +40,7 @@ bool ScenarioMenuLoader::IsMainMenuLoaded() const {
 }
 
 ScenarioHost::ScenarioHost(FrontendContext& context, Scheduler& scheduler, Interface& ui,
-                           int language)
+                           SceneTexts& texts, int language)
     : context_(context),
       ui_(ui),
       screen_(scheduler, context.platform),
@@ -48,7 +48,8 @@ ScenarioHost::ScenarioHost(FrontendContext& context, Scheduler& scheduler, Inter
       manager_(MatchServices{scheduler, ui, context.store, context.settings, context.texts, screen_,
                              screen_, camera_, screen_, context.platform, menuLoader_,
                              MatchTrackNames()},
-               TypeOfGame::scenario, language, kScenarioSeed) {
+               TypeOfGame::scenario, language, kScenarioSeed),
+      actionMenu_(manager_.MatchScreen, texts) {
     // The match's panels lie under the scene's own (the options, their exit question, the
     // scene's cover).
     manager_.MatchScreen.sortingOrder = -1;
@@ -95,6 +96,7 @@ void ScenarioHost::Frame(double seconds) {
     if (showsBoard_) {
         view_.Redraw(manager_.map().board);
     }
+    actionMenu_.Follow(manager_.map(), view_.drawing().camera, Screen(), showsBoard_);
 }
 
 void ScenarioHost::FollowTheCover() {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "match/game_manager.h"
+#include "play/action_menu_buttons.h"
 #include "play/board_view.h"
 
 namespace hexfront {
@@ -71,7 +72,8 @@ class ScenarioMenuLoader final : public MainMenuLoader {
 
 class ScenarioHost {
   public:
-    ScenarioHost(FrontendContext& context, Scheduler& scheduler, Interface& ui, int language);
+    ScenarioHost(FrontendContext& context, Scheduler& scheduler, Interface& ui, SceneTexts& texts,
+                 int language);
     ScenarioHost(const ScenarioHost&) = delete;
     ScenarioHost& operator=(const ScenarioHost&) = delete;
 
@@ -120,6 +122,7 @@ class ScenarioHost {
     ScenarioCamera camera_{view_};
     ScenarioMenuLoader menuLoader_;
     GameManager manager_;
+    ActionMenuButtons actionMenu_;
     bool boardPending_ = false;  // a map was chosen; its board is shown whole once built
     bool topPanelWasShown_ = false;
     float lastCoverAlpha_ = 0.0f;
