@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "match/recruit_panels.h"
+
 namespace hexfront {
 namespace {
 
@@ -103,15 +105,9 @@ std::optional<std::string_view> MovingSoundSetOf(UnitRole role, MovingSound terr
     return std::nullopt;
 }
 
+// The recruit panels play them, so the names live with the panels.
 std::string_view RecruitSoundOf(TypeOfUnit type) {
-    switch (type) {
-        case TypeOfUnit::infantry:
-            return "recruitInfantry";
-        case TypeOfUnit::aircraft:
-            return "recruitAircraft";
-        default:
-            return "recruitMotor";  // vehicles and ships alike
-    }
+    return RecruitSoundName(type);
 }
 
 std::string_view VictoryFanfareOf(Faction faction) {

@@ -69,6 +69,11 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
                           // The campaign's way back comes with the mission panel.
                           [this] { PressExitToMainMenu(); }, [this] { PressExitToMainMenu(); }}),
       turnPanels(MatchScreen, services.scheduler, services.texts),
+      tooltipOneLine(services.ui.overlay(), services.texts),
+      tooltipSmall(services.ui.overlay(), services.texts),
+      unitInfo(MatchScreen, services.texts),
+      recruitPanels(MatchScreen, services.texts,
+                    RecruitServices{prices, services.presentation, services.audio, tooltipSmall}),
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
@@ -115,6 +120,23 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     turnPanels.startTurn.onClick = [this] {
         map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::startTurn));
     };
+    unitInfo.onOneLineTooltip = [this](int tipNumber) { ShowOneLineTooltip(tipNumber); };
+    unitInfo.onSmallTooltip = [this](int tipNumber) { tooltipSmall.SetTooltip(tipNumber); };
+    unitInfo.onTooltipEnd = [this] {
+        tooltipOneLine.Hide();
+        tooltipSmall.Hide();
+    };
+    unitInfo.onCarriedUnitPressed = [this](int index) { PressUnitOnTransport(index); };
+    unitInfo.UnitInfo_ButtonCapture.onClick = [this] { PressCaptureLocation(); };
+    unitInfo.UnitInfo_ButtonAircraftCarrier.onClick = [this] { PressAircraftCarrier(); };
+    unitInfo.UnitInfo_ButtonBuildRoad.onClick = [this] { PressBuildRoad(); };
+    unitInfo.UnitInfo_ButtonRefillFuel.onClick = [this] { ReloadFuel(); };
+    unitInfo.UnitInfo_ButtonRestockAmmo.onClick = [this] { ReloadAmmo(); };
+    unitInfo.ButtonNextUnit.onClick = [this] { PressNextAvailableUnit(); };
+    unitInfo.ButtonPreviousUnit.onClick = [this] { PressPreviousAvailableUnit(); };
+    recruitPanels.onRecruitPressed = [this](int unitID) {
+        recruitPanels.PressRecruitUnit(unitID, *map_);
+    };
 
     DeleteGrid();
     SelectScenariosPanel.SetVisible(mode == TypeOfGame::scenario);
@@ -159,6 +181,10 @@ void GameManager::DeleteGrid() {
         builder_->DeleteGrid();
     }
     builder_.reset();
+    // The panels show the old board's units and bases until the new one stands.
+    recruitPanels.Forget();
+    tooltipOneLine.Hide();
+    tooltipSmall.Hide();
     if (map_) {
         map_->commands.DeselectPreviousSelectedCharacter();
         map_->StopTasksOnTheBoard();
@@ -302,6 +328,7 @@ void GameManager::RefreshTopPanel() {
 
 void GameManager::ShowEndTurnButton(bool shown) {
     turnPanels.ButtonEndTurn.SetVisible(shown);
+    unitInfo.ShowCyclingButtons(shown);
 }
 
 bool GameManager::IsEndTurnButtonShown() const {
@@ -333,6 +360,101 @@ void GameManager::PressStartTurnOfHumanPlayer() {
     turnPanels.PressStartTurnOfHumanPlayer();
 }
 
+// ---- The unit panel and the recruit panels
+// --------------------------------------------------------
+
+UnitPanelSubject GameManager::UnitSubject() const {
+    const UnitCharacter* selected = map_->commands.selectedUnit;
+    return UnitPanelSubject{map_->board, setupOptions.options, selected,
+                            selected != nullptr && map_->commands.CanCaptureHere(*selected)};
+}
+
+void GameManager::SetUnitsInfoPanel(bool shown) {
+    unitInfo.SetUnitsInfoPanel(shown, UnitSubject());
+}
+
+void GameManager::RefreshUnitsInfoPanel() {
+    unitInfo.RefreshUnitsInfoPanel(UnitSubject());
+}
+
+void GameManager::OpenRecruitUnitsHQPanel(Location& base) {
+    recruitPanels.OpenRecruitUnitsHQPanel(base, map_->board);
+}
+
+void GameManager::OpenRecruitUnitsAirstripPanel(Location& base) {
+    recruitPanels.OpenRecruitUnitsAirstripPanel(base, map_->board);
+}
+
+void GameManager::OpenRecruitUnitsHarborPanel(Location& base) {
+    recruitPanels.OpenRecruitUnitsHarborPanel(base, map_->board);
+}
+
+void GameManager::ShowOneLineTooltip(int tipNumber) {
+    tooltipOneLine.SetTooltip(tipNumber, TooltipSubject{map_->board, map_->commands.selectedUnit,
+                                                        map_->commands.selectedTile});
+}
+
+bool GameManager::GiveUnitPanelOrder(PlayerOrderKind kind) {
+    tooltipSmall.Hide();
+    return map_->Dispatch(PlayerOrder::Of(kind));
+}
+
+void GameManager::PressUnitOnTransport(int index) {
+    tooltipSmall.Hide();
+    // A carried unit without moves left is refused by the board, with its sound.
+    if (map_->Dispatch(PlayerOrder::ChooseCarriedUnit(index)) &&
+        map_->commands.isDeployingFromTransport &&
+        map_->commands.indexOfUnitInTransportToDeploy == index) {
+        unitInfo.ShowDeployMarker(index);
+    }
+}
+
+void GameManager::PressCaptureLocation() {
+    GiveUnitPanelOrder(PlayerOrderKind::captureLocation);
+}
+
+void GameManager::PressAircraftCarrier() {
+    tooltipSmall.Hide();
+    const UnitCharacter* carrier = map_->commands.selectedUnit;
+    if (!map_->CanDoAnyPlayerAction() || !IsEndTurnButtonShown() || carrier == nullptr ||
+        !carrier->IsAircraftCarrier() ||
+        carrier->belongToPlayer != map_->board.currentHumanPlayerIndexTurn) {
+        services_.presentation.PlayNotAvailableSound();
+        return;
+    }
+    Click();
+    recruitPanels.OpenRecruitUnitsFromAircraftCarrierPanel(map_->board);
+}
+
+void GameManager::PressBuildRoad() {
+    // The engineer's road answers with its own click or refusal.
+    GiveUnitPanelOrder(PlayerOrderKind::buildRoad);
+}
+
+void GameManager::ReloadFuel() {
+    if (GiveUnitPanelOrder(PlayerOrderKind::refillFuel)) {
+        services_.battle.PlaySound(BattleSound::refuel);
+    } else {
+        services_.presentation.PlayNotAvailableSound();
+    }
+}
+
+void GameManager::ReloadAmmo() {
+    if (GiveUnitPanelOrder(PlayerOrderKind::restockAmmo)) {
+        services_.battle.PlaySound(BattleSound::restockAmmo);
+    } else {
+        services_.presentation.PlayNotAvailableSound();
+    }
+}
+
+void GameManager::PressNextAvailableUnit() {
+    map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextUnit));
+}
+
+void GameManager::PressPreviousAvailableUnit() {
+    map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::previousUnit));
+}
+
 // ---- The end of the match ----------------------------------------------------------------------
 
 void GameManager::RefreshScorePanel() {
@@ -359,9 +481,9 @@ void GameManager::GoAnotherRound() {
 
 Task GameManager::AnotherRound() {
     map_->commands.DeselectPreviousSelectedCharacter();
-    inMatchPanels.CloseRecruitPanel();
+    recruitPanels.Forget();
     endOfMatch.CloseEndPanel();
-    inMatchPanels.optionsPanelOpen = false;
+    optionsPanelOpen = false;
     endOfMatch.ButtonScore.SetVisible(false);
     endOfMatch.HideScorePanel();
     hasStartedTheGame = false;
@@ -393,7 +515,8 @@ void GameManager::PressRestartMission() {
 }
 
 Task GameManager::RestartMission() {
-    inMatchPanels.optionsPanelOpen = false;
+    recruitPanels.Forget();
+    optionsPanelOpen = false;
     endOfMatch.CloseEndPanel();
     co_await FadeCover(0.0f, 1.0f, kCoverFadeSeconds);
     // The rows play on as they stand: their credits, kills and losses are kept.

@@ -2,8 +2,7 @@
 // The match controller of the play scene: from the scenario panel (the map list, the player
 // rows, the match options) through the start of the match to its end and the ways out of it.
 // It is built from parts with one job each and hands them out; the board controller sees it as
-// its panels. The unit panel and the recruit panels are not built yet: until they are, their
-// state is kept as plain data (`inMatchPanels`).
+// its panels. The options panel of a running match is not built yet: it is only an open flag.
 
 #include <cstdint>
 #include <memory>
@@ -12,12 +11,15 @@
 
 #include "ai/computer_player.h"
 #include "match/end_of_match.h"
+#include "match/match_tooltips.h"
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
+#include "match/recruit_panels.h"
 #include "match/scenario_list.h"
 #include "match/scenario_options.h"
 #include "match/settings/kill_counters.h"
 #include "match/turn_panels.h"
+#include "match/unit_info_panel.h"
 #include "model/unit_prices.h"
 #include "platform/random.h"
 #include "platform/task.h"
@@ -91,7 +93,7 @@ class GameManager final : public MatchPanels {
     // ---- What the board controller calls ------------------------------------------------------
     bool IsScorePanelOpen() const override { return endOfMatch.isDisplayingScores; }
     void RefreshScorePanel() override;
-    void RefreshUnitsInfoPanel() override { inMatchPanels.RefreshUnitsInfoPanel(); }
+    void RefreshUnitsInfoPanel() override;
     void RefreshTopPanel() override;
     void ShowEndTurnButton(bool shown) override;
     bool IsEndTurnButtonShown() const override;
@@ -101,24 +103,35 @@ class GameManager final : public MatchPanels {
     void CloseHandOverBanner() override;
     bool IsHandOverCoverShown() const override;
     void PressStartTurnOfHumanPlayer() override;
-    void SetUnitsInfoPanel(bool shown) override { inMatchPanels.SetUnitsInfoPanel(shown); }
-    void OpenRecruitUnitsHQPanel(Location& base) override {
-        inMatchPanels.OpenRecruitUnitsHQPanel(base);
-    }
-    void OpenRecruitUnitsAirstripPanel(Location& base) override {
-        inMatchPanels.OpenRecruitUnitsAirstripPanel(base);
-    }
-    void OpenRecruitUnitsHarborPanel(Location& base) override {
-        inMatchPanels.OpenRecruitUnitsHarborPanel(base);
-    }
-    bool IsRecruitPanelOpen() const override { return inMatchPanels.IsRecruitPanelOpen(); }
-    void CloseRecruitPanel() override { inMatchPanels.CloseRecruitPanel(); }
+    void SetUnitsInfoPanel(bool shown) override;
+    void OpenRecruitUnitsHQPanel(Location& base) override;
+    void OpenRecruitUnitsAirstripPanel(Location& base) override;
+    void OpenRecruitUnitsHarborPanel(Location& base) override;
+    bool IsRecruitPanelOpen() const override { return recruitPanels.IsOpen(); }
+    void CloseRecruitPanel() override { recruitPanels.CloseRecruitUnitsPanel(); }
     void ToggleOptionsPanel() override {
-        onToggleOptionsPanel ? onToggleOptionsPanel() : inMatchPanels.ToggleOptionsPanel();
+        optionsPanelOpen = !optionsPanelOpen;
+        if (onToggleOptionsPanel) {
+            onToggleOptionsPanel();
+        }
     }
     void SetDefeat() override;
     void SetVictory() override;
-    void HideOneLineTooltip() override { inMatchPanels.HideOneLineTooltip(); }
+    void HideOneLineTooltip() override { tooltipOneLine.Hide(); }
+
+    // ---- The unit panel's buttons and the cycling through one's own units ---------------------
+    // Each press that changes the match goes to the board as an order.
+    void PressUnitOnTransport(int index);
+    void PressCaptureLocation();
+    void PressAircraftCarrier();
+    void PressBuildRoad();
+    void ReloadFuel();
+    void ReloadAmmo();
+    void PressNextAvailableUnit();
+    void PressPreviousAvailableUnit();
+    // The one-line tooltip for number n about the selected unit (the board's action buttons
+    // show theirs this way too).
+    void ShowOneLineTooltip(int tipNumber);
 
     // The board controller of the board being played or chosen.
     MapGenerator& map() { return *map_; }
@@ -142,7 +155,7 @@ class GameManager final : public MatchPanels {
     UnitPrices prices;
     LifetimeKills lifetimeKills;
     SettingsKillCounterStore killCounterStore;
-    HeadlessPanels inMatchPanels;
+    bool optionsPanelOpen = false;
 
     // Everything the match shows, removed with the match controller.
     Element& MatchScreen;
@@ -153,6 +166,10 @@ class GameManager final : public MatchPanels {
     ScenarioOptions setupOptions;
     EndOfMatch endOfMatch;
     TurnPanels turnPanels;
+    TooltipOneLine tooltipOneLine;
+    TooltipSmall tooltipSmall;
+    UnitPanel unitInfo;
+    RecruitPanels recruitPanels;
     MusicRotation music;
     Element& ExitQuestionPanel;
     Element& MessagePanel;
@@ -178,6 +195,9 @@ class GameManager final : public MatchPanels {
     void StartMatchOnTheBoard();
     void ShowMessage(const std::string& textKey);
     void Click();
+    UnitPanelSubject UnitSubject() const;
+    // A unit panel button's order; the tooltip it explained goes away either way.
+    bool GiveUnitPanelOrder(PlayerOrderKind kind);
 
     const MatchServices services_;
     ComputerSideFactory computers_;

@@ -29,7 +29,8 @@ MapGenerator::MapGenerator(BoardRegistry startingBoard, const MatchContext& cont
       sequencer(SequencerParts{board, context.options, context.texts, sight, movement, supply,
                                healing, capture, recruit, commands, context.panels, context.camera,
                                computerSeat_, context.scheduler}),
-      orders(board, commands, sequencer, context.panels, sight) {
+      orders(OrderParts{board, context.options, context.prices, commands, sequencer, context.panels,
+                        sight, recruit, supply, context.camera}) {
     commandView_.SpeakFor(commands);
     computerSeat_.Seat(computers ? computers(*this) : std::make_unique<IdleComputerPlayer>());
 }

@@ -14,7 +14,7 @@ constexpr std::string_view kOrderCountKey = "replay.orders";
 constexpr std::string_view kOrderPrefix = "order";
 // Far more orders than any match is given; a hostile count must not exhaust memory.
 constexpr int kMostOrders = 10'000'000;
-constexpr int kLastOrderKind = static_cast<int>(PlayerOrderKind::startTurn);
+constexpr int kLastOrderKind = static_cast<int>(PlayerOrderKind::previousUnit);
 constexpr int kMostCarried = 1000;
 
 // "kind;x;y;button;index"

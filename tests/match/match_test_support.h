@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/board_fixture.h"
+#include "mapdoc/map_saving.h"
 #include "match/game_manager.h"
 #include "match/settings/display_audio.h"
 #include "match/settings/settings_store.h"
@@ -78,6 +80,11 @@ class MatchTest : public ::testing::Test {
     }
     void WriteMap(const std::string& name, const std::string& contents) {
         WriteWholeFile(dir.path() / "Maps" / name, contents);
+    }
+    // Saves the board a fixture text describes as the map "NAME.txt", as the editor would.
+    void InstallBoard(const std::string& name, std::string_view fixtureText) {
+        const BoardFixture fixture = BoardFromText(fixtureText);
+        ASSERT_TRUE(SaveMapInFile(store, fixture.board, name).ok());
     }
 
     GameManager& Open(const TextLookup& lookup, int language = 0) {

@@ -318,20 +318,33 @@ TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEa
     EXPECT_EQ(app.scene().Name(), kMainMenuSceneName);
 }
 
-TEST_F(ScenarioMatchTest, TheMatchKeysWaitWhileANameIsTypedAndTheBumpersPressTheCyclingButtons) {
+TEST_F(ScenarioMatchTest, TheMatchKeysCycleTheOwnUnitsButWaitWhileANameIsTyped) {
     StartHotSeat();
-    // A stand-in for the unit panel's cycling button, to see what the keys press.
-    int nextPresses = 0;
-    Button& next = app.ui().root().Add<Button>(std::string(kNextUnitButton));
-    next.size = {80.0f, 80.0f};
-    next.onClick = [&] { ++nextPresses; };
+    PlayScene& play = static_cast<PlayScene&>(app.scene());
+    const auto selected = [&] { return manager().map().commands.SelectedUnit(); };
+    const std::vector<UnitCharacter*> own = UnitsOf(1);
+    ASSERT_EQ(own.size(), 2u);
+    // E and the right bumper go forward through player 1's two tanks, Q and the left bumper
+    // back.
     Key(UiKey::E);
-    static_cast<PlayScene&>(app.scene()).OnPadButton(PadButton::RightBumper, true);
-    EXPECT_EQ(nextPresses, 2);
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->belongToPlayer, 1);
+    UnitCharacter* first = selected();
+    play.OnPadButton(PadButton::RightBumper, true);
+    app.RunSeconds(0.2);
+    ASSERT_NE(selected(), first);
+    EXPECT_EQ(selected()->belongToPlayer, 1);
+    Key(UiKey::Q);
+    EXPECT_EQ(selected(), first);
+    play.OnPadButton(PadButton::LeftBumper, true);
+    app.RunSeconds(0.2);
+    EXPECT_NE(selected(), first);
+    UnitCharacter* second = selected();
+
     // With the end-turn button hidden (the computers move) the keys press nothing.
     manager().ShowEndTurnButton(false);
     Key(UiKey::E);
-    EXPECT_EQ(nextPresses, 2);
+    EXPECT_EQ(selected(), second);
     manager().ShowEndTurnButton(true);
 
     // While a name is typed, Space and E are letters, not orders.
@@ -340,7 +353,7 @@ TEST_F(ScenarioMatchTest, TheMatchKeysWaitWhileANameIsTypedAndTheBumpersPressThe
     Key(UiKey::Space);
     Key(UiKey::E);
     app.RunSeconds(1.0);
-    EXPECT_EQ(nextPresses, 2);
+    EXPECT_EQ(selected(), second);
     EXPECT_EQ(board().currentHumanPlayerIndexTurn, turn);
     EXPECT_TRUE(manager().IsEndTurnButtonShown());
     manager().slots.isNameEditing = false;
