@@ -130,8 +130,12 @@ const WorldDrawing* PlayScene::World() const {
 
 void PlayScene::OnUnusedInput(const UiEvent& event) {
     if (scenario_ != nullptr && !options_.view.isOpen) {
-        (void)scenario_->TakeInput(event);
+        scenario_->TakeInput(event);
     }
+}
+
+bool PlayScene::TakeBeforeInterface(const UiEvent& event) {
+    return scenario_ != nullptr && !options_.view.isOpen && scenario_->TakeCameraKey(event);
 }
 
 void PlayScene::OnGesture(const Gesture& gesture) {

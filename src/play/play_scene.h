@@ -45,6 +45,7 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
   protected:
     void OnEscape() override;
     void OnUnusedInput(const UiEvent& event) override;
+    bool TakeBeforeInterface(const UiEvent& event) override;
 
   private:
     void BuildNotice(Element& root);

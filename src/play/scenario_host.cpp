@@ -136,41 +136,50 @@ void ScenarioHost::FrameTheBoard() {
     topPanelWasShown_ = topPanelShown;
 }
 
-bool ScenarioHost::TakeInput(const UiEvent& event) {
-    if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        if (!MatchRunning() || Typing()) {
-            return false;
-        }
+void ScenarioHost::TakeInput(const UiEvent& event) {
+    if (Typing()) {
+        return;
+    }
+    if (const auto* key = std::get_if<KeyEvent>(&event); key != nullptr && MatchRunning()) {
         switch (key->key) {
             case UiKey::Space:
                 EndTurnOrLiftCover();
-                return true;
+                return;
             case UiKey::F10:
                 ToggleInterface();
-                return true;
+                return;
             case UiKey::Q:
                 PressCyclingButton(kPreviousUnitButton);
-                return true;
+                return;
             case UiKey::E:
                 PressCyclingButton(kNextUnitButton);
-                return true;
+                return;
             case UiKey::P:
                 pressedP_ = true;
-                return true;
+                return;
             case UiKey::O:
                 pressedO_ = true;
-                return true;
+                return;
             default:
-                break;
+                break;  // the arrows move the camera
         }
-    }
-    if (Typing()) {
-        return false;
     }
     if (const std::optional<Vec2> tap = view_.TakeInput(event, Screen())) {
         ClickCell(*tap);
     }
-    return false;
+}
+
+bool ScenarioHost::TakeCameraKey(const UiEvent& event) {
+    const auto* key = std::get_if<KeyEvent>(&event);
+    if (key == nullptr || !MatchRunning() || Typing() || ui_.Popup() != nullptr) {
+        return false;
+    }
+    const bool arrow = key->key == UiKey::Left || key->key == UiKey::Right ||
+                       key->key == UiKey::Up || key->key == UiKey::Down;
+    if (arrow) {
+        (void)view_.TakeInput(event, Screen());
+    }
+    return arrow;
 }
 
 bool ScenarioHost::TakePadButton(PadButton button) {

@@ -90,8 +90,11 @@ class ScenarioHost {
     const WorldDrawing& drawing() const { return view_.drawing(); }
 
     // Input the interface left unused: the match's keys, then the camera and the taps on the
-    // board. Returns whether a key of the match took it.
-    bool TakeInput(const UiEvent& event);
+    // board.
+    void TakeInput(const UiEvent& event);
+    // In a running match the arrow keys move the camera (the pad's d-pad still moves between
+    // the controls), unless a name is typed or a list is open. True when taken.
+    bool TakeCameraKey(const UiEvent& event);
     void TakeGesture(const Gesture& gesture) { view_.TakeGesture(gesture, Screen()); }
     // The "Fire3" and bumper buttons, released; false for the others.
     bool TakePadButton(PadButton button);

@@ -242,6 +242,15 @@ TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEa
     // Player 2's squad sees the tank that came close, not the one by the headquarters.
     ExpectOnlySeenUnitsOf(1, true);
 
+    // The camera is free: the arrows and a drag move it.
+    const Vec2 before = host().view().camera().position;
+    Key(UiKey::Right);
+    EXPECT_GT(host().view().camera().position.x, before.x);
+    Gesture drag;
+    drag.delta = {0.0f, 120.0f};
+    app.scene().OnGesture(drag);
+    EXPECT_GT(host().view().camera().position.y, before.y);
+
     // F10 puts the match's interface away and brings it back.
     Key(UiKey::F10);
     EXPECT_FALSE(app.Shown("ButtonEndTurn"));
