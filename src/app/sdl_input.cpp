@@ -8,7 +8,10 @@
 namespace hexfront {
 namespace {
 
-std::optional<UiKey> KeyOf(SDL_Keycode key) {
+std::optional<UiKey> KeyOf(SDL_Keycode key, Uint16 mod) {
+    if ((mod & KMOD_CTRL) != 0 && (key == SDLK_z || key == SDLK_y)) {
+        return key == SDLK_y || (mod & KMOD_SHIFT) != 0 ? UiKey::Redo : UiKey::Undo;
+    }
     switch (key) {
         case SDLK_BACKSPACE:
             return UiKey::Backspace;
@@ -216,7 +219,7 @@ void InputTranslator::Translate(const SDL_Event& event, float density, Vec2 draw
         }
         case SDL_KEYDOWN:
             // A held key of the match (Space ends the turn) acts once, not on every repeat.
-            if (const std::optional<UiKey> key = KeyOf(event.key.keysym.sym);
+            if (const std::optional<UiKey> key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
                 key && (event.key.repeat == 0 || *key < UiKey::Space)) {
                 out.emplace_back(UiEvent{KeyEvent{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0}});
             }

@@ -148,13 +148,13 @@ void BoardBuilder::SetAllWater() {
     }
 }
 
-void BoardBuilder::SetRoadTiles() {
-    for (WalkableCell* cell : board_.roads.listOfRoads) {
+void SetBoardRoadTiles(BoardRegistry& board) {
+    for (WalkableCell* cell : board.roads.listOfRoads) {
         int picture = kPlainRoadPicture;
-        if (!board_.HasLocationWithPoint(cell->myPoint)) {
+        if (!board.HasLocationWithPoint(cell->myPoint)) {
             for (std::size_t d = 0; d < kHexDirections.size(); ++d) {
                 const WalkableCell* next =
-                    board_.GetCellWithPoint(cell->myPoint + kHexDirections[d]);
+                    board.GetCellWithPoint(cell->myPoint + kHexDirections[d]);
                 if (next != nullptr && next->hasRoad) {
                     picture |= 1 << d;
                 }

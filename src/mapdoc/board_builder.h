@@ -41,6 +41,11 @@ struct BoardBuildOptions {
 // Where a map of a mode lives: "Maps/" for the editor and scenarios, "Campaign/" for missions.
 std::string MapDocumentPath(TypeOfGame mode, std::string_view mapName);
 
+// Chooses every road cell's picture from its road neighbours: the branches toward the
+// neighbours on the board that have a road, and the plain first picture on a base. Run again
+// for the whole board whenever a road is built.
+void SetBoardRoadTiles(BoardRegistry& board);
+
 class BoardBuilder {
   public:
     // `canChangeMap` is the match controller's flag: false while a board is being built.
@@ -91,7 +96,7 @@ class BoardBuilder {
     void SetSpawnersFromTheString(std::string_view text, std::size_t index);
 
     // Chooses every road cell's picture from its road neighbours.
-    void SetRoadTiles();
+    void SetRoadTiles() { SetBoardRoadTiles(board_); }
 
   private:
     void CreateBoardCells(int size);

@@ -27,6 +27,8 @@ struct MapDocument {
     std::vector<std::string> playerStartPosRecords;
     std::vector<std::string> unitRecords;
     std::vector<std::string> spawnerRecords;
+
+    bool operator==(const MapDocument&) const = default;
 };
 
 // What was read, every reason the records cannot be read (empty when they can), every rule of

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "mapdoc/map_document.h"
 #include "platform/key_value_store.h"
 #include "platform/result.h"
 
@@ -13,6 +14,10 @@ class BoardRegistry;
 
 // "Maps/" + the name the map maker typed + ".txt".
 std::string EditorMapPath(std::string_view fileName);
+
+// The board as the records of its map document: every cell in cell order, then the bases, start
+// positions, units and spawners in list order.
+MapDocument BoardAsDocument(const BoardRegistry& board);
 
 // Writes the board whole: `mapWidth`, every cell's tile record in cell order, the bases, start
 // positions, units and spawners in list order, and `numberOfPlayers`, in one write that replaces

@@ -192,6 +192,8 @@ class BoardRegistry {
     // Removes the aircraft on p, or else the first other unit there. A removed or replaced
     // transport takes its passengers along.
     void RemoveUnit(HexPoint p);
+    // Removes that unit and whatever it carries.
+    void DestroyUnitAndPassengers(const UnitCharacter& unit);
 
     // ---- Unit object pool --------------------------------------------------------------------
     bool NoActivatedCharacterGroups() const;
@@ -230,7 +232,6 @@ class BoardRegistry {
     UnitCharacter* AppendUnit(std::unique_ptr<UnitCharacter> unit);
     void RefileUnits() const;
     mutable std::unique_ptr<OccupancyIndex> occupancy_;
-    void DestroyUnitAndPassengers(const UnitCharacter& unit);
     template <typename Pred>
     Location* FirstLocationOn(HexPoint p, Pred pred) const;
     template <typename Pred>

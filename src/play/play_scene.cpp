@@ -91,6 +91,10 @@ void PlayScene::Start() {
     ApplyPlaySceneSettings(fields_, display_);
     if (scenarioMap_ || fields_.typeOfGame == kModeScenario) {
         HostScenario();
+    } else if (fields_.typeOfGame == kModeMapEditor) {
+        // The board lies where the backdrop was.
+        background_->SetVisible(false);
+        editor_ = std::make_unique<EditorHost>(context_, texts_, scheduler_, ui_.root());
     } else {
         texts_.Bind(*noticeText_, NoticeKeyOfMode(fields_.typeOfGame));
         notice_->SetVisible(true);
@@ -125,12 +129,20 @@ Task PlayScene::PlayScenario() {
 }
 
 const WorldDrawing* PlayScene::World() const {
+    if (editor_) {
+        return &editor_->World();
+    }
     return scenario_ != nullptr && scenario_->ShowsBoard() ? &scenario_->drawing() : nullptr;
 }
 
 void PlayScene::OnUnusedInput(const UiEvent& event) {
-    if (scenario_ != nullptr && !options_.view.isOpen) {
+    if (options_.view.isOpen || leaving_) {
+        return;
+    }
+    if (scenario_ != nullptr) {
         scenario_->TakeInput(event);
+    } else if (editor_) {
+        editor_->OnUnusedInput(event);
     }
 }
 
@@ -168,12 +180,18 @@ Task PlayScene::RevealScene() {
 void PlayScene::PressOptions() {
     optionsScreen_->Open();
     notice_->SetVisible(false);
+    if (editor_) {
+        editor_->SetShown(false);
+    }
 }
 
 void PlayScene::PressCloseOptions() {
     optionsScreen_->Close();
     exitQuestion_->SetVisible(options_.view.exitQuestionShown);
-    notice_->SetVisible(scenario_ == nullptr);
+    notice_->SetVisible(scenario_ == nullptr && editor_ == nullptr);
+    if (editor_) {
+        editor_->SetShown(true);
+    }
 }
 
 void PlayScene::PressExitToMainMenu() {

@@ -1,9 +1,9 @@
 #pragma once
 // The play scene, "Gameplay": it reads its settings (always full screen), takes the mode and the
 // side the main menu chose, and hosts the match or the map editor. A scenario is played from
-// its map list to the score; for the modes not built yet it says plainly that they are not
-// playable and offers the way back to the menu. Escape opens and closes the options, which also
-// offer to leave for the main menu.
+// its map list to the score and the editor opens in mode 0; for the campaign, not built yet, it
+// says plainly that it is not playable and offers the way back to the menu. Escape opens and closes
+// the options, which also offer to leave for the main menu.
 
 #include <memory>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "frontend/scene.h"
 #include "match/settings/options_panel.h"
 #include "match/settings/settings_store.h"
+#include "play/editor_host.h"
 #include "play/scenario_host.h"
 
 namespace hexfront {
@@ -32,6 +33,8 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
 
     // The scenario being set up or played; null in the other modes.
     ScenarioHost* scenario() { return scenario_.get(); }
+    // The map editor, in mode 0; null in the other modes.
+    EditorHost* editor() { return editor_.get(); }
 
     const SettingsFields& fields() const { return fields_; }
     OptionsPanel& options() { return options_; }
@@ -63,6 +66,7 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;
     std::unique_ptr<ScenarioHost> scenario_;
+    std::unique_ptr<EditorHost> editor_;
     Image* background_ = nullptr;
     Panel* notice_ = nullptr;
     Text* noticeText_ = nullptr;

@@ -3,16 +3,21 @@
 // and a line-up the way the simulation builds it, its turns play on the scene's frames with
 // their real waits, and the board is drawn with the battlefield's pictures. The camera starts
 // over the whole board and is free: the arrow keys or a drag (mouse or finger) move it, the wheel
-// or a pinch zooms. Escape goes to the menu.
+// or a pinch zooms. Units glide and fight on the battlefield screen, with their effects, numbers
+// and status displays. Escape goes to the menu.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frontend/scene.h"
+#include "match/settings/display_audio.h"
 #include "platform/text_lookup.h"
-#include "play/board_view.h"
+#include "presentation/battlefield_screen.h"
+#include "presentation/world_drawing.h"
+#include "presentation/world_pictures.h"
 #include "turns/computer_lineup.h"
 #include "turns/headless_match.h"
 
@@ -26,20 +31,42 @@ struct WatchRequest {
     std::uint64_t seed = 1;
 };
 
-// The match being watched, started and handed to the computers; a document that cannot be read
-// or a line-up the map has no room for is refused with the reason.
+// The battlefield's sounds played from the sound bank, by the names it knows them by; silent
+// until it is given the speakers.
+class BankSpeakers final : public BattlefieldSpeakers {
+  public:
+    void PlayBattleSound(BattleSound sound) override;
+    void PlayMovingSound(int unitId, MovingSound terrain) override;
+    void PlayScreenSound(ScreenSound sound) override;
+
+    AudioPlayback* audio = nullptr;
+
+  private:
+    void Play(std::string_view name);
+};
+
+// The match being watched, started and handed to the computers, shown on its battlefield
+// screen; a document that cannot be read or a line-up the map has no room for is refused with
+// the reason.
 class WatchedMatch {
   public:
     static Result<std::unique_ptr<WatchedMatch>> Open(const WatchRequest& request);
 
     explicit WatchedMatch(std::uint64_t seed);
+    ~WatchedMatch();
+    WatchedMatch(const WatchedMatch&) = delete;
+    WatchedMatch& operator=(const WatchedMatch&) = delete;
     HeadlessMatch& match() { return match_; }
+    BattlefieldScreen& screen() { return screen_; }
+    BankSpeakers& speakers() { return speakers_; }
     // The match's clock goes on by that much time, in the fixed steps the rules are played in.
     void Advance(double seconds);
     bool IsOver() { return match_.panels.defeats > 0 || match_.panels.victories > 0; }
 
   private:
     KeysAsTexts texts_;
+    BankSpeakers speakers_;
+    BattlefieldScreen screen_;
     HeadlessMatch match_;
     double owed_ = 0.0;
 };
@@ -47,14 +74,15 @@ class WatchedMatch {
 class WatchScene final : public Scene {
   public:
     WatchScene(FrontendContext& context, std::unique_ptr<WatchedMatch> watched);
+    ~WatchScene() override;
 
     std::string_view Name() const override { return kWatchSceneName; }
     void Start() override;
-    const WorldDrawing* World() const override { return &view_.drawing(); }
+    const WorldDrawing* World() const override { return &drawing_; }
     void OnGesture(const Gesture& gesture) override;
 
     WatchedMatch& watched() { return *watched_; }
-    Camera& camera() { return view_.camera(); }
+    Camera& camera() { return drawing_.camera; }
 
   protected:
     void OnEscape() override;
@@ -62,9 +90,22 @@ class WatchScene final : public Scene {
 
   private:
     Task Play();
+    void ShowWholeBoard();
+    void Redraw();
+    // The design's units per screen pixel at the current zoom.
+    float DesignUnitsPerPixel() const;
+    // A drag: the camera moves so the board moves by that many pixels (screen y down).
+    void MoveBoard(Vec2 pixels);
+    // A key: the camera moves by that much in the design's units (y up).
+    void PanBy(Vec2 designUnits);
+    // Brings the board closer by that many wheel notches (negative moves it away).
+    void ZoomBy(float notches);
 
+    std::optional<Vec2> dragFrom_;  // where the mouse button went down and last was
     std::unique_ptr<WatchedMatch> watched_;
-    BoardView view_;
+    PictureTable table_;
+    WorldPictures pictures_{table_};
+    WorldDrawing drawing_;
 };
 
 }  // namespace hexfront

@@ -1,5 +1,9 @@
 #include "presentation/world_builder.h"
 
+#include <algorithm>
+#include <string>
+
+#include "rules/attack_animations.h"
 #include "rules/walk.h"
 
 namespace hexfront {
@@ -61,6 +65,9 @@ void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPi
     const Vec2 centre = board.layout.ToWorld(cell.myPoint);
     const int order = cell.myLayerOrder;
     const CellView& v = cell.view;
+    // A layer's offset (a crater thrown aside, a forest raised on its hill) is in the design's
+    // units.
+    const float du = WorldPerDesignUnit(board);
     // Terrain lies in the fog's shade; the outline and the order markers stay clear.
     const auto layer = [&](const CellLayer& l, std::optional<PictureId> picture, int offset,
                            bool fogged) {
@@ -69,7 +76,7 @@ void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPi
         }
         const Color tint = fogged ? Multiply(l.tint, v.fogTint) : l.tint;
         emit.Add(picture, WorldLayer::cells, order + offset,
-                 {centre.x + l.offset.x, centre.y + l.offset.y}, tint, l.flipX);
+                 {centre.x + l.offset.x * du, centre.y + l.offset.y * du}, tint, l.flipX);
     };
     // The outline shows as the grid-lines option and the mode left it, holes included.
     layer(v.grid, pictures.grid, kGridOrderOffset, false);
@@ -117,18 +124,99 @@ void AddBase(const Location& base, const BoardRegistry& board, const WorldPictur
     }
 }
 
+// A looping picture of a set at `time`, `perSecond` pictures a second.
+std::optional<PictureId> Looping(const std::vector<PictureId>& frames, double time,
+                                 double perSecond) {
+    if (frames.empty()) {
+        return std::nullopt;
+    }
+    const auto step = static_cast<long long>(time * perSecond);
+    return frames[static_cast<std::size_t>(step % static_cast<long long>(frames.size()))];
+}
+
+constexpr double kSmokeFramesPerSecond = 5.0;
+constexpr double kCaptureFramesPerSecond = 2.0;
+// Smoke rises from above the body: higher over an aircraft.
+constexpr float kVehicleSmokeHeight = 36.0f;
+constexpr float kAircraftSmokeHeight = 65.0f;
+// Sizes in the design's units: the status badges, the warning signs and veterancy badge, the
+// glyphs of the counters and of the floating numbers (at font size 25, scale 1).
+constexpr float kBadgeSize = 24.0f;
+constexpr float kSignSize = 20.0f;
+constexpr float kCounterGlyphHeight = 14.0f;
+constexpr float kNumberGlyphHeight = 22.0f;
+constexpr float kGlyphAspect = 32.0f / 48.0f;
+constexpr Color kCounterInk{0.11f, 0.12f, 0.09f, 1.0f};
+// The displays stand from the unit's feet, which our pictures put this far below the box's
+// centre, so the counters sit under the body rather than over it.
+constexpr float kFeetBelowCentre = 24.0f;
+// Displays and numbers draw over the unit's figures and smoke.
+constexpr int kDisplayOrderOffset = 17;
+constexpr int kNumberOrderOffset = 30;
+
+// Writes `text` centred at `at` with glyphs of that height.
+void AddText(std::string_view text, Vec2 at, float glyphHeight, Color colour, float alpha,
+             WorldLayer layer, int order, const WorldPictures& pictures, Emitter& emit) {
+    const float width = glyphHeight * kGlyphAspect * 0.8f;  // glyphs overlap a little
+    float x = at.x - width * static_cast<float>(text.size() - 1) / 2.0f;
+    for (const char c : text) {
+        emit.AddSized(pictures.Glyph(c), {glyphHeight * kGlyphAspect, glyphHeight}, layer, order,
+                      {x, at.y}, colour, false, 1.0f, alpha);
+        x += width;
+    }
+}
+
+void AddDisplays(const UnitCharacter& unit, Vec2 at, int order, const DisplayRules& rules,
+                 const WorldPictures& pictures, float du, Emitter& emit) {
+    const StatusDisplays d = StatusDisplaysOf(unit, rules);
+    const int top = order + kDisplayOrderOffset;
+    const auto place = [&](Vec2 offset) {
+        return Vec2{at.x + offset.x * du, at.y + (offset.y - kFeetBelowCentre) * du};
+    };
+    const Vec2 badge{kBadgeSize * du, kBadgeSize * du};
+    const Vec2 sign{kSignSize * du, kSignSize * du};
+    const auto counter = [&](bool shown, PictureId picture, Vec2 offset, int value) {
+        if (!shown) {
+            return;
+        }
+        emit.AddSized(picture, badge, WorldLayer::units, top, place(offset), unit.view.tint);
+        AddText(std::to_string(value), place(offset), kCounterGlyphHeight * du, kCounterInk, 1.0f,
+                WorldLayer::units, top + 1, pictures, emit);
+    };
+    counter(d.healthShown, pictures.healthDisplay, d.healthAt, d.health);
+    counter(d.movesShown, pictures.movesDisplay, d.movesAt, d.moves);
+    counter(d.passengersShown, pictures.transportDisplay, d.passengersAt, d.passengers);
+    if (d.veterancyLevel > 0) {
+        const int level = std::min(d.veterancyLevel, kVeterancyPictures);
+        emit.AddSized(pictures.veterancy[static_cast<std::size_t>(level - 1)], sign,
+                      WorldLayer::units, top, place(d.veterancyAt));
+    }
+    if (d.fuel != SupplyWarning::hidden) {
+        emit.AddSized(pictures.fuelWarning, sign, WorldLayer::units, top, place(d.fuelAt),
+                      WarningColour(d.fuel));
+    }
+    if (d.ammo != SupplyWarning::hidden) {
+        emit.AddSized(pictures.ammoWarning, sign, WorldLayer::units, top, place(d.ammoAt),
+                      WarningColour(d.ammo));
+    }
+}
+
 void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldPictures& pictures,
-             const WorldLook& look, Emitter& emit) {
+             const WorldLook& look, const WorldAnimations* animations, Emitter& emit) {
     const UnitView& v = unit.view;
-    // A unit under the fog, destroyed or riding in a transport has its group hidden.
+    // A unit under the fog, destroyed or riding in a transport has its group hidden, and with it
+    // everything drawn on and around it.
     if (!v.spriteGroupShown || !unit.isUnitGroupActive || unit.isBeingTransported) {
         return;
     }
-    const Vec3 standing = StandingPosition(board, unit, unit.myPoint, look.unitOffset);
-    const Vec2 at{standing.x, standing.y};
+    const UnitAnimation* animation = animations != nullptr ? animations->Of(unit) : nullptr;
+    const Vec2 at = animation != nullptr && animation->position
+                        ? *animation->position
+                        : DrawnStandingPosition(board, unit, unit.myPoint, look.unitOffset);
     const int order = v.drawingOrder;
     const float scale = v.scale * look.unitScale;
     const bool facesLeft = unit.facingSide != 0;
+    const float du = WorldPerDesignUnit(board);
     // The unit's pictures stand in a square box as wide as the cell.
     const float width = emit.CellSize().x;
     const Vec2 box{width, width};
@@ -136,32 +224,83 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
         emit.AddSized(pictures.selectionRing, box, WorldLayer::units,
                       order + kSelectionRingOrderOffset, at);
     }
-    // A unit facing left mirrors its box.
-    for (const UnitPart& part : pictures.UnitParts(unit.UNIT_ID)) {
+    // A unit facing left mirrors its box. Infantry figures come as shadow, body and owner layer;
+    // an animated figure shows its frame in place of the body at rest.
+    const std::span<const UnitPart> parts = pictures.UnitParts(unit.UNIT_ID);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const UnitPart& part = parts[i];
+        PictureId picture = part.picture;
+        const std::size_t figure = i / 3;
+        const bool figurePart = InfantryFigureCount(unit.UNIT_ID) > 0 && i % 3 != 0;
+        if (animation != nullptr && figurePart && figure < animation->figures.size() &&
+            animation->figures[figure]) {
+            picture =
+                part.owner ? animation->figures[figure]->owner : animation->figures[figure]->body;
+        }
         const float dx = (facesLeft ? -part.offset.x : part.offset.x) * width * scale;
-        emit.AddSized(part.picture, {part.size * width, part.size * width}, WorldLayer::units,
+        emit.AddSized(picture, {part.size * width, part.size * width}, WorldLayer::units,
                       order + part.orderOffset, {at.x + dx, at.y + part.offset.y * width * scale},
                       part.owner ? v.tint : Color{}, facesLeft, scale);
     }
+    if (animation != nullptr) {
+        if (const UnitExtras* extras = pictures.Extras(unit.UNIT_ID)) {
+            if (animation->dust && extras->dust) {
+                emit.AddSized(*extras->dust, box, WorldLayer::units, order + kShadowOrderOffset, at,
+                              {}, facesLeft, scale);
+            }
+            if (animation->muzzle && extras->muzzle) {
+                emit.AddSized(*extras->muzzle, box, WorldLayer::units, order + kMuzzleOrderOffset,
+                              at, {}, facesLeft, scale);
+            }
+        }
+        if (animation->repair) {
+            emit.AddSized(*animation->repair, box, WorldLayer::units, order + kCapturingOrderOffset,
+                          at);
+        }
+    }
+    const double time = animations != nullptr ? animations->time : 0.0;
+    const float smokeHeight = unit.IsAirUnit() ? kAircraftSmokeHeight : kVehicleSmokeHeight;
+    const Vec2 smokeAt{at.x, at.y + smokeHeight * du};
     if (v.damageEffectShown) {
-        emit.AddSized(pictures.damageSmoke, box, WorldLayer::units, order + kDamageSmokeOrderOffset,
-                      at);
+        emit.AddSized(Looping(pictures.smokeFrames, time, kSmokeFramesPerSecond), box,
+                      WorldLayer::units, order + kDamageSmokeOrderOffset, smokeAt);
     }
     if (v.heavyDamageEffectShown) {
-        emit.AddSized(pictures.heavyDamageSmoke, box, WorldLayer::units,
-                      order + kDamageSmokeOrderOffset, at);
+        emit.AddSized(Looping(pictures.heavySmokeFrames, time, kSmokeFramesPerSecond), box,
+                      WorldLayer::units, order + kDamageSmokeOrderOffset, smokeAt);
     }
     if (v.capturingEffectShown) {
-        emit.AddSized(pictures.capturing, box, WorldLayer::units, order + kCapturingOrderOffset,
-                      at);
+        emit.AddSized(Looping(pictures.capturingFrames, time, kCaptureFramesPerSecond), box,
+                      WorldLayer::units, order + kCapturingOrderOffset, at);
+    }
+    if (animations != nullptr) {
+        AddDisplays(unit, at, order, animations->displays, pictures, du, emit);
     }
 }
 
 }  // namespace
 
+float WorldPerDesignUnit(const BoardRegistry& board) {
+    return board.layout.cellWidth / kDesignUnitsPerCell;
+}
+
+Vec2 DrawnStandingPosition(const BoardRegistry& board, const UnitCharacter& unit, HexPoint point,
+                           Vec3 unitOffset) {
+    // The rules' standing place is the cell's centre plus offsets in the design's units.
+    const Vec2 centre = board.layout.ToWorld(point);
+    const Vec3 standing = StandingPosition(board, unit, point, unitOffset);
+    const float du = WorldPerDesignUnit(board);
+    return {centre.x + (standing.x - centre.x) * du, centre.y + (standing.y - centre.y) * du};
+}
+
+bool IsCellSeen(const BoardRegistry& board, HexPoint point) {
+    const WalkableCell* cell = board.GetCellWithPoint(point);
+    return cell != nullptr && cell->view.fogTint == Color{};
+}
+
 void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> effects,
                        const WorldPictures& pictures, const WorldLook& look,
-                       std::vector<WorldSprite>& out) {
+                       std::vector<WorldSprite>& out, const WorldAnimations* animations) {
     Emitter emit(out, {board.layout.cellWidth, board.layout.cellHeight});
     for (const auto& cell : board.grid) {
         AddCell(*cell, board, pictures, emit);
@@ -183,15 +322,37 @@ void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> e
         }
     }
     for (const auto& unit : board.listOfUnitsCharacters) {
-        AddUnit(*unit, board, pictures, look, emit);
+        AddUnit(*unit, board, pictures, look, animations, emit);
     }
     for (const EffectView& effect : effects) {
         if (effect.shown && effect.effectNumber >= 0 && effect.effectNumber < kEffectPictures) {
-            emit.AddSized(pictures.effect[static_cast<std::size_t>(effect.effectNumber)],
+            const auto& frames =
+                pictures.effectFrames[static_cast<std::size_t>(effect.effectNumber)];
+            const bool known = effect.frame >= 0 && effect.frame < static_cast<int>(frames.size());
+            emit.AddSized(known ? frames[static_cast<std::size_t>(effect.frame)]
+                                : pictures.effect[static_cast<std::size_t>(effect.effectNumber)],
                           {board.layout.cellWidth, board.layout.cellWidth}, WorldLayer::effects,
                           effect.order, effect.position, {}, effect.flipX, effect.scale,
                           effect.alpha);
         }
+    }
+    if (animations == nullptr) {
+        return;
+    }
+    for (const WaterOverlayView& water : animations->water) {
+        const WalkableCell& cell = *water.cell;
+        if (cell.view.water.shown && water.alpha > 0.0f) {
+            emit.Add(Pick(pictures.water, water.picture), WorldLayer::cells,
+                     cell.myLayerOrder + kWaterOverlayOrderOffset,
+                     board.layout.ToWorld(cell.myPoint),
+                     Multiply(cell.view.water.tint, cell.view.fogTint), false, 1.0f, water.alpha);
+        }
+    }
+    const float du = WorldPerDesignUnit(board);
+    for (const NumberView& number : animations->numbers) {
+        AddText(number.text, number.position, kNumberGlyphHeight * du * number.scale, number.colour,
+                number.alpha, WorldLayer::effects, number.order + kNumberOrderOffset, pictures,
+                emit);
     }
 }
 

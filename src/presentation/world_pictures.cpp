@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "rules/attack_animations.h"
+
 namespace hexfront {
 namespace {
 
@@ -77,6 +79,60 @@ constexpr GroupPictures kUnitGroups[] = {
 };
 constexpr int kHighestUnitId = 59;
 
+// The frames each pooled effect plays, by pool number (missiles and the blood puddle have one).
+constexpr std::array<int, kEffectPictures> kEffectFrameCounts = {3, 4, 4, 4, 4, 4,
+                                                                 4, 4, 1, 1, 1, 1};
+
+// What a group shows beside its body: ground vehicles flash and raise dust, aircraft and the
+// gun ships flash.
+enum class Flourish { none, flash, flashAndDust };
+
+Flourish FlourishOf(int unitId) {
+    const UnitKind* kind = FindUnitKind(unitId);
+    if (kind == nullptr || kind->typeOfUnit == TypeOfUnit::infantry) {
+        return Flourish::none;
+    }
+    switch (kind->role) {
+        case UnitRole::airTransport:
+        case UnitRole::aircraftCarrier:
+        case UnitRole::submarine:
+        case UnitRole::landerTransport:
+            return Flourish::none;
+        default:
+            break;
+    }
+    return kind->typeOfUnit == TypeOfUnit::aircraft || kind->typeOfUnit == TypeOfUnit::naval
+               ? Flourish::flash
+               : Flourish::flashAndDust;
+}
+
+// The infantry states and how many frames each has.
+struct FigureState {
+    std::string_view state;
+    int frames;
+};
+constexpr FigureState kFigureStates[] = {{"stand", 2},      {"run", 4},    {"fire1", 3},
+                                         {"fire2", 3},      {"repair", 3}, {"no_ammo_stand", 2},
+                                         {"no_ammo_run", 4}};
+
+// Whether a kind's figures have pictures for that state: only engineers repair, only the
+// Soviet gunners run out of ammunition, and the Soviet engineer has no second firing state.
+bool HasFigureState(int unitId, std::string_view state) {
+    const UnitKind* kind = FindUnitKind(unitId);
+    if (kind == nullptr) {
+        return false;
+    }
+    const bool soviet = kind->faction == Faction::Soviet;
+    const bool engineer = kind->role == UnitRole::infantryEngineer;
+    if (state == "repair") {
+        return engineer;
+    }
+    if (state.starts_with("no_ammo")) {
+        return soviet && kind->role == UnitRole::infantryGunner;
+    }
+    return !(state == "fire2" && soviet && engineer);
+}
+
 // Where the figures of a group of one, two or three stand: the top-left corners of their
 // half-size boxes in the 256-unit box, the front figure last.
 constexpr float kUnitBox = 256.0f;
@@ -85,7 +141,6 @@ constexpr Vec2 kFigurePlaces[3][3] = {
     {{68, 60}}, {{40, 48}, {86, 70}}, {{32, 42}, {100, 46}, {66, 70}}};
 // The first drawing order of each figure's band, from the unit's order.
 constexpr int kFigureBands[3] = {-5, 3, 9};
-constexpr int kShadowOrderOffset = -1;
 
 std::string File(std::string_view name) {
     return std::string(kFolder) + std::string(name) + ".svg";
@@ -187,7 +242,88 @@ WorldPictures::WorldPictures(PictureTable& table) {
     capturing = table.Intern(File("Effect_Capture_1"));
     for (std::size_t e = 0; e < kEffectNames.size(); ++e) {
         effect[e] = table.Intern(File(kEffectNames[e]));
+        effectFrames[e].push_back(effect[e]);
+        // "Effect_ATExplosion_1" goes on with "_2", "_3", ...
+        const std::string_view first = kEffectNames[e];
+        const std::string stem(first.substr(0, first.size() - 1));
+        for (int frame = 2; frame <= kEffectFrameCounts[e]; ++frame) {
+            effectFrames[e].push_back(table.Intern(Numbered(stem, frame)));
+        }
     }
+    const auto frames = [&](std::string_view stem, int count) {
+        std::vector<PictureId> ids;
+        for (int frame = 1; frame <= count; ++frame) {
+            ids.push_back(table.Intern(Numbered(stem, frame)));
+        }
+        return ids;
+    };
+    smokeFrames = frames("Effect_Smoke_", 3);
+    heavySmokeFrames = frames("Effect_HeavySmoke_", 3);
+    capturingFrames = frames("Effect_Capture_", 2);
+    repairFrames = frames("Effect_Repair_", 2);
+    healthDisplay = table.Intern(File("Display_Health"));
+    movesDisplay = table.Intern(File("Display_Moves"));
+    transportDisplay = table.Intern(File("Display_Transport"));
+    fuelWarning = table.Intern(File("Warning_Fuel"));
+    ammoWarning = table.Intern(File("Warning_Ammo"));
+    InternNumbered(table, veterancy, "Veterancy");
+    for (int digit = 0; digit < 10; ++digit) {
+        glyph[static_cast<std::size_t>(digit)] = table.Intern(Numbered("Digit_", digit));
+    }
+    glyph[kPlusGlyph] = table.Intern(File("Digit_Plus"));
+    glyph[kMinusGlyph] = table.Intern(File("Digit_Minus"));
+    unitExtras.resize(kHighestUnitId + 1);
+    for (const GroupPictures& group : kUnitGroups) {
+        UnitExtras& extras = unitExtras[static_cast<std::size_t>(group.unitId)];
+        const Flourish what = FlourishOf(group.unitId);
+        const std::string stem(group.stem);
+        if (what != Flourish::none) {
+            extras.muzzle = table.Intern(File(stem + "_Muzzle"));
+        }
+        if (what == Flourish::flashAndDust) {
+            extras.dust = table.Intern(File(stem + "_Dust"));
+        }
+        if (group.figures == 0) {
+            continue;
+        }
+        for (const FigureState& state : kFigureStates) {
+            if (!HasFigureState(group.unitId, state.state)) {
+                continue;
+            }
+            const std::string name = InfantryStateName(group.unitId, state.state);
+            std::vector<FigureFrame>& list = figureFrames[name];
+            for (int frame = 1; frame <= state.frames; ++frame) {
+                const std::string picture = name + "_" + std::to_string(frame);
+                list.push_back(
+                    {table.Intern(File(picture)), table.Intern(File(picture + "_Owner"))});
+            }
+        }
+    }
+}
+
+std::span<const FigureFrame> WorldPictures::FigureFrames(std::string_view state) const {
+    const auto found = figureFrames.find(state);
+    return found == figureFrames.end() ? std::span<const FigureFrame>{} : found->second;
+}
+
+const UnitExtras* WorldPictures::Extras(int unitId) const {
+    if (unitId < 0 || unitId >= static_cast<int>(unitExtras.size())) {
+        return nullptr;
+    }
+    return &unitExtras[static_cast<std::size_t>(unitId)];
+}
+
+std::optional<PictureId> WorldPictures::Glyph(char c) const {
+    if (c >= '0' && c <= '9') {
+        return glyph[static_cast<std::size_t>(c - '0')];
+    }
+    if (c == '+') {
+        return glyph[kPlusGlyph];
+    }
+    if (c == '-') {
+        return glyph[kMinusGlyph];
+    }
+    return std::nullopt;
 }
 
 std::span<const UnitPart> WorldPictures::UnitParts(int unitId) const {

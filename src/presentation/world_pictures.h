@@ -5,8 +5,11 @@
 // is made, in one fixed order, so two sets made from empty tables give every picture the same id.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/location.h"
@@ -20,6 +23,13 @@ inline constexpr int kGroundTypes = 3;
 inline constexpr int kRoadPictures = 64;  // one per set of branches toward the six neighbours
 inline constexpr int kEffectPictures = 12;
 inline constexpr int kStartPositionPictures = 8;
+inline constexpr int kVeterancyPictures = 5;
+// Shadows, a vehicle's base sprite and its dust draw just under its body.
+inline constexpr int kShadowOrderOffset = -1;
+// The glyphs of the numbers drawn over units: the ten digits, then plus and minus.
+inline constexpr int kGlyphPictures = 12;
+inline constexpr int kPlusGlyph = 10;
+inline constexpr int kMinusGlyph = 11;
 
 struct BasePictures {
     PictureId picture = 0;
@@ -34,6 +44,19 @@ struct UnitPart {
     float size = 1.0f;    // in cell widths
     int orderOffset = 0;  // from the unit's drawing order
     bool owner = false;   // the owner layer, multiplied by the owner's colour
+};
+
+// One frame of an infantry figure's animation: the figure and its owner layer.
+struct FigureFrame {
+    PictureId body = 0;
+    PictureId owner = 0;
+};
+
+// The pictures a vehicle, aircraft or ship shows beside its body: the gun's flash while it
+// fires, the dust while it drives.
+struct UnitExtras {
+    std::optional<PictureId> muzzle;
+    std::optional<PictureId> dust;
 };
 
 struct WorldPictures {
@@ -67,6 +90,30 @@ struct WorldPictures {
     PictureId heavyDamageSmoke = 0;
     PictureId capturing = 0;
     std::array<PictureId, kEffectPictures> effect{};
+    // Every frame of each pooled effect, in playing order (the first is `effect`).
+    std::array<std::vector<PictureId>, kEffectPictures> effectFrames{};
+    std::vector<PictureId> smokeFrames;
+    std::vector<PictureId> heavySmokeFrames;
+    std::vector<PictureId> capturingFrames;
+    std::vector<PictureId> repairFrames;
+    // The status displays over a unit, and the glyphs their numbers are written with.
+    PictureId healthDisplay = 0;
+    PictureId movesDisplay = 0;
+    PictureId transportDisplay = 0;
+    PictureId fuelWarning = 0;
+    PictureId ammoWarning = 0;
+    std::array<PictureId, kVeterancyPictures> veterancy{};
+    std::array<PictureId, kGlyphPictures> glyph{};
+    // By `UNIT_ID`, like `unitGroup`.
+    std::vector<UnitExtras> unitExtras;
+    // The frames of every infantry animation state by its name ("usa_infantry_at_run").
+    std::map<std::string, std::vector<FigureFrame>, std::less<>> figureFrames;
+
+    // The frames of a figure state; empty for a state without pictures.
+    std::span<const FigureFrame> FigureFrames(std::string_view state) const;
+    const UnitExtras* Extras(int unitId) const;
+    // The glyph of a digit or sign; nothing for any other character.
+    std::optional<PictureId> Glyph(char c) const;
 
     // The parts of a kind's group, back to front; none for a kind without a group.
     std::span<const UnitPart> UnitParts(int unitId) const;

@@ -89,15 +89,18 @@ void HeadlessCamera::SetCameraTarget(Vec3 target) {
 // ---- The match ---------------------------------------------------------------------------------
 
 HeadlessMatch::HeadlessMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                             MatchOptions matchOptions, const ComputerSideFactory& computers)
+                             MatchOptions matchOptions, const ComputerSideFactory& computers,
+                             MatchScreen shownOn)
     : options(matchOptions),
       random(seed),
       cosmetic(seed ^ 0x636f736d65746963ULL),
       texts_(texts),
       generator(std::make_unique<MapGenerator>(
           std::move(board),
-          MatchContext{options, prices, scheduler, random, cosmetic, texts, screen, screen, panels,
-                       camera, screen, lifetimeKills, killStore},
+          MatchContext{options, prices, scheduler, random, cosmetic, texts,
+                       shownOn.presentation != nullptr ? *shownOn.presentation : screen,
+                       shownOn.battle != nullptr ? *shownOn.battle : screen, panels, camera, screen,
+                       lifetimeKills, killStore},
           computers)) {
     generator->orders.onOrderTaken = [this](const PlayerOrder& order) {
         ordersTaken_.push_back(order);

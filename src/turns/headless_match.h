@@ -134,15 +134,23 @@ class HeadlessKillStore : public KillCounterStore {
     void StoreKillCounter(LifetimeKillCounter, int) override {}
 };
 
+// A real screen for the match's pictures and battle effects, in place of the headless one.
+struct MatchScreen {
+    PresentationSink* presentation = nullptr;
+    BattleSink* battle = nullptr;
+};
+
 class HeadlessMatch {
   public:
     // Frames the driver steps at most while it waits for the board to be quiet.
     static constexpr int kSettleFrames = 60 * 600;
 
     // The board may be empty when a map document is loaded afterwards. The board controller
-    // makes its computer players with `computers`; without it they do nothing.
+    // makes its computer players with `computers`; without it they do nothing. The match shows
+    // on `shownOn` where it names a screen, else on the headless one.
     HeadlessMatch(BoardRegistry board, const TextLookup& texts, std::uint64_t seed,
-                  MatchOptions options = {}, const ComputerSideFactory& computers = {});
+                  MatchOptions options = {}, const ComputerSideFactory& computers = {},
+                  MatchScreen shownOn = {});
     ~HeadlessMatch();
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;

@@ -104,6 +104,8 @@ bool Interface::Key(const KeyEvent& event) {
         case UiKey::Delete:
         case UiKey::Home:
         case UiKey::End:
+        case UiKey::Undo:
+        case UiKey::Redo:
         case UiKey::Space:
         case UiKey::F10:
         case UiKey::Q:

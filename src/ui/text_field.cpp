@@ -129,6 +129,8 @@ bool TextField::OnKey(const KeyEvent& event) {
         case UiKey::Down:
         case UiKey::Tab:
         case UiKey::F10:
+        case UiKey::Undo:
+        case UiKey::Redo:
             break;
     }
     return false;

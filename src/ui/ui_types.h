@@ -102,8 +102,9 @@ struct WheelEvent {
     float amount = 0.0f;
 };
 
-// The keys the interface uses, then those of a running match (none of them types a character:
-// what a key types comes as text).
+// The keys the interface uses, the editing shortcuts Undo and Redo (Ctrl+Z; Ctrl+Y or
+// Ctrl+Shift+Z), then the keys of a running match (none of them types a character: what a key
+// types comes as text).
 enum class UiKey {
     Backspace,
     Delete,
@@ -116,6 +117,8 @@ enum class UiKey {
     Enter,
     Escape,
     Tab,
+    Undo,
+    Redo,
     Space,
     F10,
     Q,

@@ -247,19 +247,26 @@ TEST_F(KeyValueStoreTest, DamagedDocumentsAreRefusedNamingTheFile) {
 }
 
 TEST_F(KeyValueStoreTest, RefusedNamesWriteNothing) {
+    // The data folder sits in a folder of the test's own, so "../x" would land where nothing
+    // else on the machine writes.
+    const TempDir outer;
+    const fs::path root = outer.path() / "data";
+    fs::create_directories(root);
+    const DataFolder ownFolder{root};
+    KeyValueStore ownStore{ownFolder};
     for (const char* name : {"../x", "/etc/x", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(store.Open(name).ok());
-        EXPECT_FALSE(store.OpenRecovering(name).ok());
+        EXPECT_FALSE(ownStore.Open(name).ok());
+        EXPECT_FALSE(ownStore.OpenRecovering(name).ok());
         KeyValueBatch batch;
         batch.SetInt("k", 1);
-        const Status written = store.Write(name, batch);
+        const Status written = ownStore.Write(name, batch);
         ASSERT_FALSE(written.ok());
         EXPECT_FALSE(written.error().empty());
-        EXPECT_FALSE(store.DocumentExists(name));
+        EXPECT_FALSE(ownStore.DocumentExists(name));
     }
-    EXPECT_FALSE(fs::exists(dir.path().parent_path() / "x"));
-    EXPECT_TRUE(fs::is_empty(dir.path()));
+    EXPECT_FALSE(fs::exists(outer.path() / "x"));
+    EXPECT_TRUE(fs::is_empty(root));
 }
 
 TEST_F(KeyValueStoreTest, ExistsListAndDelete) {

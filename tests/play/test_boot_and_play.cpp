@@ -96,8 +96,9 @@ TEST_F(PlaySceneTest, SaysHonestlyThatEachModeNotBuiltYetIsNotPlayable) {
         int mode;
         const char* key;
     };
-    for (const Case& c : {Case{kModeMapEditor, "mapEditorNotYetPlayable"},
-                          Case{kModeCampaign, "campaignNotYetPlayable"}}) {
+    // Modes 0 and 1 are the map editor and the scenario now (their own tests are beside this
+    // one).
+    for (const Case& c : {Case{kModeCampaign, "campaignNotYetPlayable"}}) {
         FrontEnd run;
         ASSERT_TRUE(run.Settings().Store(kTypeOfGame, c.mode));
         run.Load(kGameplaySceneName);

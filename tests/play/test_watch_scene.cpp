@@ -109,5 +109,51 @@ TEST(WatchScene, TheComputersPlayOnTheScenesFramesOverTheWholeBoard) {
     EXPECT_LT(scene.camera().orthographicSize, size);
 }
 
+TEST(WatchScene, AWatchedBattleShowsGlidesFireNumbersAndStatusDisplays) {
+    Result<std::unique_ptr<WatchedMatch>> opened = WatchedMatch::Open(MountainPass());
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    FrontEnd app;
+    app.director.Watch(std::move(opened).value());
+    app.director.ChangeSceneIfAsked();
+    auto& scene = static_cast<WatchScene&>(app.scene());
+    BattlefieldScreen& screen = scene.watched().screen();
+    const BoardRegistry& board = scene.watched().match().board();
+    PictureTable table;
+    const WorldPictures pictures(table);
+    bool glided = false;
+    bool effects = false;
+    bool numbers = false;
+    // Two minutes of the battle, frame by frame, until each has been on the screen.
+    for (int frame = 0; frame < 120 * 60 && !(glided && effects && numbers); ++frame) {
+        app.RunSeconds(1.0 / 60.0);
+        for (const auto& unit : board.listOfUnitsCharacters) {
+            glided = glided || screen.IsGliding(*unit);
+        }
+        for (int n = 0; n < kEffectPools; ++n) {
+            for (const auto& effect : screen.pools().List(n)) {
+                effects = effects || effect->shown;
+            }
+        }
+        for (const auto& number : screen.pools().HitValues()) {
+            numbers = numbers || number->shown;
+        }
+    }
+    EXPECT_TRUE(glided) << "no unit glided between cells";
+    EXPECT_TRUE(effects) << "no shot or explosion played";
+    EXPECT_TRUE(numbers) << "no damage number floated";
+    // Every unit drawn on the board shows its health counter.
+    int badges = 0;
+    for (const WorldSprite& sprite : scene.World()->sprites) {
+        badges +=
+            scene.World()->pictures->Name(sprite.picture) == table.Name(pictures.healthDisplay);
+    }
+    int standing = 0;
+    for (const auto& unit : board.listOfUnitsCharacters) {
+        standing +=
+            unit->isUnitGroupActive && !unit->isBeingTransported && unit->view.spriteGroupShown;
+    }
+    EXPECT_EQ(badges, standing);
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -135,6 +136,31 @@ TEST(WorldSprites, EachCellDrawsItsLayersBackToFront) {
         }
     }
     EXPECT_EQ(onHole, std::vector<PictureId>{b.pictures.grid}) << "a hole shows its outline only";
+}
+
+// Craters are thrown up to 22.5 of the design's units from the centre and a forest on a hill is
+// raised by 10: both stay on their own cell, a hundredth of a cell per unit.
+TEST(WorldSprites, LayerOffsetsAreInTheDesignsUnits) {
+    BoardFixture f = BoardFromText(R"(
+     . .
+    . . .
+     . .
+    )");
+    WalkableCell& cell = f.Cell({0, 0});
+    CellLayer& crater = cell.view.holes[0];
+    crater.shown = true;
+    crater.picture = 0;
+    crater.offset = {kCraterMaxOffset, -kCraterMaxOffset};
+    Built b;
+    Build(f, b);
+    const WorldSprite* drawn = Sprite(b, b.pictures.crater[0]);
+    ASSERT_NE(drawn, nullptr);
+    const Vec2 centre = f.board.layout.ToWorld(cell.myPoint);
+    const float du = WorldPerDesignUnit(f.board);
+    EXPECT_FLOAT_EQ(drawn->position.x, centre.x + kCraterMaxOffset * du);
+    EXPECT_FLOAT_EQ(drawn->position.y, centre.y - kCraterMaxOffset * du);
+    EXPECT_LT(std::abs(drawn->position.x - centre.x), f.board.layout.cellWidth / 2.0f)
+        << "the crater left its cell";
 }
 
 TEST(WorldSprites, UnitsTheSideCannotSeeOrThatRideAreNotDrawn) {

@@ -1353,6 +1353,34 @@ def veterancy(level):
     return svg(ICON, ICON, f"veterancy level {level}", body)
 
 
+GLYPH_W, GLYPH_H = 32, 48  # the digits of the numbers over units: their own narrow box
+# Each glyph as strokes in a 0-1 box (x right, y down), drawn as thick lines so that a number
+# reads at a glance over any ground.
+GLYPHS = {
+    "0": [[(0.2, 0.15), (0.8, 0.15), (0.8, 0.85), (0.2, 0.85), (0.2, 0.15)]],
+    "1": [[(0.3, 0.3), (0.55, 0.15), (0.55, 0.85)], [(0.3, 0.85), (0.8, 0.85)]],
+    "2": [[(0.2, 0.15), (0.8, 0.15), (0.8, 0.5), (0.2, 0.5), (0.2, 0.85), (0.8, 0.85)]],
+    "3": [[(0.2, 0.15), (0.8, 0.15), (0.8, 0.85), (0.2, 0.85)], [(0.3, 0.5), (0.8, 0.5)]],
+    "4": [[(0.2, 0.15), (0.2, 0.55), (0.8, 0.55)], [(0.7, 0.15), (0.7, 0.85)]],
+    "5": [[(0.8, 0.15), (0.2, 0.15), (0.2, 0.5), (0.8, 0.5), (0.8, 0.85), (0.2, 0.85)]],
+    "6": [[(0.8, 0.15), (0.2, 0.15), (0.2, 0.85), (0.8, 0.85), (0.8, 0.5), (0.2, 0.5)]],
+    "7": [[(0.2, 0.15), (0.8, 0.15), (0.45, 0.85)]],
+    "8": [[(0.2, 0.15), (0.8, 0.15), (0.8, 0.85), (0.2, 0.85), (0.2, 0.15)],
+          [(0.2, 0.5), (0.8, 0.5)]],
+    "9": [[(0.8, 0.5), (0.2, 0.5), (0.2, 0.15), (0.8, 0.15), (0.8, 0.85), (0.2, 0.85)]],
+    "Plus": [[(0.15, 0.5), (0.85, 0.5)], [(0.5, 0.3), (0.5, 0.7)]],
+    "Minus": [[(0.15, 0.5), (0.85, 0.5)]],
+}
+
+
+def glyph(name):
+    """One digit or sign of a floating number or a status display: white with the outline, so
+    the painter can tint it (the hit numbers red, the counters black on their badge)."""
+    body = [outlined_line([(x * GLYPH_W, y * GLYPH_H) for x, y in stroke], "#ffffff", 6)
+            for stroke in GLYPHS[name]]
+    return svg(GLYPH_W, GLYPH_H, f"number glyph {name.lower()}", body)
+
+
 # ---------------------------------------------------------------------------------------------
 # The catalogue: every file and how it is made
 # ---------------------------------------------------------------------------------------------
@@ -1516,6 +1544,8 @@ def catalogue():
         files[f"Icon_{kind}"] = lambda k=kind: class_icon(k)
     for level in range(1, 6):
         files[f"Veterancy{level}"] = lambda lv=level: veterancy(lv)
+    for name in GLYPHS:
+        files[f"Digit_{name}"] = lambda n=name: glyph(n)
     return files
 
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "balance_command.h"
 #include "sim_arguments.h"
 #include "sim_output.h"
 #include "simulation.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kUsage;
         return 0;
+    }
+    if (!args.empty() && args[0] == "--balance") {
+        return RunBalanceCommand({args.begin() + 1, args.end()});
     }
     hexfront::Result<SimSettings> settings = ParseSimArguments(args);
     if (!settings) {
