@@ -6,6 +6,7 @@
 #include "audio/sound_names.h"
 #include "frontend/front_platform.h"
 #include "frontend/scene.h"
+#include "presentation/world_builder.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
@@ -21,14 +22,19 @@ void ScenarioScreen::PlayNotAvailableSound() {
     platform_.Play(kNotAvailableSound, false);
 }
 
+float ScenarioCamera::WorldPerDesignUnit() const {
+    return manager_ != nullptr ? hexfront::WorldPerDesignUnit(manager_->map().board) : 1.0f;
+}
+
 Vec3 ScenarioCamera::CameraPosition() const {
     const Camera& camera = view_.drawing().camera;
-    return {camera.position.x * kMatchCameraUnitsPerCell,
-            camera.position.y * kMatchCameraUnitsPerCell, 0.0f};
+    const float du = WorldPerDesignUnit();
+    return {camera.position.x / du, camera.position.y / du, 0.0f};
 }
 
 void ScenarioCamera::SetCameraTarget(Vec3 target) {
-    view_.FollowTo({target.x / kMatchCameraUnitsPerCell, target.y / kMatchCameraUnitsPerCell});
+    const float du = WorldPerDesignUnit();
+    view_.FollowTo({target.x * du, target.y * du});
 }
 
 void ScenarioMenuLoader::LoadMainMenu() {
@@ -53,6 +59,7 @@ ScenarioHost::ScenarioHost(FrontendContext& context, Scheduler& scheduler, Inter
     // The match's panels lie under the scene's own (the options, their exit question, the
     // scene's cover).
     manager_.MatchScreen.sortingOrder = -1;
+    camera_.Follow(manager_);
     manager_.scenarioList.onMapPressed =
         [this, choose = std::move(manager_.scenarioList.onMapPressed)](int map) {
             boardPending_ = true;
@@ -121,12 +128,12 @@ void ScenarioHost::FrameTheBoard() {
         // The match begins behind the black cover: the camera is over the first player's side
         // before it lifts.
         Camera& camera = view_.camera();
-        camera.orthographicSize = camera.targetZoom = kMatchZoom / kMatchCameraUnitsPerCell;
+        const float du = camera_.WorldPerDesignUnit();
+        camera.orthographicSize = camera.targetZoom = kMatchZoom * du;
         if (!view_.Target()) {
             if (const PlayerStartPos* start = board.GetPlayerStartPosOfMainPlayer()) {
                 const Vec2 at = board.layout.ToWorld(start->myPoint);
-                camera_.SetCameraTarget({at.x * kMatchCameraUnitsPerCell,
-                                         at.y * kMatchCameraUnitsPerCell + kCameraRaise, 0.0f});
+                view_.FollowTo({at.x, at.y + kCameraRaise * du});
             }
         }
         if (view_.Target()) {

@@ -25,10 +25,8 @@ struct FrontendContext;
 // The cycling buttons of the unit panel that Q and E (and the bumpers) press.
 inline constexpr std::string_view kPreviousUnitButton = "ButtonPreviousUnit";
 inline constexpr std::string_view kNextUnitButton = "ButtonNextUnit";
-// The match speaks of the camera in units of a fiftieth of a cell's width (the board's world
-// unit): its zoom (220 once a match begins, half the screen's height) and the rise of 35 over a
-// start position it asks for.
-inline constexpr float kMatchCameraUnitsPerCell = 50.0f;
+// The camera's zoom once a match begins (half the screen's height), in the design's units like
+// every camera position the match asks for.
 inline constexpr float kMatchZoom = 220.0f;
 // The seed of every scenario match: the same orders on the same map give the same match.
 inline constexpr std::uint64_t kScenarioSeed = 1;
@@ -49,15 +47,20 @@ class ScenarioScreen final : public HeadlessScreen {
     FrontendPlatform& platform_;
 };
 
-// The match's camera is the board view's: a target the match asks for is glided to.
+// The match's camera is the board view's: a target the match asks for is glided to. The match
+// speaks of positions in the design's units (a hundredth of a cell), the view in the board's.
 class ScenarioCamera final : public TurnCamera {
   public:
     explicit ScenarioCamera(BoardView& view) : view_(view) {}
     Vec3 CameraPosition() const override;
     void SetCameraTarget(Vec3 target) override;
+    // The board being played, for its units.
+    void Follow(GameManager& manager) { manager_ = &manager; }
+    float WorldPerDesignUnit() const;
 
   private:
     BoardView& view_;
+    GameManager* manager_ = nullptr;
 };
 
 class ScenarioMenuLoader final : public MainMenuLoader {
