@@ -55,7 +55,46 @@ void MainMenuScene::Build() {
     optionsScreen_->panel().position = {0.0f, 40.0f};
     optionsScreen_->onClose = [this] { PressCloseOptions(); };
     BuildExitQuestion(root);
+    BuildSaves(root);
     BuildCover(root);
+}
+
+void MainMenuScene::BuildSaves(Element& root) {
+    saves_ =
+        std::make_unique<SavesPanel>(root, context_.store, context_.texts, SavesPanelUse::load);
+    saves_->onClick = [this] { Click(); };
+    saves_->onLoad = [this](const std::string& name) {
+        for (const SaveEntry& entry : saves_->entries) {
+            if (entry.name == name && entry.summary) {
+                ResumeSave(entry.summary->description.saveNumber);
+            }
+        }
+    };
+    saves_->onClose = [this] { mainButtons_->SetVisible(true); };
+
+    replays_ = std::make_unique<SavesPanel>(root, context_.store, context_.texts,
+                                            SavesPanelUse::load, kReplaysFolder);
+    replays_->Panel.name = "ReplaysPanel";
+    texts_.Bind(*static_cast<Text*>(replays_->Panel.Child("title")), "watchReplay");
+    replays_->onClick = [this] { Click(); };
+    replays_->onLoad = [this](const std::string& name) {
+        Click();
+        (void)settings_.Store(kReplayToWatch, ReplayNumberOf(name));  // failures are logged
+        if (!leaving_) {
+            leaving_ = true;
+            context_.scenes.LoadScene(kReplayWatchSceneName);
+        }
+    };
+    replays_->onClose = [this] { scenarioButtons_->SetVisible(true); };
+}
+
+void MainMenuScene::PressWatchReplay() {
+    Click();
+    replays_->Open();
+    if (replays_->entries.empty()) {
+        replays_->message.SetText(context_.texts.GetLocalizedValue("noReplay"));
+    }
+    scenarioButtons_->SetVisible(false);
 }
 
 void MainMenuScene::BuildTitle(Element& root) {
@@ -76,7 +115,7 @@ void MainMenuScene::BuildTitle(Element& root) {
 }
 
 void MainMenuScene::BuildMainButtons(Element& root) {
-    mainButtons_ = &AddPanel(root, "mainButtons", {look::kButtonWidth + 112.0f, 560.0f});
+    mainButtons_ = &AddPanel(root, "mainButtons", {look::kButtonWidth + 112.0f, 800.0f});
     mainButtons_->position = {0.0f, kMenuTop};
     const Vec2 size{look::kButtonWidth, look::kButtonHeight};
     struct Entry {
@@ -85,8 +124,10 @@ void MainMenuScene::BuildMainButtons(Element& root) {
         void (MainMenuScene::*press)();
     };
     const Entry entries[] = {
+        {"continueMatch", "continueMatch", &MainMenuScene::PressContinue},
         {"campaign", "campaign", &MainMenuScene::PressCampaign},
         {"playScenario", "playScenario", &MainMenuScene::PressPlayScenarios},
+        {"loadMatch", "loadMatch", &MainMenuScene::PressLoad},
         {"options", "options", &MainMenuScene::PressOptions},
         {"exit", "exit", &MainMenuScene::PressExit},
     };
@@ -100,7 +141,7 @@ void MainMenuScene::BuildMainButtons(Element& root) {
 }
 
 void MainMenuScene::BuildScenarioButtons(Element& root) {
-    scenarioButtons_ = &AddPanel(root, "scenarioButtons", {look::kButtonWidth + 112.0f, 570.0f});
+    scenarioButtons_ = &AddPanel(root, "scenarioButtons", {look::kButtonWidth + 112.0f, 690.0f});
     scenarioButtons_->position = {0.0f, kMenuTop};
     AddHeading(*scenarioButtons_, texts_, "playScenario");
     const Vec2 size{look::kButtonWidth, look::kButtonHeight};
@@ -110,9 +151,12 @@ void MainMenuScene::BuildScenarioButtons(Element& root) {
     PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "mapEditorMode", "mapEditor", size,
                                [this] { PressAdvanceToScenario(kModeMapEditor); }),
                  1, 136.0f);
+    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "watchReplay", "watchReplay", size,
+                               [this] { PressWatchReplay(); }),
+                 2, 136.0f);
     PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "backToMainMenu", "back", size,
                                [this] { PressBackToMainMenu(); }),
-                 2, 136.0f + look::kGap);
+                 3, 136.0f + look::kGap);
     scenarioButtons_->SetVisible(false);
 }
 
@@ -316,6 +360,28 @@ void MainMenuScene::PressCloseOptions() {
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
 }
 
+void MainMenuScene::PressContinue() {
+    if (const std::optional<SaveEntry> newest = saves_->folder.Newest()) {
+        ResumeSave(newest->summary->description.saveNumber);
+    } else {
+        PressLoad();  // it says there is none
+    }
+}
+
+void MainMenuScene::PressLoad() {
+    Click();
+    saves_->Open();
+    if (saves_->entries.empty()) {
+        saves_->message.SetText(context_.texts.GetLocalizedValue("noSavedMatch"));
+    }
+    mainButtons_->SetVisible(false);
+}
+
+void MainMenuScene::ResumeSave(int saveNumber) {
+    (void)settings_.Store(kResumeSaveNumber, saveNumber);  // failures are logged
+    PressAdvanceToScenario(kModeScenario);
+}
+
 void MainMenuScene::PressExit() {
     Click();
     OpenPanel(*exitQuestion_);
@@ -341,6 +407,10 @@ void MainMenuScene::OnEscape() {
         PressCloseOptions();
     } else if (exitQuestion_->IsVisible()) {
         PressExitNo();
+    } else if (saves_->IsOpen()) {
+        saves_->PressClose();
+    } else if (replays_->IsOpen()) {
+        replays_->PressClose();
     } else if (campaignPanel_->IsVisible()) {
         CloseCampaignPanel();
     } else if (scenarioButtons_->IsVisible()) {

@@ -8,6 +8,7 @@
 #include "frontend/menu_look.h"
 #include "frontend/options_screen.h"
 #include "frontend/scene.h"
+#include "match/saves_panel.h"
 #include "match/settings/options_panel.h"
 #include "match/settings/settings_store.h"
 
@@ -36,6 +37,11 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void PressOptions();
     void PressOptions(int tab);
     void PressCloseOptions();
+    // Goes on with the newest save; the list of every save.
+    void PressContinue();
+    void PressLoad();
+    // The kept replays, one of which is then watched.
+    void PressWatchReplay();
     void PressExit();
     void PressExitYes();
     void PressExitNo();
@@ -55,17 +61,22 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void BuildScenarioButtons(Element& root);
     void BuildCampaignPanel(Element& root);
     void BuildExitQuestion(Element& root);
+    void BuildSaves(Element& root);
     void BuildCover(Element& root);
     Task StartTheme();
     Task RevealMenu();
     Task GoToScenario(int mode);
     void Click();
     void ReloadLanguage(int language) override;
+    // Hands the save to the play scene, which brings it back.
+    void ResumeSave(int saveNumber);
 
     SettingsStore& settings_;
     SettingsFields fields_;
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;
+    std::unique_ptr<SavesPanel> saves_;
+    std::unique_ptr<SavesPanel> replays_;
     Element* titleBlock_ = nullptr;
     Panel* mainButtons_ = nullptr;
     Panel* scenarioButtons_ = nullptr;

@@ -75,6 +75,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       recruitPanels(MatchScreen, services.texts,
                     RecruitServices{prices, services.presentation, services.audio, tooltipSmall}),
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
+      saves(*this, MatchScreen, services.store, services.texts, services.presentation),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
@@ -345,6 +346,7 @@ void GameManager::SetTurnText(const std::string& text, Color colour) {
 
 void GameManager::SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) {
     turnPanels.SetInfoPlayerTurnPanel(kind, map_->board, playerNumber);
+    saves.AutosaveWhenTurnBegins();
 }
 
 void GameManager::CloseHandOverBanner() {
@@ -463,10 +465,12 @@ void GameManager::RefreshScorePanel() {
 
 void GameManager::SetVictory() {
     endOfMatch.SetVictory(currentTypeOfGame, map_->board);
+    saves.KeepReplayOfTheEnd();
 }
 
 void GameManager::SetDefeat() {
     endOfMatch.SetDefeat(currentTypeOfGame, map_->board);
+    saves.KeepReplayOfTheEnd();
 }
 
 void GameManager::PressScoreButton() {

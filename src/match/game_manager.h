@@ -15,6 +15,7 @@
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
 #include "match/recruit_panels.h"
+#include "match/saves_match.h"
 #include "match/scenario_list.h"
 #include "match/scenario_options.h"
 #include "match/settings/kill_counters.h"
@@ -171,6 +172,7 @@ class GameManager final : public MatchPanels {
     UnitPanel unitInfo;
     RecruitPanels recruitPanels;
     MusicRotation music;
+    MatchSaves saves;
     Element& ExitQuestionPanel;
     Element& MessagePanel;
     Element& BlackCover;

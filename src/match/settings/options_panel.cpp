@@ -50,8 +50,17 @@ void OptionsPanel::PressOptions() {
         view.mainMenuButtonsShown = false;
     } else {
         view.extraMatchActionsShown = hooks_->IsCampaignMatchRunning();
+        view.savesButtonShown = hooks_->IsMatchRunning();
     }
     ShowTab(pressedOption);
+}
+
+void OptionsPanel::PressSaves() {
+    if (!view.savesButtonShown) {
+        return;
+    }
+    platform_->PlayClick();
+    hooks_->OpenSaves();
 }
 
 void OptionsPanel::PressOptions(int tab) {

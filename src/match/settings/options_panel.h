@@ -28,6 +28,9 @@ class OptionsSceneHooks {
     virtual void ReloadLanguage(int /*language*/) {}
     // The two extra match actions are offered only in a running campaign match.
     virtual bool IsCampaignMatchRunning() const { return false; }
+    // The saves of the running match are offered while a match runs.
+    virtual bool IsMatchRunning() const { return false; }
+    virtual void OpenSaves() {}
 };
 
 // A switch knob sits left when on and right when off.
@@ -55,6 +58,7 @@ struct OptionsPanelView {
     bool mainMenuButtonsShown = true;
     bool exitQuestionShown = false;
     bool extraMatchActionsShown = false;
+    bool savesButtonShown = false;
     bool outlineShortcutChecked = false;
 };
 
@@ -71,6 +75,8 @@ class OptionsPanel {
     void PressOptions();
     void PressOptions(int tab);
     void PressCloseOptions();
+    // Opens the saves of the running match (its panel refuses a save outside a human's turn).
+    void PressSaves();
     void PressShowGrids();
     void PressShowGroundInfo();
     // A slider operation applies the value and stores it: one click or key step.
