@@ -426,8 +426,10 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
 
 int RunWindow(const AppOptions& options, const Resources& resources,
               std::chrono::steady_clock::time_point launched) {
-    Result<std::unique_ptr<GameWindow>> opened =
-        GameWindow::Open("Hexfront", options.width, options.height, !options.frames.has_value());
+    const bool sizeAsked =
+        options.width != AppOptions{}.width || options.height != AppOptions{}.height;
+    Result<std::unique_ptr<GameWindow>> opened = GameWindow::Open(
+        "Hexfront", options.width, options.height, sizeAsked, !options.frames.has_value());
     if (!opened) {
         Log::Error("The game cannot start: " + opened.error());
         return 1;

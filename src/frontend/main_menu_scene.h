@@ -45,6 +45,8 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void PressExit();
     void PressExitYes();
     void PressExitNo();
+    // Closes the notice of a problem and shows the next one, if any.
+    void PressNoticeOk();
 
     // -1 until a side is chosen, then 0 alliance or 1 coalition.
     int factionSelection = -1;
@@ -53,6 +55,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
 
   protected:
     void OnEscape() override;
+    float OnScreenWidthChanged(int width) override;
 
   private:
     void Build();
@@ -62,7 +65,10 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void BuildCampaignPanel(Element& root);
     void BuildExitQuestion(Element& root);
     void BuildSaves(Element& root);
+    void BuildNotice(Element& root);
     void BuildCover(Element& root);
+    // Shows the next settings or data folder problem the player has not been told of yet.
+    void ShowNextProblem();
     Task StartTheme();
     Task RevealMenu();
     Task GoToScenario(int mode);
@@ -78,10 +84,15 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     std::unique_ptr<SavesPanel> saves_;
     std::unique_ptr<SavesPanel> replays_;
     Element* titleBlock_ = nullptr;
+    Element* versionLabel_ = nullptr;
     Panel* mainButtons_ = nullptr;
     Panel* scenarioButtons_ = nullptr;
     Panel* campaignPanel_ = nullptr;
+    Backdrop* exitShade_ = nullptr;
     Panel* exitQuestion_ = nullptr;
+    Backdrop* noticeShade_ = nullptr;
+    Panel* notice_ = nullptr;
+    Text* noticeText_ = nullptr;
     Button* allianceButton_ = nullptr;
     Button* coalitionButton_ = nullptr;
     Text* sideDescription_ = nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/computer_player.h"
+#include "match/campaign_panel.h"
 #include "match/end_of_match.h"
 #include "match/match_tooltips.h"
 #include "match/music_rotation.h"
@@ -87,6 +88,8 @@ class GameManager final : public MatchPanels {
     void GoAnotherRound();
     // Refused while the computer moves, unless the end panel is open.
     void PressRestartMission();
+    // Refused while the computer moves, unless the end panel is open.
+    void PressReturnToMissionsSelected();
     void PressExitToMainMenu();
     void PressYesExit();
     void PressNoExit();
@@ -167,6 +170,7 @@ class GameManager final : public MatchPanels {
     ScenarioOptions setupOptions;
     EndOfMatch endOfMatch;
     TurnPanels turnPanels;
+    CampaignPanel campaign;
     TooltipOneLine tooltipOneLine;
     TooltipSmall tooltipSmall;
     UnitPanel unitInfo;
@@ -182,13 +186,16 @@ class GameManager final : public MatchPanels {
     Task StartGameByPlayScenario();
     Task AnotherRound();
     Task RestartMission();
+    // Runs a way out of the match; refused while the computer moves, unless the end panel is open.
+    void StartUnlessTheComputerMoves(Task exit);
     Task ExitToMainMenu();
     Task FadeCover(float from, float to, double seconds);
 
     // Removes the board and the parts that play on it; a new, empty board takes its place.
     void DeleteGrid();
-    // Starts building the chosen map; `canChangeMap` comes back when the board stands.
-    void BuildLoadGame();
+    // Starts building the chosen map (the mission's in the campaign); `canChangeMap` comes back
+    // when the board stands. False when the map cannot be read.
+    bool BuildLoadGame();
     // The match begins: the board's slots from the setup rows, in row order, playing or not.
     void BeginMatch();
     // The match-start steps once the board stands, then the cover lifts.

@@ -33,6 +33,10 @@ class OptionsSceneHooks {
     virtual void OpenSaves() {}
 };
 
+// The interface-size slider's range.
+inline constexpr float kUiScaleSliderMin = 0.5f;
+inline constexpr float kUiScaleSliderMax = 1.5f;
+
 // A switch knob sits left when on and right when off.
 inline constexpr float kSwitchKnobOn = -30.0f;
 inline constexpr float kSwitchKnobOff = 30.0f;

@@ -38,7 +38,7 @@ class WorldPainterWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         Result<std::unique_ptr<GameWindow>> opened =
-            GameWindow::Open("world painter", kWidth, kHeight, false);
+            GameWindow::Open("world painter", kWidth, kHeight, true, false);
         if (!opened) {
             GTEST_SKIP() << "no window here: " << opened.error();
         }
