@@ -84,7 +84,7 @@ class Game {
             Log::Error("Text is not shown: " + font.error());
         }
         painter_ = std::make_unique<UiPainter>(batch_, pictures_, font_.get());
-        world_ = std::make_unique<WorldPainter>(batch_, pictures_);
+        world_ = std::make_unique<WorldPainter>(batch_, resources_);
         const TextMeasurer& measurer =
             font_ ? static_cast<const TextMeasurer&>(*font_) : roughMeasurer_;
         director_ = std::make_unique<SceneDirector>(measurer, resources_, store_,
@@ -420,6 +420,10 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         char average[32];
         std::snprintf(average, sizeof(average), "%.2f", MillisecondsSince(loopStarted) / drawn);
         Log::Info(std::to_string(drawn) + " frames, " + average + " ms per frame");
+        Log::Info("resident memory at the last frame " + std::to_string(ResidentKiB()) +
+                  " KiB, of which " + std::to_string(world_->atlas().BytesHeld() / 1024) +
+                  " KiB in " + std::to_string(world_->atlas().PageCount()) +
+                  " battlefield atlas pages");
     }
     return status;
 }

@@ -14,6 +14,11 @@
 
 namespace hexfront {
 
+// A picture file's pixels: an SVG rasterised at pixelWidth x pixelHeight, any other format at its
+// own size.
+Result<PicturePixels> RasterisePicture(const Resources& resources, std::string_view name,
+                                       int pixelWidth, int pixelHeight);
+
 class TextureCache {
   public:
     explicit TextureCache(const Resources& resources) : resources_(resources) {}
@@ -27,8 +32,6 @@ class TextureCache {
 
   private:
     using Key = std::pair<std::string, std::pair<int, int>>;
-    Result<GlTexture> Load(std::string_view name, int pixelWidth, int pixelHeight) const;
-
     const Resources& resources_;
     std::map<Key, std::optional<GlTexture>> entries_;
 };

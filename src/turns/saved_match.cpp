@@ -263,7 +263,7 @@ PlayerInfo ReadPlayer(MatchPartReader& in, std::size_t i) {
     player.WillPlay = in.Bool(PlayerKey(i, "WillPlay"));
     player.isHumanPlayer = in.Bool(PlayerKey(i, "isHumanPlayer"));
     player.playerName = in.Text(PlayerKey(i, "playerName"), kLongestPlayerName);
-    player.cpuDifficlty = in.Int(PlayerKey(i, "cpuDifficlty"), kDifficultyEasy, kDifficultyHard);
+    player.cpuDifficlty = in.Int(PlayerKey(i, "cpuDifficlty"), kDifficultyEasy, kDifficultyGeneral);
     player.faction = in.Int(PlayerKey(i, "faction"), 0, 2);
     player.currentColor = in.Int(PlayerKey(i, "currentColor"), 0, 9);
     player.startingPos = in.Int(PlayerKey(i, "startingPos"), 0, kMaxPlayerStartPositions);
