@@ -123,7 +123,12 @@ class GameManager final : public MatchPanels {
     void OpenRecruitUnitsHarborPanel(Location& base) override;
     bool IsRecruitPanelOpen() const override { return recruitPanels.IsOpen(); }
     void CloseRecruitPanel() override { recruitPanels.CloseRecruitUnitsPanel(); }
-    void ToggleOptionsPanel() override { optionsPanelOpen = !optionsPanelOpen; }
+    void ToggleOptionsPanel() override {
+        optionsPanelOpen = !optionsPanelOpen;
+        if (onToggleOptionsPanel) {
+            onToggleOptionsPanel();
+        }
+    }
     void SetDefeat() override;
     void SetVictory() override;
     void HideOneLineTooltip() override { tooltipOneLine.Hide(); }
@@ -152,6 +157,8 @@ class GameManager final : public MatchPanels {
     bool canChangeMap = true;
     bool hasStartedTheGame = false;
     int currentSlotToLoadFileSelected = -1;
+    // The play scene's options panel, opened and closed by Escape in a running match.
+    std::function<void()> onToggleOptionsPanel;
     // The last refusal the player was shown, in his language; empty when none.
     std::string messageShown;
 
