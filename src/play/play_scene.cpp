@@ -15,17 +15,6 @@ namespace {
 
 constexpr const char* kBackgroundPicture = "images/menu_background.svg";
 
-const char* NoticeKeyOfMode(int mode) {
-    switch (mode) {
-        case kModeMapEditor:
-            return "mapEditorNotYetPlayable";
-        case kModeCampaign:
-            return "campaignNotYetPlayable";
-        default:
-            return "scenarioNotYetPlayable";
-    }
-}
-
 }  // namespace
 
 PlayScene::PlayScene(FrontendContext& context, std::optional<std::string> scenarioMap)
@@ -40,7 +29,6 @@ PlayScene::PlayScene(FrontendContext& context, std::optional<std::string> scenar
     // Darker than the menu: the board lies here once a map is chosen.
     background_->color = {0.55f, 0.58f, 0.56f, 1.0f};
     background_->sortingOrder = -2;
-    BuildNotice(root);
     optionsScreen_ =
         std::make_unique<OptionsScreen>(root, texts_, options_, fields_, OptionsScene::PlayScene);
     optionsScreen_->onClose = [this] { PressCloseOptions(); };
@@ -48,23 +36,14 @@ PlayScene::PlayScene(FrontendContext& context, std::optional<std::string> scenar
                                   {look::kButtonWidth * 0.7f, look::kButtonHeight},
                                   [this] { PressExitToMainMenu(); });
     Place(leave, {0.0f, 0.5f}, {0.0f, 0.5f}, {}, leave.size);
+    saveMatch_ = &AddMenuButton(optionsScreen_->footer(), texts_, "optionsSaveMatch", "saveMatch",
+                                {look::kButtonWidth * 0.7f, look::kButtonHeight},
+                                [this] { options_.PressSaves(); });
+    Place(*saveMatch_, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, saveMatch_->size);
+    saveMatch_->SetVisible(false);
     BuildExitQuestion(root);
     cover_ = &root.Add<Backdrop>("cover", Color{0.0f, 0.0f, 0.0f, 1.0f});
     Fill(*cover_);
-}
-
-void PlayScene::BuildNotice(Element& root) {
-    notice_ = &AddPanel(root, "notice", {1180.0f, 560.0f});
-    AddHeading(*notice_, texts_, "notYetPlayable");
-    noticeText_ =
-        &AddText(*notice_, nullptr, "noticeText", {}, Theme{}.fontBody, {1060.0f, 220.0f});
-    Place(*noticeText_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 140.0f}, noticeText_->size);
-    noticeText_->wrap = true;
-    Button& back =
-        AddMenuButton(*notice_, texts_, "noticeBack", "exitToMainMenu",
-                      {look::kButtonWidth, look::kButtonHeight}, [this] { PressExitMatchYes(); });
-    Place(back, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -48.0f}, back.size);
-    notice_->SetVisible(false);
 }
 
 void PlayScene::BuildExitQuestion(Element& root) {
@@ -89,29 +68,39 @@ void PlayScene::Start() {
     optionsScreen_->RefreshLanguageNames();
     LoadSettingsKeys(settings_, kModeKeys, fields_);
     ApplyPlaySceneSettings(fields_, display_);
-    if (scenarioMap_ || fields_.typeOfGame == kModeScenario) {
-        HostScenario();
-    } else if (fields_.typeOfGame == kModeMapEditor) {
+    if (!scenarioMap_ && fields_.typeOfGame == kModeMapEditor) {
         // The board lies where the backdrop was.
         background_->SetVisible(false);
         editor_ = std::make_unique<EditorHost>(context_, texts_, scheduler_, ui_.root());
+    } else if (!scenarioMap_ && fields_.typeOfGame == kModeCampaign) {
+        HostMatch(TypeOfGame::campaign);
     } else {
-        texts_.Bind(*noticeText_, NoticeKeyOfMode(fields_.typeOfGame));
-        notice_->SetVisible(true);
+        if (!scenarioMap_ && fields_.typeOfGame != kModeScenario) {
+            Log::Error("The settings ask for an unknown kind of game (" +
+                       std::to_string(fields_.typeOfGame) + "); the scenario list opens instead");
+        }
+        HostMatch(TypeOfGame::scenario);
     }
     scheduler_.Start(RevealScene());
 }
 
-void PlayScene::HostScenario() {
+void PlayScene::HostMatch(TypeOfGame mode) {
     if (scenarioMap_) {
         // Straight from the command line, the menu has not put the built-in maps in place.
         InstallBuiltInDocuments(context_.resources, context_.store);
     }
-    scenario_ = std::make_unique<ScenarioHost>(context_, scheduler_, ui_, texts_, fields_.language);
-    scenario_->manager().onToggleOptionsPanel = [this] { ToggleOptions(); };
-    if (scenarioMap_ && !scenario_->ChooseMap(*scenarioMap_)) {
-        Log::Error("There is no map \"" + *scenarioMap_ +
-                   "\" in the maps folder that can be played; choose one from the list");
+    scenario_ =
+        std::make_unique<ScenarioHost>(context_, scheduler_, ui_, texts_, fields_.language, mode);
+    GameManager& manager = scenario_->manager();
+    manager.onToggleOptionsPanel = [this] { ToggleOptions(); };
+    if (scenarioMap_) {
+        if (!scenario_->ChooseMap(*scenarioMap_)) {
+            Log::Error("There is no map \"" + *scenarioMap_ +
+                       "\" in the maps folder that can be played; choose one from the list");
+        }
+    } else {
+        // "Continue" and "Load" in the main menu chose a save: that match goes on here.
+        (void)manager.saves.ResumeChosenInTheMainMenu(settings_);
     }
     scheduler_.Start(PlayScenario());
 }
@@ -177,9 +166,18 @@ Task PlayScene::RevealScene() {
     cover_->SetVisible(false);
 }
 
+bool PlayScene::IsMatchRunning() const {
+    return scenario_ != nullptr && scenario_->manager().saves.CanSaveNow();
+}
+
+void PlayScene::OpenSaves() {
+    PressCloseOptions();
+    scenario_->manager().saves.panel.Open();
+}
+
 void PlayScene::PressOptions() {
     optionsScreen_->Open();
-    notice_->SetVisible(false);
+    saveMatch_->SetVisible(options_.view.savesButtonShown);
     if (editor_) {
         editor_->SetShown(false);
     }
@@ -188,7 +186,6 @@ void PlayScene::PressOptions() {
 void PlayScene::PressCloseOptions() {
     optionsScreen_->Close();
     exitQuestion_->SetVisible(options_.view.exitQuestionShown);
-    notice_->SetVisible(scenario_ == nullptr && editor_ == nullptr);
     if (editor_) {
         editor_->SetShown(true);
     }
@@ -216,6 +213,10 @@ void PlayScene::PressExitMatchNo() {
 
 void PlayScene::OnEscape() {
     if (leaving_ || cover_->IsVisible()) {
+        return;
+    }
+    if (scenario_ != nullptr && scenario_->manager().saves.panel.IsOpen()) {
+        scenario_->manager().saves.panel.PressClose();
         return;
     }
     // In a running match Escape first closes a recruit panel or cancels the unit's pending

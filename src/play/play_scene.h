@@ -1,9 +1,10 @@
 #pragma once
 // The play scene, "Gameplay": it reads its settings (always full screen), takes the mode and the
 // side the main menu chose, and hosts the match or the map editor. A scenario is played from
-// its map list to the score and the editor opens in mode 0; for the campaign, not built yet, it
-// says plainly that it is not playable and offers the way back to the menu. Escape opens and closes
-// the options, which also offer to leave for the main menu.
+// its map list to the score, a campaign mission from the mission selection to its end, and the
+// editor opens in mode 0. A save the main menu chose goes on where it stood. Escape opens and
+// closes the options, which also offer to leave for the main menu and, in a human's turn, to
+// save the match.
 
 #include <memory>
 #include <optional>
@@ -31,7 +32,7 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     void OnGesture(const Gesture& gesture) override;
     void OnPadButton(PadButton button, bool released) override;
 
-    // The scenario being set up or played; null in the other modes.
+    // The match being set up or played (a scenario or a campaign mission); null in the editor.
     ScenarioHost* scenario() { return scenario_.get(); }
     // The map editor, in mode 0; null in the other modes.
     EditorHost* editor() { return editor_.get(); }
@@ -51,14 +52,16 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     bool TakeBeforeInterface(const UiEvent& event) override;
 
   private:
-    void BuildNotice(Element& root);
     void BuildExitQuestion(Element& root);
     Task RevealScene();
-    void HostScenario();
-    // The scenario's frames: the match's keys and the board under its panels.
+    // The scenario's or the campaign's match controller, or the save the main menu chose.
+    void HostMatch(TypeOfGame mode);
+    // The match's frames: the match's keys and the board under its panels.
     Task PlayScenario();
     void ToggleOptions();
     void ReloadLanguage(int language) override;
+    bool IsMatchRunning() const override;
+    void OpenSaves() override;
 
     std::optional<std::string> scenarioMap_;
     SettingsStore& settings_;
@@ -68,8 +71,7 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     std::unique_ptr<ScenarioHost> scenario_;
     std::unique_ptr<EditorHost> editor_;
     Image* background_ = nullptr;
-    Panel* notice_ = nullptr;
-    Text* noticeText_ = nullptr;
+    Button* saveMatch_ = nullptr;
     Panel* exitQuestion_ = nullptr;
     Backdrop* cover_ = nullptr;
     bool leaving_ = false;

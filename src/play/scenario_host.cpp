@@ -46,7 +46,7 @@ bool ScenarioMenuLoader::IsMainMenuLoaded() const {
 }
 
 ScenarioHost::ScenarioHost(FrontendContext& context, Scheduler& scheduler, Interface& ui,
-                           SceneTexts& texts, int language)
+                           SceneTexts& texts, int language, TypeOfGame mode)
     : context_(context),
       ui_(ui),
       screen_(scheduler, context.platform),
@@ -54,7 +54,7 @@ ScenarioHost::ScenarioHost(FrontendContext& context, Scheduler& scheduler, Inter
       manager_(MatchServices{scheduler, ui, context.store, context.settings, context.texts, screen_,
                              screen_, camera_, screen_, context.platform, menuLoader_,
                              MatchTrackNames()},
-               TypeOfGame::scenario, language, kScenarioSeed),
+               mode, language, kScenarioSeed),
       actionMenu_(manager_.MatchScreen, texts) {
     // The match's panels lie under the scene's own (the options, their exit question, the
     // scene's cover).

@@ -75,8 +75,9 @@ class ScenarioMenuLoader final : public MainMenuLoader {
 
 class ScenarioHost {
   public:
+    // `mode` is the scenario (its map list) or the campaign (its mission selection).
     ScenarioHost(FrontendContext& context, Scheduler& scheduler, Interface& ui, SceneTexts& texts,
-                 int language);
+                 int language, TypeOfGame mode = TypeOfGame::scenario);
     ScenarioHost(const ScenarioHost&) = delete;
     ScenarioHost& operator=(const ScenarioHost&) = delete;
 

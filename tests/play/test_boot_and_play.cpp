@@ -114,27 +114,6 @@ TEST_F(PlaySceneTest, GoesFullScreenWhateverTheSettingSaysAndAppliesItsSettings)
     EXPECT_FLOAT_EQ(app.platform.groupVolumes[VolumeGroup::Ambient], 0.4f);
 }
 
-TEST_F(PlaySceneTest, SaysHonestlyThatEachModeNotBuiltYetIsNotPlayable) {
-    struct Case {
-        int mode;
-        const char* key;
-    };
-    // Modes 0 and 1 are the map editor and the scenario now (their own tests are beside this
-    // one).
-    for (const Case& c : {Case{kModeCampaign, "campaignNotYetPlayable"}}) {
-        FrontEnd run;
-        ASSERT_TRUE(run.Settings().Store(kTypeOfGame, c.mode));
-        run.Load(kGameplaySceneName);
-        run.RunSeconds(1.1);
-        EXPECT_TRUE(run.Shown("notice")) << c.mode;
-        EXPECT_EQ(static_cast<Text&>(run.Find("noticeText")).GetText(),
-                  run.texts.GetLocalizedValue(c.key));
-        ASSERT_TRUE(run.Press("noticeBack"));
-        run.RunSeconds(1.0 / 60.0);
-        EXPECT_EQ(run.scene().Name(), kMainMenuSceneName) << c.mode;
-    }
-}
-
 TEST_F(PlaySceneTest, EscapeOpensAndClosesTheOptionsWithTheWayBackToTheMenu) {
     Enter(kModeScenario);
     const UiEvent escape = KeyEvent{UiKey::Escape};

@@ -32,7 +32,7 @@ class EditorHostTest : public ::testing::Test {
 };
 
 TEST_F(EditorHostTest, ModeZeroOpensTheEditorOnANewBoardDrawnWithTheBattlefieldPictures) {
-    EXPECT_FALSE(app.Shown("notice"));
+    EXPECT_EQ(app.ui().Find("notice"), nullptr);  // every mode is playable
     EXPECT_TRUE(app.Shown("editorBar"));
     EXPECT_EQ(editor().Board().mapWidth, kDefaultEditorMapSize);
     const WorldDrawing* world = app.scene().World();

@@ -212,7 +212,7 @@ TEST_F(ScenarioMatchTest, TheCommandLinesMapIsChosenAndItsBoardShowsBehindThePan
     ASSERT_NE(world, nullptr);
     EXPECT_FALSE(world->sprites.empty());
     EXPECT_FALSE(app.Shown("background"));
-    EXPECT_FALSE(app.Shown("notice"));
+    EXPECT_EQ(app.ui().Find("notice"), nullptr);  // every mode is playable
 }
 
 TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEachWay) {

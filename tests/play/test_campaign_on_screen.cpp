@@ -1,0 +1,140 @@
+// The campaign reached from the main menu and played on screen, by the names of the elements a
+// player presses: the side, the mission selection, tutorial 1 with its help and objectives, and
+// its victory back to the list with the mark.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "frontend/main_menu_scene.h"
+#include "match/settings/settings_keys.h"
+#include "play/play_scene.h"
+#include "play_test_support.h"
+#include "ui/widgets.h"
+
+namespace hexfront {
+namespace {
+
+class CampaignOnScreenTest : public ::testing::Test {
+  protected:
+    CampaignOnScreenTest() {
+        EXPECT_TRUE(app.Settings().Store(kLanguage, 0));
+        app.Load(kMainMenuSceneName);
+        app.RunSeconds(1.1);
+    }
+
+    GameManager& manager() {
+        return static_cast<PlayScene&>(app.scene()).scenario()->manager();
+    }
+    // The main menu's campaign button, a side and its start: the play scene, once its cover is
+    // gone.
+    void EnterCampaign(const char* sideButton) {
+        ASSERT_TRUE(app.Press("campaign"));
+        app.RunSeconds(0.3);
+        ASSERT_TRUE(app.Press(sideButton));
+        ASSERT_TRUE(app.Press("startCampaign"));
+        app.RunSeconds(4.5);
+        ASSERT_EQ(app.scene().Name(), kGameplaySceneName);
+        ASSERT_NE(static_cast<PlayScene&>(app.scene()).scenario(), nullptr);
+    }
+    void UntilHumanTurn() {
+        for (double t = 0; t < 120.0 && !manager().map().CanDoAnyPlayerAction(); t += 0.5) {
+            app.RunSeconds(0.5);
+        }
+    }
+    std::string TextOf(std::string_view path) {
+        return static_cast<Text&>(app.Find(path)).GetText();
+    }
+
+    testing::FrontEnd app;
+};
+
+TEST_F(CampaignOnScreenTest, EachSideOpensTheMissionSelectionWithItsListInFront) {
+    for (const auto& [side, shown, hidden] :
+         {std::tuple{"allianceButton", "AllianceList", "CoalitionList"},
+          std::tuple{"coalitionButton", "CoalitionList", "AllianceList"}}) {
+        SCOPED_TRACE(side);
+        testing::FrontEnd run;
+        ASSERT_TRUE(run.Settings().Store(kLanguage, 0));
+        run.Load(kMainMenuSceneName);
+        run.RunSeconds(1.1);
+        ASSERT_TRUE(run.Press("campaign"));
+        run.RunSeconds(0.3);
+        ASSERT_TRUE(run.Press(side));
+        ASSERT_TRUE(run.Press("startCampaign"));
+        run.RunSeconds(4.5);
+        ASSERT_EQ(run.scene().Name(), kGameplaySceneName);
+        EXPECT_TRUE(run.Shown("SelectMissionsFromCampaignPanel"));
+        EXPECT_TRUE(run.Shown("TutorialList/tutorial0"));
+        EXPECT_TRUE(run.Shown(shown));
+        EXPECT_FALSE(run.Shown(hidden));
+        EXPECT_FALSE(run.Shown("SelectScenariosPanel"));
+        // Nothing is chosen yet: no start button.
+        EXPECT_FALSE(run.Shown("startMission"));
+    }
+}
+
+TEST_F(CampaignOnScreenTest, TutorialOneStartsWithItsHelpAndAVictoryMarksItInTheList) {
+    ASSERT_NO_FATAL_FAILURE(EnterCampaign("allianceButton"));
+    ASSERT_TRUE(app.Shown("SelectMissionsFromCampaignPanel"));
+    // The second alliance mission waits for the first.
+    EXPECT_TRUE(app.Shown("AllianceList/alliance2/lock"));
+
+    ASSERT_TRUE(app.Press("TutorialList/tutorial0"));
+    app.RunSeconds(0.5);
+    EXPECT_TRUE(app.Shown("TutorialList/tutorial0/marker"));
+    EXPECT_TRUE(app.Shown("Description"));
+    EXPECT_EQ(TextOf("Description/name"), app.texts.GetLocalizedValue("tut1_name"));
+    ASSERT_TRUE(app.Shown("startMission"));
+    ASSERT_TRUE(app.Press("startMission"));
+    app.RunSeconds(3.0);
+    UntilHumanTurn();
+    ASSERT_TRUE(manager().hasStartedTheGame);
+    EXPECT_FALSE(app.Shown("SelectMissionsFromCampaignPanel"));
+    EXPECT_NE(app.scene().World(), nullptr) << "the mission's board is not drawn";
+
+    // The help comes a moment after the first turn, page by page.
+    app.RunSeconds(2.0);
+    ASSERT_TRUE(app.Shown("TutorialPanel1"));
+    EXPECT_TRUE(app.Shown("TutorialPanel1/page0"));
+    EXPECT_FALSE(app.Shown("TutorialPanel1/page1"));
+    ASSERT_TRUE(app.Press("TutorialPanel1/next"));
+    app.RunSeconds(0.3);
+    EXPECT_FALSE(app.Shown("TutorialPanel1/page0"));
+    EXPECT_TRUE(app.Shown("TutorialPanel1/page1"));
+    ASSERT_TRUE(app.Press("TutorialPanel1/close"));
+    app.RunSeconds(0.5);
+    EXPECT_FALSE(app.Shown("TutorialPanel1"));
+
+    // The mission's objectives show from the start; their button folds them away and out.
+    ASSERT_TRUE(app.Shown("ObjectivesBox"));
+    EXPECT_EQ(TextOf("ObjectivesBox/text"), app.texts.GetLocalizedValue("tut1_objectives"));
+    ASSERT_TRUE(app.Press("ButtonObjectives"));
+    app.RunSeconds(0.5);
+    EXPECT_FALSE(app.Shown("ObjectivesBox"));
+    ASSERT_TRUE(app.Press("ButtonObjectives"));
+    app.RunSeconds(0.5);
+    EXPECT_TRUE(app.Shown("ObjectivesBox"));
+
+    // The debug victory: the mission's end offers the way back to the list.
+    app.scene().HandleInput(KeyEvent{UiKey::P});
+    app.scene().HandleInput(KeyEvent{UiKey::O});
+    app.RunSeconds(4.0);
+    ASSERT_TRUE(app.Shown("MissionEndStatusPanel"));
+    EXPECT_EQ(TextOf("MissionEndStatusPanel/title"),
+              app.texts.GetLocalizedValue("missionCompleted"));
+    ASSERT_TRUE(app.Shown("MissionEndStatusPanel/second"));
+    ASSERT_TRUE(app.Press("MissionEndStatusPanel/second"));
+    app.RunSeconds(4.0);
+    ASSERT_TRUE(app.Shown("SelectMissionsFromCampaignPanel"));
+    EXPECT_TRUE(app.Shown("TutorialList/tutorial0/won"));
+    EXPECT_FALSE(manager().hasStartedTheGame);
+    const std::optional<std::string> stored = app.Settings().ReadMissionsCompleted();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_FALSE(stored->empty());
+}
+
+}  // namespace
+}  // namespace hexfront
