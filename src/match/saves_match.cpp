@@ -35,7 +35,11 @@ SavedMatch MatchSaves::Capture() const {
     SavedMatch saved = CaptureMatch(manager_.map(), manager_.currentTypeOfGame);
     const ScenarioMap* chosen = manager_.ChosenMap();
     saved.description.mapName = chosen != nullptr ? chosen->fileName : mapName;
-    saved.campaignMission = campaignMission;
+    // A mission begun from the selection knows its number there; a resumed one kept it here.
+    saved.campaignMission =
+        manager_.currentTypeOfGame == TypeOfGame::campaign && manager_.campaign.HasMissionSelected()
+            ? manager_.campaign.indexOfMissionSelected
+            : campaignMission;
     return saved;
 }
 
@@ -184,6 +188,16 @@ Task MatchSaves::Resume(std::string name) {
     manager_.turnPanels.ShowTopPanel(true);
     manager_.RefreshTopPanel();
     manager_.endOfMatch.ButtonScore.SetVisible(saved.mode == TypeOfGame::scenario);
+    if (const CampaignMission* mission = FindCampaignMission(campaignMission);
+        saved.mode == TypeOfGame::campaign && mission != nullptr) {
+        // The mission goes on as begun: its recruit limits, its objectives, its restart and the
+        // progress its victory writes.
+        CampaignPanel& campaign = manager_.campaign;
+        campaign.indexOfMissionSelected = mission->index;
+        campaign.mapStringSelectedOnCampaign = std::string(mission->mapName);
+        campaign.SetUnitsLimitationsByMission();
+        campaign.RefreshObjectives();
+    }
     panel.Close();
     if (HasHumanEnemyOnThisDevice()) {
         // The board shows this player's sight, but only once he is the one at the screen.

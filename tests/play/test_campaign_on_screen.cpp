@@ -25,9 +25,7 @@ class CampaignOnScreenTest : public ::testing::Test {
         app.RunSeconds(1.1);
     }
 
-    GameManager& manager() {
-        return static_cast<PlayScene&>(app.scene()).scenario()->manager();
-    }
+    GameManager& manager() { return static_cast<PlayScene&>(app.scene()).scenario()->manager(); }
     // The main menu's campaign button, a side and its start: the play scene, once its cover is
     // gone.
     void EnterCampaign(const char* sideButton) {
@@ -43,6 +41,32 @@ class CampaignOnScreenTest : public ::testing::Test {
         for (double t = 0; t < 120.0 && !manager().map().CanDoAnyPlayerAction(); t += 0.5) {
             app.RunSeconds(0.5);
         }
+    }
+    // Tutorial 1 chosen in the list and started, up to its first turn.
+    void StartTutorialOne() {
+        ASSERT_TRUE(app.Press("TutorialList/tutorial0"));
+        app.RunSeconds(0.5);
+        ASSERT_TRUE(app.Press("startMission"));
+        app.RunSeconds(3.0);
+        UntilHumanTurn();
+        ASSERT_TRUE(manager().hasStartedTheGame);
+    }
+    // The debug victory, and the end panel's way back to the mission list.
+    void WinAndReturnToTheList() {
+        app.scene().HandleInput(KeyEvent{UiKey::P});
+        app.scene().HandleInput(KeyEvent{UiKey::O});
+        app.RunSeconds(4.0);
+        ASSERT_TRUE(app.Shown("MissionEndStatusPanel"));
+        EXPECT_EQ(TextOf("MissionEndStatusPanel/title"),
+                  app.texts.GetLocalizedValue("missionCompleted"));
+        ASSERT_TRUE(app.Press("MissionEndStatusPanel/second"));
+        app.RunSeconds(4.0);
+        ASSERT_TRUE(app.Shown("SelectMissionsFromCampaignPanel"));
+        EXPECT_TRUE(app.Shown("TutorialList/tutorial0/won"));
+        EXPECT_FALSE(manager().hasStartedTheGame);
+        const std::optional<std::string> stored = app.Settings().ReadMissionsCompleted();
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_FALSE(stored->empty());
     }
     std::string TextOf(std::string_view path) {
         return static_cast<Text&>(app.Find(path)).GetText();
@@ -88,10 +112,7 @@ TEST_F(CampaignOnScreenTest, TutorialOneStartsWithItsHelpAndAVictoryMarksItInThe
     EXPECT_TRUE(app.Shown("Description"));
     EXPECT_EQ(TextOf("Description/name"), app.texts.GetLocalizedValue("tut1_name"));
     ASSERT_TRUE(app.Shown("startMission"));
-    ASSERT_TRUE(app.Press("startMission"));
-    app.RunSeconds(3.0);
-    UntilHumanTurn();
-    ASSERT_TRUE(manager().hasStartedTheGame);
+    ASSERT_NO_FATAL_FAILURE(StartTutorialOne());
     EXPECT_FALSE(app.Shown("SelectMissionsFromCampaignPanel"));
     EXPECT_NE(app.scene().World(), nullptr) << "the mission's board is not drawn";
 
@@ -118,22 +139,36 @@ TEST_F(CampaignOnScreenTest, TutorialOneStartsWithItsHelpAndAVictoryMarksItInThe
     app.RunSeconds(0.5);
     EXPECT_TRUE(app.Shown("ObjectivesBox"));
 
-    // The debug victory: the mission's end offers the way back to the list.
-    app.scene().HandleInput(KeyEvent{UiKey::P});
-    app.scene().HandleInput(KeyEvent{UiKey::O});
-    app.RunSeconds(4.0);
-    ASSERT_TRUE(app.Shown("MissionEndStatusPanel"));
-    EXPECT_EQ(TextOf("MissionEndStatusPanel/title"),
-              app.texts.GetLocalizedValue("missionCompleted"));
-    ASSERT_TRUE(app.Shown("MissionEndStatusPanel/second"));
-    ASSERT_TRUE(app.Press("MissionEndStatusPanel/second"));
-    app.RunSeconds(4.0);
-    ASSERT_TRUE(app.Shown("SelectMissionsFromCampaignPanel"));
-    EXPECT_TRUE(app.Shown("TutorialList/tutorial0/won"));
-    EXPECT_FALSE(manager().hasStartedTheGame);
-    const std::optional<std::string> stored = app.Settings().ReadMissionsCompleted();
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_FALSE(stored->empty());
+    ASSERT_NO_FATAL_FAILURE(WinAndReturnToTheList());
+}
+
+TEST_F(CampaignOnScreenTest, ASavedMissionGoesOnAsThatMissionAfterContinue) {
+    ASSERT_NO_FATAL_FAILURE(EnterCampaign("allianceButton"));
+    ASSERT_NO_FATAL_FAILURE(StartTutorialOne());
+    const int mission = manager().campaign.indexOfMissionSelected;
+    app.RunSeconds(2.0);
+    ASSERT_TRUE(app.Press("TutorialPanel1/close"));
+    app.RunSeconds(0.5);
+    app.scene().HandleInput(KeyEvent{UiKey::Escape});
+    app.RunSeconds(0.5);
+    ASSERT_TRUE(app.Press("optionsSaveMatch"));
+    app.RunSeconds(0.5);
+    ASSERT_TRUE(app.Press("SavesPanel/saveName"));
+    app.scene().HandleInput(TextInputEvent{"lesson one"});
+    ASSERT_TRUE(app.Press("SavesPanel/saveButton"));
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+
+    ASSERT_TRUE(app.Press("continueMatch"));
+    app.RunSeconds(6.0);
+    ASSERT_EQ(app.scene().Name(), kGameplaySceneName);
+    ASSERT_TRUE(manager().hasStartedTheGame);
+    EXPECT_TRUE(manager().saves.problem.empty()) << manager().saves.problem;
+    EXPECT_EQ(manager().currentTypeOfGame, TypeOfGame::campaign);
+    EXPECT_EQ(manager().campaign.indexOfMissionSelected, mission);
+    EXPECT_TRUE(app.Shown("ObjectivesBox"));
+    EXPECT_EQ(TextOf("ObjectivesBox/text"), app.texts.GetLocalizedValue("tut1_objectives"));
+    ASSERT_NO_FATAL_FAILURE(WinAndReturnToTheList());
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "frontend/main_menu_scene.h"
 #include "mapdoc/map_saving.h"
 #include "match/saves_folder.h"
+#include "model/match_state_hash.h"
 #include "play/play_scene.h"
 #include "play_test_support.h"
-#include "model/match_state_hash.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
@@ -47,8 +47,8 @@ constexpr const char* kOutpost = R"(
 class MatchSavesOnScreenTest : public ::testing::Test {
   protected:
     MatchSavesOnScreenTest() {
-        EXPECT_TRUE(SaveMapInFile(app.store, testing::BoardFromText(kOutpost).board, "2P - Outpost")
-                        .ok());
+        EXPECT_TRUE(
+            SaveMapInFile(app.store, testing::BoardFromText(kOutpost).board, "2P - Outpost").ok());
         EXPECT_TRUE(app.Settings().Store(kLanguage, 0));
     }
 
