@@ -40,8 +40,8 @@ SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLo
     : folder(store, CurrentDate, folderName),
       Panel(BuildPanel(parent)),
       saveName(Panel.Add<TextField>("saveName")),
-      saveButton(Panel.Add<Button>("saveButton", texts.GetLocalizedValue("saveMatch"))),
-      closeButton(Panel.Add<Button>("closeSaves", texts.GetLocalizedValue("close"))),
+      saveButton(Panel.Add<Button>("saveButton")),
+      closeButton(Panel.Add<Button>("closeSaves")),
       message(Panel.Add<Text>("message")),
       list(Panel.Add<ScrollList>("savesList")),
       DeleteQuestion(Panel.Add<hexfront::Panel>("DeleteQuestion")),
@@ -52,14 +52,13 @@ SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLo
     saveName.position = {32.0f, -32.0f};
     saveName.size = {760.0f, kRowHeight};
     saveName.maxLength = kLongestSaveName;
-    saveName.placeholder = texts.GetLocalizedValue("saveNamePlaceholder");
     saveName.onSubmit = [this](const std::string&) { PressSave(); };
     saveButton.anchorMin = saveButton.anchorMax = {1.0f, 1.0f};
     saveButton.pivot = {1.0f, 1.0f};
     saveButton.position = {-32.0f, -32.0f};
     saveButton.size = {320.0f, kRowHeight};
     saveButton.onClick = [this] { PressSave(); };
-    Text& title = Panel.Add<Text>("title", texts.GetLocalizedValue("savedMatches"));
+    Text& title = Panel.Add<Text>("title");
     title.anchorMin = title.anchorMax = {0.0f, 0.0f};
     title.pivot = {0.0f, 0.0f};
     title.position = {32.0f, 24.0f};
@@ -93,7 +92,7 @@ SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLo
     question.anchorMax = {1.0f, 0.7f};
     question.wrap = true;
     for (const auto& [name, x, yes] : {std::tuple{"yes", 0.3f, true}, {"no", 0.7f, false}}) {
-        Button& button = DeleteQuestion.Add<Button>(name, texts.GetLocalizedValue(name));
+        Button& button = DeleteQuestion.Add<Button>(name);
         button.anchorMin = button.anchorMax = {x, 1.0f};
         button.position = {0.0f, -48.0f};
         button.size = {200.0f, kRowHeight};
@@ -101,6 +100,19 @@ SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLo
                              : std::function<void()>([this] { PressDeleteNo(); });
     }
     DeleteQuestion.SetVisible(false);
+    SetLabels();
+}
+
+void SavesPanel::SetLabels() {
+    saveButton.label().SetText(texts_.GetLocalizedValue("saveMatch"));
+    closeButton.label().SetText(texts_.GetLocalizedValue("close"));
+    saveName.placeholder = texts_.GetLocalizedValue("saveNamePlaceholder");
+    static_cast<Text*>(Panel.Child("title"))->SetText(texts_.GetLocalizedValue("savedMatches"));
+    for (const char* name : {"yes", "no"}) {
+        static_cast<Button*>(DeleteQuestion.Child(name))
+            ->label()
+            .SetText(texts_.GetLocalizedValue(name));
+    }
 }
 
 void SavesPanel::Click() {
@@ -117,6 +129,8 @@ void SavesPanel::ShowMessage(const std::string& textKey) {
 }
 
 void SavesPanel::Open() {
+    // The dictionary may have loaded or changed language since the panel was built.
+    SetLabels();
     message.SetText({});
     DeleteQuestion.SetVisible(false);
     Refresh();

@@ -66,6 +66,8 @@ class SavesPanel {
     void ShowMessage(const std::string& textKey);
 
   private:
+    // The panel's own texts in the dictionary's language.
+    void SetLabels();
     void Click();
 
     const TextLookup& texts_;

@@ -138,6 +138,19 @@ TEST_F(MatchSavesOnScreenTest, TheOptionsOfferNoSaveBeforeTheMatchHasBegun) {
     EXPECT_FALSE(app.Shown("optionsSaveMatch"));
 }
 
+TEST_F(MatchSavesOnScreenTest, TheMainMenusListIsInTheLanguageChosenWhenTheProgramStarts) {
+    // The menu is the first scene: its panel is built before the dictionary is loaded.
+    ASSERT_TRUE(app.Settings().Store(kLanguage, 1));
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Press("loadMatch"));
+    app.RunSeconds(0.3);
+    EXPECT_EQ(static_cast<Button&>(app.Find("SavesPanel/closeSaves")).label().GetText(),
+              app.texts.GetLocalizedValue("close"));
+    EXPECT_EQ(static_cast<Text&>(app.Find("SavesPanel/title")).GetText(),
+              app.texts.GetLocalizedValue("savedMatches"));
+}
+
 TEST_F(MatchSavesOnScreenTest, ASaveFromTheOptionsComesBackWholeThroughContinue) {
     ASSERT_NO_FATAL_FAILURE(StartMatch(false));
     ASSERT_NO_FATAL_FAILURE(SaveFromTheOptions("before the attack"));
