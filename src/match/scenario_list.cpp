@@ -116,11 +116,11 @@ Button& ScenarioList::Entry(int index) {
     }
     auto& entry = list.Add<Button>(name);
     entry.size = {0.0f, kEntryHeight};
-    auto& warning = entry.Add<Image>("warning", "warningMark");
+    auto& warning = entry.Add<Image>("warning", "ui/match/Mark_Warning.svg");
     warning.anchorMin = warning.anchorMax = {1.0f, 0.5f};
     warning.pivot = {1.0f, 0.5f};
     warning.size = {32.0f, 32.0f};
-    auto& selected = entry.Add<Image>("selected", "selectionMark");
+    auto& selected = entry.Add<Image>("selected", "ui/match/Mark_Selection.svg");
     selected.anchorMin = selected.anchorMax = {0.0f, 0.5f};
     selected.pivot = {0.0f, 0.5f};
     selected.size = {32.0f, 32.0f};
