@@ -96,7 +96,7 @@ UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
     : UnitInfoPanel(
           AddPlaced<Panel>(parent, "UnitInfoPanel", {0.0f, 1.0f}, {290.0f, -220.0f}, kPanelSize)),
       UnitInfo_Picture(AddPlaced<Element>(UnitInfoPanel, "UnitInfo_Picture", {0.0f, 0.0f},
-                                          {60.0f, 52.0f}, {88.0f, 88.0f})),
+                                          {62.0f, 50.0f}, {112.0f, 112.0f})),
       UnitInfo_UnitName(AddPlaced<Text>(UnitInfoPanel, "UnitInfo_UnitName", {0.5f, 0.0f},
                                         {40.0f, 24.0f}, {360.0f, 36.0f})),
       UnitInfo_Health(AddPlaced<Panel>(UnitInfoPanel, "UnitInfo_Health", {0.5f, 0.0f},

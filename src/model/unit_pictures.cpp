@@ -98,8 +98,8 @@ std::vector<UnitPictureLayer> UnitPictureLayers(int unitId) {
         const Corner corner = kFigurePlaces[group->figures - 1][k];
         const std::string body = stem + "_Body" + std::to_string(k + 1);
         const auto layer = [&](std::string sprite, UnitLayer which) {
-            layers.push_back({BattlefieldPicture(sprite), corner.left, corner.top,
-                              kFigurePictureBox, k, which});
+            layers.push_back(
+                {BattlefieldPicture(sprite), corner.left, corner.top, kFigurePictureBox, k, which});
         };
         layer(stem + "_Shadow" + std::to_string(k + 1), UnitLayer::shadow);
         layer(body, UnitLayer::body);

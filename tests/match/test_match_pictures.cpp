@@ -10,9 +10,9 @@
 
 #include "match/unit_info_panel.h"
 #include "match_test_support.h"
-#include "small_board.h"
 #include "model/unit_character.h"
 #include "platform/resources.h"
+#include "small_board.h"
 #include "ui/widgets.h"
 
 namespace hexfront::testing {
@@ -123,8 +123,7 @@ TEST_F(MatchPicturesTest, EveryRecruitPanelOfEveryFactionShowsItsUnitsPictures) 
             for (const RecruitButtonPanel& buttons : manager->recruitPanels.panels) {
                 for (const Button* slot : buttons.slots) {
                     if (slot->IsShown()) {
-                        EXPECT_FALSE(slot->Child("picture")->Children().empty())
-                            << slot->Path();
+                        EXPECT_FALSE(slot->Child("picture")->Children().empty()) << slot->Path();
                         ++pictured;
                     }
                 }
