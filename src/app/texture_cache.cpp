@@ -10,7 +10,19 @@ namespace hexfront {
 namespace {
 
 bool IsSvg(std::string_view name) {
-    return name.size() >= 4 && SDL_strcasecmp(name.data() + name.size() - 4, ".svg") == 0;
+    return name.size() >= 4 && SDL_strncasecmp(name.data() + name.size() - 4, ".svg", 4) == 0;
+}
+
+Result<std::vector<std::uint8_t>> DataFolderBytes(const DataFolder* folder, std::string_view file) {
+    using Bytes = std::vector<std::uint8_t>;
+    if (folder == nullptr) {
+        return Result<Bytes>::Failure("no data folder to read it from");
+    }
+    const Result<std::string> text = folder->ReadText(file);
+    if (!text) {
+        return Result<Bytes>::Failure(text.error());
+    }
+    return Bytes(text->begin(), text->end());
 }
 
 }  // namespace
@@ -35,7 +47,10 @@ Result<GlTexture> TextureCache::Load(std::string_view name, int pixelWidth, int 
     if (pixelWidth <= 0 || pixelHeight <= 0) {
         return Result<GlTexture>::Failure("it has no size to be drawn at");
     }
-    const Result<std::vector<std::uint8_t>> bytes = resources_.ReadBytes(name);
+    const PictureName source = SplitPictureName(name);
+    const Result<std::vector<std::uint8_t>> bytes = source.inDataFolder
+                                                        ? DataFolderBytes(dataFolder_, source.file)
+                                                        : resources_.ReadBytes(source.file);
     if (!bytes) {
         return Result<GlTexture>::Failure(bytes.error());
     }
@@ -43,8 +58,8 @@ Result<GlTexture> TextureCache::Load(std::string_view name, int pixelWidth, int 
     if (stream == nullptr) {
         return Result<GlTexture>::Failure(SDL_GetError());
     }
-    SDL_Surface* surface =
-        IsSvg(name) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight) : IMG_Load_RW(stream, 0);
+    SDL_Surface* surface = IsSvg(source.file) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight)
+                                              : IMG_Load_RW(stream, 0);
     SDL_RWclose(stream);
     if (surface == nullptr) {
         return Result<GlTexture>::Failure(std::string("the file is not a picture we can read (") +

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/gl_texture.h"
+#include "platform/data_folder.h"
 #include "platform/resources.h"
 
 namespace hexfront {
@@ -17,6 +18,8 @@ namespace hexfront {
 class TextureCache {
   public:
     explicit TextureCache(const Resources& resources) : resources_(resources) {}
+    // Where the pictures named "data:..." (map previews) are read from.
+    void SetDataFolder(const DataFolder* folder) { dataFolder_ = folder; }
 
     // The picture at pixelWidth x pixelHeight (SVG), or at its own size (other formats, where the
     // size only keys the entry); nothing when it cannot be loaded, which is logged once.
@@ -30,6 +33,7 @@ class TextureCache {
     Result<GlTexture> Load(std::string_view name, int pixelWidth, int pixelHeight) const;
 
     const Resources& resources_;
+    const DataFolder* dataFolder_ = nullptr;
     std::map<Key, std::optional<GlTexture>> entries_;
 };
 
