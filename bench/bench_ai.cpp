@@ -8,6 +8,7 @@
 
 #include "ai/computer_match.h"
 #include "mapdoc/practice_board.h"
+#include "model/player_info.h"
 #include "platform/text_lookup.h"
 
 namespace {
@@ -16,13 +17,13 @@ using namespace hexfront;
 
 // One turn of player 1 on a fresh practice board; the board is set up outside the timing.
 void PlayOneComputerTurn(benchmark::State& state, int side, int players, int unitsPerPlayer,
-                         bool fog = true) {
+                         bool fog = true, int difficulty = kDifficultyHard) {
     const KeysAsTexts texts;
     std::int64_t units = 0;
     std::uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        PracticeBoardSpec spec{side, players, unitsPerPlayer, 2, 2000, seed++};
+        PracticeBoardSpec spec{side, players, unitsPerPlayer, difficulty, 2000, seed++};
         MatchOptions options;
         options.hasFogOfwar = fog;
         ComputerMatch match(BuildPracticeBoard(spec), texts, spec.seed, options);
@@ -64,6 +65,17 @@ void BM_ComputerTurn_4Players_Side14_40UnitsEach_NoFog(benchmark::State& state) 
     PlayOneComputerTurn(state, 14, 4, 40, false);
 }
 BENCHMARK(BM_ComputerTurn_4Players_Side14_40UnitsEach_NoFog)->Unit(benchmark::kMillisecond);
+
+// The General level on the same boards as the hard one above: what its planning costs more.
+void BM_ComputerTurn_General_8Players_Side20_About120Units(benchmark::State& state) {
+    PlayOneComputerTurn(state, 20, 8, 15, true, kDifficultyGeneral);
+}
+BENCHMARK(BM_ComputerTurn_General_8Players_Side20_About120Units)->Unit(benchmark::kMillisecond);
+
+void BM_ComputerTurn_General_4Players_Side14_40UnitsEach(benchmark::State& state) {
+    PlayOneComputerTurn(state, 14, 4, 40, true, kDifficultyGeneral);
+}
+BENCHMARK(BM_ComputerTurn_General_4Players_Side14_40UnitsEach)->Unit(benchmark::kMillisecond);
 
 // Two players on a side-14 board, the player's army growing.
 void BM_ComputerTurn_GrowthWithUnits(benchmark::State& state) {

@@ -21,15 +21,6 @@
 #include "platform/task.h"
 #include "platform/text_lookup.h"
 
-namespace {
-
-const hexfront::DataFolder& Folder() {
-    static const hexfront::DataFolder folder(hexfront::fuzz::ScratchFolder());
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     hexfront::fuzz::QuietLog();
     return 0;
@@ -37,7 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hexfront;
-    const DataFolder& folder = Folder();
+    const DataFolder& folder = fuzz::ScratchDataFolder();
     const KeyValueStore store(folder);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (!folder.WriteBytes("Maps/Fuzzed", bytes).ok()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 namespace hexfront::fuzz {
@@ -23,6 +24,12 @@ inline const std::filesystem::path& ScratchFolder() {
         const char* made = mkdtemp(pattern.data());
         return std::filesystem::path(made != nullptr ? made : ".");
     }();
+    return folder;
+}
+
+// The scratch folder as the game's data folder, for the documents a fuzzer writes and reads.
+inline const DataFolder& ScratchDataFolder() {
+    static const DataFolder folder(ScratchFolder());
     return folder;
 }
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzzers in build-fuzz and runs each for SECONDS seconds (default 60): fuzz_mapdoc on
 # the map document reader and the board builder, fuzz_match on matches played on whatever map
-# the loader takes. Fails on any crash, leak, undefined behaviour or broken board rule.
+# the loader takes, fuzz_saves on the readers of saved matches and replays. Fails on any crash,
+# leak, undefined behaviour or broken board rule.
 # `fuzz/run.sh SECONDS TARGET` runs one of them.
 set -euo pipefail
 
 seconds="${1:-60}"
-targets="${2:-fuzz_mapdoc fuzz_match}"
+targets="${2:-fuzz_mapdoc fuzz_match fuzz_saves}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/base_production.h"
+#include "ai/general_player.h"
 #include "ai/movement_planning.h"
 #include "ai/npc_move.h"
 #include "ai/unit_tasks.h"
@@ -50,10 +51,15 @@ class ComputerPlayers : public ComputerSide {
     NpcMover& Mover() { return mover_; }
 
   private:
+    // The General level plays by its own plans; the others by the game's design.
+    bool IsGeneral(int playerNumber) const;
+
+    MapGenerator& map_;
     MovementPlanner planner_;
     NpcMover mover_;
     BaseProduction production_;
     UnitTasks tasks_;
+    GeneralPlayer general_;
 };
 
 // The game's own computer players, for the board controller that makes them.

@@ -37,10 +37,6 @@ bool OnOwnHarbor(const BoardRegistry& board, const UnitCharacter& unit) {
     return base != nullptr && base->isHarbor() && base->belongToPlayer == unit.belongToPlayer;
 }
 
-bool NeverAttacks(const UnitCharacter& unit) {
-    return unit.IsAirTransport() || unit.IsAircraftCarrier() || unit.IsLanderTransport();
-}
-
 }  // namespace
 
 const std::vector<int>& CarrierAircraftList(int faction) {
@@ -115,9 +111,8 @@ bool UnitTasks::Resupplies(UnitCharacter& unit) {
     return true;
 }
 
-void UnitTasks::ExecuteTask(UnitCharacter& unit) {
+bool UnitTasks::ActsBeforeItsTask(UnitCharacter& unit) {
     BoardRegistry& board = parts_.board;
-    const ActionStep action = BeginAction(unit);
     if (unit.isCapturingLocation) {
         if (Location* base = board.GetLocationWithPoint(unit.myPoint)) {
             parts_.capture.GetCaptured(*base, unit);
@@ -125,19 +120,26 @@ void UnitTasks::ExecuteTask(UnitCharacter& unit) {
     }
     if (unit.justSpawned) {
         unit.justSpawned = false;
-        return;
+        return true;
     }
     if (Resupplies(unit)) {
-        return;
+        return true;
     }
     if (unit.IsAirUnit() && board.HasAircraftCarrierSameTeamHere(unit)) {
         parts_.healing.RestoreHealth(unit, kCarrierHealing);
     }
     if (unit.isBeingTransported) {
         TransportedStep(unit);
+        return true;
+    }
+    return false;
+}
+
+void UnitTasks::ExecuteTask(UnitCharacter& unit) {
+    const ActionStep action = BeginAction(unit);
+    if (ActsBeforeItsTask(unit)) {
         return;
     }
-
     if (IsLoadWaitingTransport(unit)) {
         unit.currentTask = kTaskAdvance;
     }
@@ -400,20 +402,27 @@ void UnitTasks::Unload(UnitCharacter& unit, HexPoint point) {
 
 // ---- Fights and launches ---------------------------------------------------------------------
 
+std::vector<UnitCharacter*> UnitTasks::AttackCandidates(const UnitCharacter& unit) const {
+    const TargetSetsPart& targets = parts_.targets;
+    if (unit.MaxAttackRange > 1) {
+        return targets.ReturnEnemiesOnRangeOfFire(unit);
+    }
+    if (unit.MaxAttackRange == 1) {
+        return targets.ReturnEnemiesNearToAttack(unit);
+    }
+    return targets.ReturnEnemiesInTheSameTileToAttack(unit);
+}
+
+bool NeverAttacks(const UnitCharacter& unit) {
+    return unit.IsAirTransport() || unit.IsAircraftCarrier() || unit.IsLanderTransport();
+}
+
 UnitCharacter* UnitTasks::SearchForAttackOpportunity(UnitCharacter& unit) {
     if (NeverAttacks(unit)) {
         HandOnNow(unit);
         return nullptr;
     }
-    const TargetSetsPart& targets = parts_.targets;
-    std::vector<UnitCharacter*> candidates;
-    if (unit.MaxAttackRange > 1) {
-        candidates = targets.ReturnEnemiesOnRangeOfFire(unit);
-    } else if (unit.MaxAttackRange == 1) {
-        candidates = targets.ReturnEnemiesNearToAttack(unit);
-    } else {
-        candidates = targets.ReturnEnemiesInTheSameTileToAttack(unit);
-    }
+    std::vector<UnitCharacter*> candidates = AttackCandidates(unit);
     if (candidates.empty()) {
         HandOnNow(unit);
         return nullptr;

@@ -35,6 +35,9 @@ inline constexpr int kTaskHoldBack = 2;
 inline constexpr int kTaskAttack = 3;
 inline constexpr int kTaskAdvance = 4;
 
+// The transports and the carrier: they never fight.
+bool NeverAttacks(const UnitCharacter& unit);
+
 // The aircraft a carrier of the faction launches, drawn uniformly (repeats weigh more); empty
 // for a faction without one.
 const std::vector<int>& CarrierAircraftList(int faction);
@@ -63,8 +66,16 @@ class UnitTasks {
 
     void AssignTasks(UnitCharacter& unit);
     void ExecuteTask(UnitCharacter& unit);
+    // What comes before the task: a capture completed, the first turn of a new recruit sat out,
+    // a resupply instead of acting, an aircraft mended on its ship, the step of a passenger.
+    // True when that was the whole action.
+    bool ActsBeforeItsTask(UnitCharacter& unit);
+    // The advance on the nearest foreign base, by kind of unit, with transports.
+    void Advance(UnitCharacter& unit);
     // The target the unit should attack now; with none it lets the turn go on by itself.
     UnitCharacter* SearchForAttackOpportunity(UnitCharacter& unit);
+    // The enemies the unit's weapons reach from where it stands.
+    std::vector<UnitCharacter*> AttackCandidates(const UnitCharacter& unit) const;
     void AttackUnit(UnitCharacter& attacker, UnitCharacter& target);
     void RecruitAirUnitFromAircraftCarrier(UnitCharacter& carrier);
     // The one-cell move onto the transport standing on `transportCell`.
@@ -76,7 +87,6 @@ class UnitTasks {
   private:
     int Difficulty(const UnitCharacter& unit) const;
     bool Resupplies(UnitCharacter& unit);
-    void Advance(UnitCharacter& unit);
     void AdvanceAirTransport(UnitCharacter& unit);
     void AdvanceInfantry(UnitCharacter& unit);
     void AdvanceVehicleOrAircraft(UnitCharacter& unit);

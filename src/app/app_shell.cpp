@@ -85,7 +85,7 @@ class Game {
             Log::Error("Text is not shown: " + font.error());
         }
         painter_ = std::make_unique<UiPainter>(batch_, pictures_, font_.get());
-        world_ = std::make_unique<WorldPainter>(batch_, pictures_);
+        world_ = std::make_unique<WorldPainter>(batch_, resources_);
         const TextMeasurer& measurer =
             font_ ? static_cast<const TextMeasurer&>(*font_) : roughMeasurer_;
         director_ = std::make_unique<SceneDirector>(measurer, resources_, store_,
@@ -406,14 +406,20 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         char average[32];
         std::snprintf(average, sizeof(average), "%.2f", MillisecondsSince(loopStarted) / drawn);
         Log::Info(std::to_string(drawn) + " frames, " + average + " ms per frame");
+        Log::Info("resident memory at the last frame " + std::to_string(ResidentKiB()) +
+                  " KiB, of which " + std::to_string(world_->atlas().BytesHeld() / 1024) +
+                  " KiB in " + std::to_string(world_->atlas().PageCount()) +
+                  " battlefield atlas pages");
     }
     return status;
 }
 
 int RunWindow(const AppOptions& options, const Resources& resources,
               std::chrono::steady_clock::time_point launched) {
-    Result<std::unique_ptr<GameWindow>> opened =
-        GameWindow::Open("Hexfront", options.width, options.height, !options.frames.has_value());
+    const bool sizeAsked =
+        options.width != AppOptions{}.width || options.height != AppOptions{}.height;
+    Result<std::unique_ptr<GameWindow>> opened = GameWindow::Open(
+        "Hexfront", options.width, options.height, sizeAsked, !options.frames.has_value());
     if (!opened) {
         Log::Error("The game cannot start: " + opened.error());
         return 1;

@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/log.h"
@@ -41,8 +43,19 @@ Status RefuseInvisibleDisplay() {
 
 }  // namespace
 
+std::optional<PixelSize> FitToDisplay(int display, PixelSize wanted) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return std::nullopt;
+    }
+    if (wanted.width <= usable.w && wanted.height <= usable.h) {
+        return std::nullopt;
+    }
+    return PixelSize{std::min(wanted.width, usable.w), std::min(wanted.height, usable.h)};
+}
+
 Result<std::unique_ptr<GameWindow>> GameWindow::Open(const std::string& title, int width,
-                                                     int height, bool vsync) {
+                                                     int height, bool sizeAsked, bool vsync) {
     using Opened = Result<std::unique_ptr<GameWindow>>;
     // Built step by step so that whatever started is shut down again if a later step fails.
     std::unique_ptr<GameWindow> window(new GameWindow());
@@ -72,6 +85,20 @@ Result<std::unique_ptr<GameWindow>> GameWindow::Open(const std::string& title, i
     // The scene is drawn off screen and copied over whole, so the window needs no depth buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    if (const std::optional<PixelSize> fitted = FitToDisplay(0, {width, height})) {
+        const std::string message =
+            "A window of " + std::to_string(width) + " x " + std::to_string(height) +
+            " is larger than the display; it opens at " + std::to_string(fitted->width) + " x " +
+            std::to_string(fitted->height);
+        // The player hears of it when they asked for the size; the usual size shrinks quietly.
+        if (sizeAsked) {
+            Log::Warning(message);
+        } else {
+            Log::Info(message);
+        }
+        width = fitted->width;
+        height = fitted->height;
+    }
     window->window_ = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

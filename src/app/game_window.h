@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,16 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+// The size a window of `wanted` window units must shrink to so that it fits the display's usable
+// area; nothing when it fits already or the display cannot tell.
+std::optional<PixelSize> FitToDisplay(int display, PixelSize wanted);
+
 class GameWindow {
   public:
-    // Opens a resizable, HiDPI-aware window of width x height window units.
+    // Opens a resizable, HiDPI-aware window of width x height window units, made smaller when
+    // the display has not that much room (said as a warning when the size was asked for).
     static Result<std::unique_ptr<GameWindow>> Open(const std::string& title, int width, int height,
-                                                    bool vsync);
+                                                    bool sizeAsked, bool vsync);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

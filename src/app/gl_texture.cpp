@@ -49,22 +49,23 @@ GLuint GlTexture::Upload(int width, int height, const void* rgbaPixels) {
     return id;
 }
 
-Result<GlTexture> GlTexture::FromSurface(SDL_Surface& surface) {
+Result<PicturePixels> PremultipliedPixels(SDL_Surface& surface) {
     if (surface.w <= 0 || surface.h <= 0) {
-        return Result<GlTexture>::Failure("the picture is empty");
+        return Result<PicturePixels>::Failure("the picture is empty");
     }
     // Converting to RGBA bytes first lets palette and colour-keyed surfaces through as well.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba == nullptr) {
-        return Result<GlTexture>::Failure(std::string("cannot convert the picture: ") +
-                                          SDL_GetError());
+        return Result<PicturePixels>::Failure(std::string("cannot convert the picture: ") +
+                                              SDL_GetError());
     }
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
+    PicturePixels pixels{rgba->w, rgba->h, {}};
+    pixels.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
     for (int row = 0; row < rgba->h; ++row) {
         const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) +
                              static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
-        std::uint8_t* target = pixels.data() + static_cast<std::size_t>(row) * rowBytes;
+        std::uint8_t* target = pixels.rgba.data() + static_cast<std::size_t>(row) * rowBytes;
         for (std::size_t i = 0; i < rowBytes; i += 4) {
             const unsigned alpha = source[i + 3];
             for (std::size_t c = 0; c < 3; ++c) {
@@ -74,7 +75,35 @@ Result<GlTexture> GlTexture::FromSurface(SDL_Surface& surface) {
         }
     }
     SDL_FreeSurface(rgba);
-    return GlTexture(Upload(surface.w, surface.h, pixels.data()), surface.w, surface.h);
+    return pixels;
+}
+
+Result<GlTexture> GlTexture::FromSurface(SDL_Surface& surface) {
+    Result<PicturePixels> pixels = PremultipliedPixels(surface);
+    if (!pixels) {
+        return Result<GlTexture>::Failure(pixels.error());
+    }
+    return FromPixels(*pixels);
+}
+
+GlTexture GlTexture::FromPixels(const PicturePixels& pixels) {
+    return GlTexture(Upload(pixels.width, pixels.height, pixels.rgba.data()), pixels.width,
+                     pixels.height);
+}
+
+GlTexture GlTexture::Blank(int width, int height) {
+    const std::vector<std::uint8_t> clear(
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    return GlTexture(Upload(width, height, clear.data()), width, height);
+}
+
+void GlTexture::Write(int x, int y, const PicturePixels& pixels) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.rgba.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 GlTexture GlTexture::White() {

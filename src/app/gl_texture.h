@@ -5,9 +5,23 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/result.h"
 
 namespace hexfront {
+
+// A picture's pixels as the textures hold them: RGBA bytes, rows top to bottom, alpha
+// premultiplied.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Any surface format; the surface is left as it was.
+Result<PicturePixels> PremultipliedPixels(SDL_Surface& surface);
 
 class GlTexture {
   public:
@@ -18,10 +32,15 @@ class GlTexture {
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    // Any surface format; the surface is left as it was.
     static Result<GlTexture> FromSurface(SDL_Surface& surface);
+    static GlTexture FromPixels(const PicturePixels& pixels);
+    // A transparent texture of that size, to be filled piece by piece with Write.
+    static GlTexture Blank(int width, int height);
     // A 1x1 opaque white texture: solid shapes are drawn with it so they share the batch.
     static GlTexture White();
+
+    // Replaces the pixels of the rectangle at (x, y), counted from the top-left corner.
+    void Write(int x, int y, const PicturePixels& pixels);
 
     GLuint Id() const { return id_; }
     int Width() const { return width_; }

@@ -12,16 +12,23 @@ SdlPlatform::SdlPlatform(GameWindow& window, AudioMixer& mixer, bool windowed)
     : window_(window), mixer_(mixer), windowed_(windowed) {}
 
 int SdlPlatform::ScreenWidth() const {
+    // The window's own width in pixels, not the desktop's: a window on a wide desktop lays its
+    // interface out for the room it has.
+    return window_.DrawableSize().width;
+}
+
+std::optional<ScreenSize> SdlPlatform::DisplaySize() const {
     SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(window_.Handle());
-    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
-        return window_.DrawableSize().width;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.Handle()));
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+        return std::nullopt;
     }
-    // On a HiDPI screen the desktop is measured in points; the interface counts pixels.
+    // On a HiDPI screen the desktop is measured in points; the resolutions count pixels.
     const PixelSize units = window_.WindowSize();
     const PixelSize pixels = window_.DrawableSize();
     const double density = units.width > 0 ? static_cast<double>(pixels.width) / units.width : 1.0;
-    return static_cast<int>(mode.w * density + 0.5);
+    return ScreenSize{static_cast<int>(mode.w * density + 0.5),
+                      static_cast<int>(mode.h * density + 0.5)};
 }
 
 bool SdlPlatform::KeepWindowed(const char* what) {
@@ -70,6 +77,15 @@ void SdlPlatform::SetScreenSize(int width, int height, bool fullScreen) {
         return;
     }
     SDL_SetWindowFullscreen(handle, 0);
+    // A window is never made larger than its display.
+    if (const auto fitted =
+            FitToDisplay(std::max(0, SDL_GetWindowDisplayIndex(handle)), {width, height})) {
+        Log::Info("The window of " + std::to_string(width) + " x " + std::to_string(height) +
+                  " does not fit the display; it is made " + std::to_string(fitted->width) + " x " +
+                  std::to_string(fitted->height));
+        width = fitted->width;
+        height = fitted->height;
+    }
     SDL_SetWindowSize(handle, width, height);
     SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -26,6 +26,7 @@ class SdlPlatform final : public FrontendPlatform {
     void SetRunInBackground(bool run) override { runInBackground_ = run; }
     void SetFrameRateCap(int framesPerSecond) override { frameRateCap_ = framesPerSecond; }
     void SetNeverSleep(bool never) override;
+    std::optional<ScreenSize> DisplaySize() const override;
 
     void Play(std::string_view sound, bool loop) override { mixer_.Play(sound, loop); }
     void Stop(std::string_view sound) override { mixer_.Stop(sound); }

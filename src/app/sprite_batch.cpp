@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace hexfront {
@@ -35,7 +36,11 @@ void main() {
 )";
 
 // Beyond this a frame's vertices go out in several calls rather than one huge buffer.
-constexpr std::size_t kMaxVerticesPerCall = 6 * 16384;
+constexpr std::size_t kMaxVerticesPerCall = 6 * 8192;
+// The vertex buffer the calls write into one after the other, room for a few full calls. Only
+// when it is full is it given up for fresh memory, so the driver neither waits for the calls
+// still reading it nor makes new memory for every call.
+constexpr std::size_t kStreamVertices = 2 * kMaxVerticesPerCall;
 
 }  // namespace
 
@@ -122,19 +127,24 @@ void SpriteBatch::Push(Vec2 p, float u, float v, SpriteColour colour) {
 
 void SpriteBatch::DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour,
                             bool flipX) {
+    DrawRegion(texture, {}, dst, colour, flipX);
+}
+
+void SpriteBatch::DrawRegion(const GlTexture& texture, TextureRegion region, SpriteRect dst,
+                             SpriteColour colour, bool flipX) {
     Use(texture);
     const Vec2 topLeft{dst.x, dst.y};
     const Vec2 topRight{dst.x + dst.w, dst.y};
     const Vec2 bottomLeft{dst.x, dst.y + dst.h};
     const Vec2 bottomRight{dst.x + dst.w, dst.y + dst.h};
-    const float left = flipX ? 1.0f : 0.0f;
-    const float right = 1.0f - left;
-    Push(topLeft, left, 0.0f, colour);
-    Push(topRight, right, 0.0f, colour);
-    Push(bottomRight, right, 1.0f, colour);
-    Push(topLeft, left, 0.0f, colour);
-    Push(bottomRight, right, 1.0f, colour);
-    Push(bottomLeft, left, 1.0f, colour);
+    const float left = flipX ? region.u1 : region.u0;
+    const float right = flipX ? region.u0 : region.u1;
+    Push(topLeft, left, region.v0, colour);
+    Push(topRight, right, region.v0, colour);
+    Push(bottomRight, right, region.v1, colour);
+    Push(topLeft, left, region.v0, colour);
+    Push(bottomRight, right, region.v1, colour);
+    Push(bottomLeft, left, region.v1, colour);
 }
 
 void SpriteBatch::FillRect(SpriteRect dst, SpriteColour colour) {
@@ -146,10 +156,26 @@ void SpriteBatch::Flush() {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, currentTexture_);
-    // Orphaning the buffer each call lets the driver hand us fresh memory instead of waiting.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    if (streamUsed_ == 0 || streamUsed_ + vertices_.size() > kStreamVertices) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)),
+                     nullptr, GL_STREAM_DRAW);
+        streamUsed_ = 0;
+    }
+    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    // Nothing drawn so far reads this part of the buffer, so there is nothing to wait for.
+    void* target = glMapBufferRange(
+        GL_ARRAY_BUFFER, static_cast<GLintptr>(streamUsed_ * sizeof(Vertex)),
+        static_cast<GLsizeiptr>(bytes),
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (target == nullptr) {
+        vertices_.clear();
+        return;
+    }
+    std::memcpy(target, vertices_.data(), bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(streamUsed_),
+                 static_cast<GLsizei>(vertices_.size()));
+    streamUsed_ += vertices_.size();
     ++drawCalls_;
     vertices_.clear();
 }

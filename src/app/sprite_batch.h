@@ -31,6 +31,14 @@ struct SpriteRect {
     float h = 0.0f;
 };
 
+// A part of a texture in texture coordinates, 0 to 1 from the top-left corner.
+struct TextureRegion {
+    float u0 = 0.0f;
+    float v0 = 0.0f;
+    float u1 = 1.0f;
+    float v1 = 1.0f;
+};
+
 class SpriteBatch {
   public:
     static Result<SpriteBatch> Create();
@@ -46,6 +54,9 @@ class SpriteBatch {
     // mirrored left to right when asked.
     void DrawImage(const GlTexture& texture, SpriteRect dst, SpriteColour colour = {},
                    bool flipX = false);
+    // Only that region of the texture, as above: pictures that share a texture share a call.
+    void DrawRegion(const GlTexture& texture, TextureRegion region, SpriteRect dst,
+                    SpriteColour colour, bool flipX);
     void FillRect(SpriteRect dst, SpriteColour colour);
     // From here on draws only inside `clip`, in view units, which must then be the drawable's
     // pixels (as the interface draws); null draws on the whole view again.
@@ -73,6 +84,7 @@ class SpriteBatch {
     GlTexture white_;
     GLuint currentTexture_ = 0;
     std::vector<Vertex> vertices_;
+    std::size_t streamUsed_ = 0;  // vertices of the buffer written since it was last renewed
     float viewHeight_ = 0.0f;
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;

@@ -31,10 +31,11 @@ const GlTexture* TextureCache::Picture(std::string_view name, int pixelWidth, in
     Key key{std::string(name), {pixelWidth, pixelHeight}};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        Result<GlTexture> loaded = Load(name, pixelWidth, pixelHeight);
+        const Result<PicturePixels> loaded =
+            RasterisePicture(resources_, name, pixelWidth, pixelHeight, dataFolder_);
         std::optional<GlTexture> entry;
         if (loaded) {
-            entry = std::move(loaded).value();
+            entry = GlTexture::FromPixels(*loaded);
         } else {
             Log::Info("Picture \"" + std::string(name) + "\" is not shown: " + loaded.error());
         }
@@ -43,31 +44,34 @@ const GlTexture* TextureCache::Picture(std::string_view name, int pixelWidth, in
     return found->second ? &*found->second : nullptr;
 }
 
-Result<GlTexture> TextureCache::Load(std::string_view name, int pixelWidth, int pixelHeight) const {
+Result<PicturePixels> RasterisePicture(const Resources& resources, std::string_view name,
+                                       int pixelWidth, int pixelHeight,
+                                       const DataFolder* dataFolder) {
+    using Rasterised = Result<PicturePixels>;
     if (pixelWidth <= 0 || pixelHeight <= 0) {
-        return Result<GlTexture>::Failure("it has no size to be drawn at");
+        return Rasterised::Failure("it has no size to be drawn at");
     }
     const PictureName source = SplitPictureName(name);
     const Result<std::vector<std::uint8_t>> bytes = source.inDataFolder
-                                                        ? DataFolderBytes(dataFolder_, source.file)
-                                                        : resources_.ReadBytes(source.file);
+                                                        ? DataFolderBytes(dataFolder, source.file)
+                                                        : resources.ReadBytes(source.file);
     if (!bytes) {
-        return Result<GlTexture>::Failure(bytes.error());
+        return Rasterised::Failure(bytes.error());
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (stream == nullptr) {
-        return Result<GlTexture>::Failure(SDL_GetError());
+        return Rasterised::Failure(SDL_GetError());
     }
     SDL_Surface* surface = IsSvg(source.file) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight)
                                               : IMG_Load_RW(stream, 0);
     SDL_RWclose(stream);
     if (surface == nullptr) {
-        return Result<GlTexture>::Failure(std::string("the file is not a picture we can read (") +
-                                          IMG_GetError() + ")");
+        return Rasterised::Failure(std::string("the file is not a picture we can read (") +
+                                   IMG_GetError() + ")");
     }
-    Result<GlTexture> texture = GlTexture::FromSurface(*surface);
+    Rasterised pixels = PremultipliedPixels(*surface);
     SDL_FreeSurface(surface);
-    return texture;
+    return pixels;
 }
 
 }  // namespace hexfront

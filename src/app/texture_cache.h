@@ -15,6 +15,12 @@
 
 namespace hexfront {
 
+// A picture file's pixels: an SVG rasterised at pixelWidth x pixelHeight, any other format at its
+// own size. A "data:" name is read from the data folder, when one is given.
+Result<PicturePixels> RasterisePicture(const Resources& resources, std::string_view name,
+                                       int pixelWidth, int pixelHeight,
+                                       const DataFolder* dataFolder = nullptr);
+
 class TextureCache {
   public:
     explicit TextureCache(const Resources& resources) : resources_(resources) {}
@@ -30,8 +36,6 @@ class TextureCache {
 
   private:
     using Key = std::pair<std::string, std::pair<int, int>>;
-    Result<GlTexture> Load(std::string_view name, int pixelWidth, int pixelHeight) const;
-
     const Resources& resources_;
     const DataFolder* dataFolder_ = nullptr;
     std::map<Key, std::optional<GlTexture>> entries_;

@@ -1,6 +1,7 @@
 #include "app/world_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -9,19 +10,23 @@
 namespace hexfront {
 namespace {
 
-constexpr int kLargestPicture = 4096;
-
-// The power of two at or above the size, so a picture zoomed in and out keeps a few textures.
-int RasterSize(float pixels) {
-    const auto wanted = static_cast<unsigned>(
-        std::clamp(std::ceil(pixels), 1.0f, static_cast<float>(kLargestPicture)));
-    return static_cast<int>(std::bit_ceil(wanted));
-}
+// 16 x 2^(k/2), rounded up, to the largest picture we make.
+constexpr std::array<int, 17> kSteps = {16,  23,  32,  46,   64,   91,   128,  182, 256,
+                                        363, 512, 725, 1024, 1449, 2048, 2897, 4096};
 
 }  // namespace
 
-const GlTexture* WorldPainter::Texture(const PictureTable& table, PictureId id, float width,
-                                       float height) {
+int RasterStep(float pixels) {
+    const auto wanted =
+        static_cast<int>(std::clamp(std::ceil(pixels), 1.0f, static_cast<float>(kSteps.back())));
+    if (wanted < kSteps.front()) {
+        return static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));
+    }
+    return *std::lower_bound(kSteps.begin(), kSteps.end(), wanted);
+}
+
+const AtlasPicture* WorldPainter::Picture(const PictureTable& table, PictureId id, float width,
+                                          float height) {
     const std::string& name = table.Name(id);
     if (name.empty()) {
         return nullptr;
@@ -31,14 +36,24 @@ const GlTexture* WorldPainter::Texture(const PictureTable& table, PictureId id, 
     }
     // Rasterised by the longer side, the other in proportion.
     const float longer = std::max(width, height);
-    const int raster = RasterSize(longer);
+    const int raster = RasterStep(longer);
     const int w = std::max(1, static_cast<int>(std::lround(width / longer * raster)));
     const int h = std::max(1, static_cast<int>(std::lround(height / longer * raster)));
     Slot& slot = slots_[id];
-    if (slot.name != name || slot.width != w || slot.height != h) {
-        slot = {name, w, h, pictures_.Picture(name, w, h)};
+    const bool current = slot.generation == atlas_.Generation() && slot.name == name;
+    if (current && slot.width == w && slot.height == h) {
+        return slot.picture;
     }
-    return slot.texture;
+    const AtlasPicture* picture = atlas_.Find(name, w, h);
+    if (picture == nullptr && current && slot.picture != nullptr &&
+        atlas_.RasterisedThisFrame() >= kRastersPerFrame) {
+        return slot.picture;  // the step before stands in for a frame or two
+    }
+    if (picture == nullptr) {
+        picture = atlas_.Picture(name, w, h);
+    }
+    slot = {name, w, h, picture, atlas_.Generation()};
+    return picture;
 }
 
 void WorldPainter::Paint(const WorldDrawing& world, Vec2 screen) {
@@ -46,6 +61,7 @@ void WorldPainter::Paint(const WorldDrawing& world, Vec2 screen) {
     if (world.pictures == nullptr) {
         return;
     }
+    atlas_.StartFrame();
     DrawingOrder(world.sprites, order_);
     const float perUnit = world.camera.PixelsPerUnit(screen);
     for (const DrawingEntry& entry : order_) {
@@ -61,12 +77,14 @@ void WorldPainter::Paint(const WorldDrawing& world, Vec2 screen) {
         if (rect.x > screen.x || rect.y > screen.y || rect.x + w < 0.0f || rect.y + h < 0.0f) {
             continue;
         }
-        const GlTexture* texture = Texture(*world.pictures, sprite.picture, w, h);
-        if (texture == nullptr) {
+        const AtlasPicture* picture = Picture(*world.pictures, sprite.picture, w, h);
+        if (picture == nullptr) {
             continue;
         }
+        atlas_.Use(*picture);
         const Color tint{sprite.tint.r, sprite.tint.g, sprite.tint.b, alpha};
-        batch_.DrawImage(*texture, rect, ToSpriteColour(tint), sprite.flipX);
+        batch_.DrawRegion(atlas_.Page(picture->page), picture->region, rect, ToSpriteColour(tint),
+                          sprite.flipX);
         ++drawn_;
     }
 }

@@ -39,6 +39,12 @@ BootScene::BootScene(FrontendContext& context) : Scene(context), settings_(conte
     titleShadow_->position = {kShadowOffset.x * 0.6f, 200.0f + kShadowOffset.y * 0.6f};
     titleShadow_->color = {0.91f, 0.68f, 0.22f, 0.55f};
     title_->color = Theme{}.text;
+
+    // The logo takes its time; the player is told it need not be waited for.
+    Text& hint =
+        AddText(black, &texts_, "skipHint", "skipHint", Theme{}.fontSmall, {1400.0f, 56.0f});
+    Place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -48.0f}, hint.size);
+    hint.color = Theme{}.textMuted;
 }
 
 void BootScene::Start() {
@@ -46,7 +52,12 @@ void BootScene::Start() {
     platform.SetRunInBackground(false);
     platform.SetFrameRateCap(60);
     platform.SetNeverSleep(true);
-    (void)RunBootSettings(settings_, display_);
+    const SettingsFields window = RunBootSettings(settings_, display_);
+    // A player who plays in a window finds it at the size they chose last time.
+    if (const std::optional<ScreenSize> size = ResolutionOfEntry(window.currentResolution);
+        size && !window.isFullScreen) {
+        display_.SetScreenSize(size->width, size->height, false);
+    }
     // The title is a text like any other. The boot step stores no language (the main menu does
     // on the first start), so it only reads the stored one or the system's.
     const int language = settings_.Has(kLanguage)

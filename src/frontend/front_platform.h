@@ -3,9 +3,11 @@
 // settings' DisplayAudio), playing the front end's sounds, the frame pacing each scene wants,
 // and switching scenes or leaving. The app implements it over SDL; tests record the calls.
 
+#include <optional>
 #include <string_view>
 
 #include "match/settings/display_audio.h"
+#include "match/settings/settings_keys.h"
 
 namespace hexfront {
 
@@ -25,6 +27,8 @@ class FrontendPlatform : public DisplayAudio, public AudioPlayback {
     virtual void SetFrameRateCap(int framesPerSecond) = 0;
     // Keeps the screen from dimming or locking while the game runs.
     virtual void SetNeverSleep(bool never) = 0;
+    // The size of the display the window is on, in pixels; nothing when it cannot be told.
+    virtual std::optional<ScreenSize> DisplaySize() const { return std::nullopt; }
 };
 
 // Scene changes and leaving the program; the change happens at the end of the current frame.

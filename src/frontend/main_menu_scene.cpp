@@ -19,6 +19,21 @@ constexpr Color kCoverImageColour{0.1698113f, 0.1913179f, 0.2264151f, 1.0f};
 constexpr float kMenuTop = 120.0f;  // the panels sit a little below the middle, under the title
 
 // Buttons stacked from the top of a panel, below its heading when it has one.
+// What the player is told of each problem with the settings or the data folder.
+const char* NoticeKey(SettingsProblem problem) {
+    switch (problem) {
+        case SettingsProblem::DamagedFileKept:
+            return "errorDamagedSettings";
+        case SettingsProblem::PathIsAFolder:
+            return "errorSettingsFolder";
+        case SettingsProblem::DataFolderReadOnly:
+            return "errorDataFolderReadOnly";
+        case SettingsProblem::DataFolderIsAFile:
+            return "errorDataFolderIsAFile";
+    }
+    return "errorSaveSettings";
+}
+
 Vec2 StackSlot(int index, float top) {
     return {0.0f, top + static_cast<float>(index) * (look::kButtonHeight + look::kGap)};
 }
@@ -52,10 +67,49 @@ void MainMenuScene::Build() {
     BuildCampaignPanel(root);
     optionsScreen_ =
         std::make_unique<OptionsScreen>(root, texts_, options_, fields_, OptionsScene::MainMenu);
-    optionsScreen_->panel().position = {0.0f, 40.0f};
     optionsScreen_->onClose = [this] { PressCloseOptions(); };
     BuildExitQuestion(root);
+    BuildSaves(root);
+    BuildNotice(root);
     BuildCover(root);
+}
+
+void MainMenuScene::BuildSaves(Element& root) {
+    saves_ =
+        std::make_unique<SavesPanel>(root, context_.store, context_.texts, SavesPanelUse::load);
+    saves_->onClick = [this] { Click(); };
+    saves_->onLoad = [this](const std::string& name) {
+        for (const SaveEntry& entry : saves_->entries) {
+            if (entry.name == name && entry.summary) {
+                ResumeSave(entry.summary->description.saveNumber);
+            }
+        }
+    };
+    saves_->onClose = [this] { mainButtons_->SetVisible(true); };
+
+    replays_ = std::make_unique<SavesPanel>(root, context_.store, context_.texts,
+                                            SavesPanelUse::load, kReplaysFolder);
+    replays_->Panel.name = "ReplaysPanel";
+    texts_.Bind(*static_cast<Text*>(replays_->Panel.Child("title")), "watchReplay");
+    replays_->onClick = [this] { Click(); };
+    replays_->onLoad = [this](const std::string& name) {
+        Click();
+        (void)settings_.Store(kReplayToWatch, ReplayNumberOf(name));  // failures are logged
+        if (!leaving_) {
+            leaving_ = true;
+            context_.scenes.LoadScene(kReplayWatchSceneName);
+        }
+    };
+    replays_->onClose = [this] { scenarioButtons_->SetVisible(true); };
+}
+
+void MainMenuScene::PressWatchReplay() {
+    Click();
+    replays_->Open();
+    if (replays_->entries.empty()) {
+        replays_->message.SetText(context_.texts.GetLocalizedValue("noReplay"));
+    }
+    scenarioButtons_->SetVisible(false);
 }
 
 void MainMenuScene::BuildTitle(Element& root) {
@@ -73,11 +127,35 @@ void MainMenuScene::BuildTitle(Element& root) {
         AddText(title, &texts_, "subtitle", "gameSubtitle", Theme{}.fontBody, {1400.0f, 48.0f});
     Place(subtitle, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 230.0f}, subtitle.size);
     subtitle.color = Theme{}.accent;
+
+    // Which build this is, for a player who reports a problem.
+    Element& version = root.Add<Element>("versionLabel");
+    versionLabel_ = &version;
+    Place(version, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f}, {300.0f, 44.0f});
+    version.blocksPointer = false;
+    Text& word =
+        AddText(version, &texts_, "versionWord", "version", Theme{}.fontSmall, {180.0f, 44.0f});
+    Place(word, {1.0f, 0.5f}, {1.0f, 0.5f}, {-112.0f, 0.0f}, word.size);
+    word.align = TextAlign::Right;
+    Text& number =
+        AddText(version, nullptr, "versionNumber", {}, Theme{}.fontSmall, {100.0f, 44.0f});
+    Place(number, {1.0f, 0.5f}, {1.0f, 0.5f}, {}, number.size);
+    number.align = TextAlign::Left;
+    number.SetText(HEXFRONT_VERSION);
+    for (Text* part : {&word, &number}) {
+        part->color = Theme{}.textMuted;
+    }
 }
 
 void MainMenuScene::BuildMainButtons(Element& root) {
-    mainButtons_ = &AddPanel(root, "mainButtons", {look::kButtonWidth + 112.0f, 560.0f});
-    mainButtons_->position = {0.0f, kMenuTop};
+    // Six buttons fill the room under the title: a tight frame, set a little lower than the
+    // other panels so it clears the title on a 1080-line screen.
+    constexpr int kButtons = 6;
+    constexpr float kPadding = 20.0f;
+    const float height =
+        kButtons * (look::kButtonHeight + look::kGap) - look::kGap + 2.0f * kPadding;
+    mainButtons_ = &AddPanel(root, "mainButtons", {look::kButtonWidth + 112.0f, height});
+    mainButtons_->position = {0.0f, kMenuTop + 24.0f};
     const Vec2 size{look::kButtonWidth, look::kButtonHeight};
     struct Entry {
         const char* name;
@@ -85,22 +163,25 @@ void MainMenuScene::BuildMainButtons(Element& root) {
         void (MainMenuScene::*press)();
     };
     const Entry entries[] = {
+        {"continueMatch", "continueMatch", &MainMenuScene::PressContinue},
         {"campaign", "campaign", &MainMenuScene::PressCampaign},
         {"playScenario", "playScenario", &MainMenuScene::PressPlayScenarios},
+        {"loadMatch", "loadMatch", &MainMenuScene::PressLoad},
         {"options", "options", &MainMenuScene::PressOptions},
         {"exit", "exit", &MainMenuScene::PressExit},
     };
+    static_assert(std::size(entries) == kButtons);
     int index = 0;
     for (const Entry& entry : entries) {
         Button& button = AddMenuButton(*mainButtons_, texts_, entry.name, entry.key, size,
                                        [this, press = entry.press] { (this->*press)(); });
-        PlaceInStack(button, index++, 56.0f);
+        PlaceInStack(button, index++, kPadding);
     }
     mainButtons_->SetVisible(false);
 }
 
 void MainMenuScene::BuildScenarioButtons(Element& root) {
-    scenarioButtons_ = &AddPanel(root, "scenarioButtons", {look::kButtonWidth + 112.0f, 570.0f});
+    scenarioButtons_ = &AddPanel(root, "scenarioButtons", {look::kButtonWidth + 112.0f, 690.0f});
     scenarioButtons_->position = {0.0f, kMenuTop};
     AddHeading(*scenarioButtons_, texts_, "playScenario");
     const Vec2 size{look::kButtonWidth, look::kButtonHeight};
@@ -110,9 +191,12 @@ void MainMenuScene::BuildScenarioButtons(Element& root) {
     PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "mapEditorMode", "mapEditor", size,
                                [this] { PressAdvanceToScenario(kModeMapEditor); }),
                  1, 136.0f);
+    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "watchReplay", "watchReplay", size,
+                               [this] { PressWatchReplay(); }),
+                 2, 136.0f);
     PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "backToMainMenu", "back", size,
                                [this] { PressBackToMainMenu(); }),
-                 2, 136.0f + look::kGap);
+                 3, 136.0f + look::kGap);
     scenarioButtons_->SetVisible(false);
 }
 
@@ -150,7 +234,8 @@ void MainMenuScene::BuildCampaignPanel(Element& root) {
 }
 
 void MainMenuScene::BuildExitQuestion(Element& root) {
-    exitQuestion_ = &AddPanel(root, "exitQuestion", {980.0f, 420.0f});
+    exitShade_ = &AddModalShade(root, "exitShade");
+    exitQuestion_ = &AddPanel(*exitShade_, "exitQuestion", {980.0f, 420.0f});
     exitQuestion_->position = {0.0f, kMenuTop};
     Text& question = AddText(*exitQuestion_, &texts_, "question", "exitQuestion",
                              Theme{}.fontHeading, {860.0f, 180.0f});
@@ -164,6 +249,25 @@ void MainMenuScene::BuildExitQuestion(Element& root) {
         AddMenuButton(*exitQuestion_, texts_, "exitNo", "no", size, [this] { PressExitNo(); });
     Place(no, {0.5f, 1.0f}, {0.0f, 1.0f}, {look::kGap * 0.5f, -48.0f}, size);
     exitQuestion_->SetVisible(false);
+}
+
+void MainMenuScene::BuildNotice(Element& root) {
+    noticeShade_ = &AddModalShade(root, "noticeShade");
+    notice_ = &AddPanel(*noticeShade_, "notice", {1100.0f, 560.0f});
+    AddHeading(*notice_, texts_, "errorTitle");
+    noticeText_ = &AddText(*notice_, nullptr, "noticeText", {}, Theme{}.fontBody, {980.0f, 220.0f});
+    Place(*noticeText_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 130.0f}, noticeText_->size);
+    noticeText_->wrap = true;
+    // Where the files are, so the player knows what to look at.
+    Text& folder =
+        AddText(*notice_, nullptr, "noticeFolder", {}, Theme{}.fontSmall, {980.0f, 48.0f});
+    Place(folder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 356.0f}, folder.size);
+    folder.color = Theme{}.textMuted;
+    folder.SetText(context_.store.Folder().Root().string());
+    const Vec2 size{380.0f, look::kButtonHeight};
+    Button& ok =
+        AddMenuButton(*notice_, texts_, "noticeOk", "ok", size, [this] { PressNoticeOk(); });
+    Place(ok, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, size);
 }
 
 void MainMenuScene::BuildCover(Element& root) {
@@ -189,12 +293,14 @@ void MainMenuScene::BuildCover(Element& root) {
 
 void MainMenuScene::Start() {
     FrontendPlatform& platform = context_.platform;
+    (void)settings_.CheckSaving();  // a refusal is told to the player once the menu shows
     settings_.Load(kFirstTime, fields_.firstTime);
     InstallBuiltInDocuments(context_.resources, context_.store);
     platform.SetRunInBackground(true);
     LoadSettingsKeys(settings_, kMainMenuKeys, fields_);
     fields_.language = StartLanguage(settings_);
     optionsScreen_->RefreshLanguageNames();
+    optionsScreen_->OfferResolutionsFor(platform.DisplaySize());
     ApplyMainMenuSettings(settings_, display_, fields_);
     scheduler_.Start(StartTheme());
     scheduler_.Start(RevealMenu());
@@ -211,6 +317,25 @@ Task MainMenuScene::RevealMenu() {
     co_await TweenTo(scheduler_, cover_->tween, cover_->alpha, 0.0f, 1.0);
     cover_->SetVisible(false);
     mainButtons_->SetVisible(true);
+    ShowNextProblem();
+}
+
+void MainMenuScene::ShowNextProblem() {
+    const std::optional<SettingsProblem> problem = settings_.TakeProblemToShow();
+    if (!problem) {
+        return;
+    }
+    texts_.Bind(*noticeText_, NoticeKey(*problem));
+    noticeShade_->SetVisible(true);
+    OpenPanel(*notice_);
+}
+
+void MainMenuScene::PressNoticeOk() {
+    Click();
+    ClosePanel(*notice_, [this] {
+        noticeShade_->SetVisible(false);
+        ShowNextProblem();
+    });
 }
 
 void MainMenuScene::Click() {
@@ -302,8 +427,9 @@ Task MainMenuScene::GoToScenario(int mode) {
 void MainMenuScene::PressOptions() {
     optionsScreen_->Open();
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
-    // The panel is tall; on a 16:9 screen it needs the title's room.
+    // The panel is tall; on a 16:9 screen it needs the title's room, and the corner's.
     titleBlock_->SetVisible(false);
+    versionLabel_->SetVisible(false);
 }
 
 void MainMenuScene::PressOptions(int tab) {
@@ -312,12 +438,38 @@ void MainMenuScene::PressOptions(int tab) {
 }
 
 void MainMenuScene::PressCloseOptions() {
-    optionsScreen_->Close([this] { titleBlock_->SetVisible(true); });
+    optionsScreen_->Close([this] {
+        titleBlock_->SetVisible(true);
+        versionLabel_->SetVisible(true);
+    });
     mainButtons_->SetVisible(options_.view.mainMenuButtonsShown);
+}
+
+void MainMenuScene::PressContinue() {
+    if (const std::optional<SaveEntry> newest = saves_->folder.Newest()) {
+        ResumeSave(newest->summary->description.saveNumber);
+    } else {
+        PressLoad();  // it says there is none
+    }
+}
+
+void MainMenuScene::PressLoad() {
+    Click();
+    saves_->Open();
+    if (saves_->entries.empty()) {
+        saves_->message.SetText(context_.texts.GetLocalizedValue("noSavedMatch"));
+    }
+    mainButtons_->SetVisible(false);
+}
+
+void MainMenuScene::ResumeSave(int saveNumber) {
+    (void)settings_.Store(kResumeSaveNumber, saveNumber);  // failures are logged
+    PressAdvanceToScenario(kModeScenario);
 }
 
 void MainMenuScene::PressExit() {
     Click();
+    exitShade_->SetVisible(true);
     OpenPanel(*exitQuestion_);
     mainButtons_->SetVisible(false);
 }
@@ -328,7 +480,7 @@ void MainMenuScene::PressExitYes() {
 
 void MainMenuScene::PressExitNo() {
     Click();
-    ClosePanel(*exitQuestion_);
+    ClosePanel(*exitQuestion_, [this] { exitShade_->SetVisible(false); });
     mainButtons_->SetVisible(true);
 }
 
@@ -337,10 +489,16 @@ void MainMenuScene::OnEscape() {
         return;
     }
     // Back out of whatever is open, one step at a time; from the main buttons, ask to leave.
-    if (options_.view.isOpen) {
+    if (notice_->IsShown()) {
+        PressNoticeOk();
+    } else if (options_.view.isOpen) {
         PressCloseOptions();
     } else if (exitQuestion_->IsVisible()) {
         PressExitNo();
+    } else if (saves_->IsOpen()) {
+        saves_->PressClose();
+    } else if (replays_->IsOpen()) {
+        replays_->PressClose();
     } else if (campaignPanel_->IsVisible()) {
         CloseCampaignPanel();
     } else if (scenarioButtons_->IsVisible()) {
@@ -348,6 +506,13 @@ void MainMenuScene::OnEscape() {
     } else if (mainButtons_->IsVisible()) {
         PressExit();
     }
+}
+
+float MainMenuScene::OnScreenWidthChanged(int width) {
+    fields_.uiScale = Scene::OnScreenWidthChanged(width);
+    options_.RefreshVideoPage();
+    optionsScreen_->Show();
+    return fields_.uiScale;
 }
 
 void MainMenuScene::ReloadLanguage(int language) {

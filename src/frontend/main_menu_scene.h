@@ -8,6 +8,7 @@
 #include "frontend/menu_look.h"
 #include "frontend/options_screen.h"
 #include "frontend/scene.h"
+#include "match/saves_panel.h"
 #include "match/settings/options_panel.h"
 #include "match/settings/settings_store.h"
 
@@ -36,9 +37,16 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void PressOptions();
     void PressOptions(int tab);
     void PressCloseOptions();
+    // Goes on with the newest save; the list of every save.
+    void PressContinue();
+    void PressLoad();
+    // The kept replays, one of which is then watched.
+    void PressWatchReplay();
     void PressExit();
     void PressExitYes();
     void PressExitNo();
+    // Closes the notice of a problem and shows the next one, if any.
+    void PressNoticeOk();
 
     // -1 until a side is chosen, then 0 alliance or 1 coalition.
     int factionSelection = -1;
@@ -47,6 +55,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
 
   protected:
     void OnEscape() override;
+    float OnScreenWidthChanged(int width) override;
 
   private:
     void Build();
@@ -55,22 +64,35 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void BuildScenarioButtons(Element& root);
     void BuildCampaignPanel(Element& root);
     void BuildExitQuestion(Element& root);
+    void BuildSaves(Element& root);
+    void BuildNotice(Element& root);
     void BuildCover(Element& root);
+    // Shows the next settings or data folder problem the player has not been told of yet.
+    void ShowNextProblem();
     Task StartTheme();
     Task RevealMenu();
     Task GoToScenario(int mode);
     void Click();
     void ReloadLanguage(int language) override;
+    // Hands the save to the play scene, which brings it back.
+    void ResumeSave(int saveNumber);
 
     SettingsStore& settings_;
     SettingsFields fields_;
     OptionsPanel options_;
     std::unique_ptr<OptionsScreen> optionsScreen_;
+    std::unique_ptr<SavesPanel> saves_;
+    std::unique_ptr<SavesPanel> replays_;
     Element* titleBlock_ = nullptr;
+    Element* versionLabel_ = nullptr;
     Panel* mainButtons_ = nullptr;
     Panel* scenarioButtons_ = nullptr;
     Panel* campaignPanel_ = nullptr;
+    Backdrop* exitShade_ = nullptr;
     Panel* exitQuestion_ = nullptr;
+    Backdrop* noticeShade_ = nullptr;
+    Panel* notice_ = nullptr;
+    Text* noticeText_ = nullptr;
     Button* allianceButton_ = nullptr;
     Button* coalitionButton_ = nullptr;
     Text* sideDescription_ = nullptr;

@@ -85,6 +85,13 @@ Text& AddHeading(Element& panel, SceneTexts& texts, std::string key, float top) 
     return heading;
 }
 
+Backdrop& AddModalShade(Element& parent, std::string name) {
+    Backdrop& shade = parent.Add<Backdrop>(std::move(name), look::kShade);
+    Fill(shade);
+    shade.SetVisible(false);
+    return shade;
+}
+
 Element& AddMark(Element& button) {
     Image& mark = button.Add<Image>("mark", Theme{}.iconCheck);
     Place(mark, {1.0f, 0.5f}, {1.0f, 0.5f}, {-18.0f, 0.0f}, {44.0f, 44.0f});

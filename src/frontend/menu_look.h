@@ -26,6 +26,7 @@ inline constexpr float kButtonHeight = 96.0f;
 inline constexpr float kButtonFont = 40.0f;
 inline constexpr float kGap = 24.0f;
 inline constexpr Color kRule{0.58f, 0.51f, 0.32f, 0.9f};
+inline constexpr Color kShade{0.02f, 0.03f, 0.04f, 0.62f};
 
 }  // namespace look
 
@@ -43,6 +44,9 @@ Text& AddText(Element& parent, SceneTexts* texts, std::string name, std::string 
               Vec2 size);
 // A heading with a thin rule under it, at the top of a panel.
 Text& AddHeading(Element& panel, SceneTexts& texts, std::string key, float top = 28.0f);
+// A dimmed veil over the whole screen behind a modal question: it keeps the pointer from what
+// lies under it. The question goes inside it; both start hidden.
+Backdrop& AddModalShade(Element& parent, std::string name);
 // A check mark at the right end of a button, named "mark", hidden until shown.
 Element& AddMark(Element& button);
 

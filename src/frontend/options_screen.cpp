@@ -1,9 +1,11 @@
 #include "frontend/options_screen.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "frontend/menu_look.h"
+#include "match/settings/volume_groups.h"
 #include "texts/languages.h"
 #include "ui/panel_animation.h"
 #include "ui/theme.h"
@@ -27,6 +29,16 @@ constexpr const char* kLanguageKeys[] = {
     "languageChinese", "languageJapanese", "languageGerman",
     "languageFrench",  "languageItalian",  "languageRussian",
 };
+
+constexpr int kResolutionColumns = 5;
+constexpr Vec2 kEntry{256.0f, 64.0f};
+
+// Where the resolution button at that place of the offered list goes.
+Vec2 ResolutionSlot(int place) {
+    const float column = static_cast<float>(place % kResolutionColumns);
+    const float line = static_cast<float>(place / kResolutionColumns);
+    return {column * (kEntry.x + 12.0f) + 120.0f, 64.0f + line * (kEntry.y + 10.0f)};
+}
 
 std::string ResolutionLabel(ScreenSize size) {
     return std::to_string(size.width) + " × " + std::to_string(size.height);
@@ -110,10 +122,17 @@ Toggle& OptionsScreen::AddSwitch(Element& page, int row, const char* name, const
 }
 
 Slider& OptionsScreen::AddSlider(Element& page, int row, const char* name, const char* labelKey,
-                                 float min, float max, OptionsSlider kind) {
+                                 const char* valueName, float min, float max, OptionsSlider kind) {
     Element& line = AddRow(page, row, labelKey);
     Slider& slider = line.Add<Slider>(name, min, max, min);
     Place(slider, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, {kSliderWidth, 64.0f});
+    // Every slider says what it is set to, beside its end.
+    Text& shown = line.Add<Text>(valueName);
+    Place(shown, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX + kSliderWidth + 24.0f, 0.0f},
+          {120.0f, 64.0f});
+    shown.align = TextAlign::Left;
+    shown.color = Theme{}.accent;
+    sliderValues_.push_back(&shown);
     // Heard and seen at every movement, written once the change is over.
     slider.onValueChanged = [this, kind](float value) {
         options_.SlideTo(kind, value);
@@ -133,8 +152,9 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
         groundInfo_ = &AddSwitch(page, row++, "groundInfoToggle", "showGroundInfo",
                                  &OptionsPanel::PressShowGroundInfo);
     }
-    grayScale_ = &AddSlider(page, row++, "grayScaleSlider", "grayScale", 0.0f, 1.0f,
-                            OptionsSlider::GrayScale);
+    grayScale_ = &AddSlider(page, row++, "grayScaleSlider", "grayScale", "grayScaleValue", 0.0f,
+                            1.0f, OptionsSlider::GrayScale);
+    grayScaleLabel_ = sliderValues_.back();
 
     Element& sizes = AddRow(page, row++, "unitScale");
     for (std::size_t entry = 0; entry < unitScales_.size(); ++entry) {
@@ -179,8 +199,6 @@ void OptionsScreen::BuildVideo() {
         label->pivot = {0.0f, 0.0f};
         label->size = {kLabelWidth, 76.0f};
     }
-    constexpr int kColumns = 5;
-    constexpr Vec2 kEntry{256.0f, 64.0f};
     for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {
         const int value = static_cast<int>(entry);
         Button& button = AddMenuButton(table, texts_, "resolution" + std::to_string(entry), {},
@@ -192,16 +210,15 @@ void OptionsScreen::BuildVideo() {
         button.label().fontSize = Theme{}.fontSmall;
         button.label().size = {-56.0f, 0.0f};
         button.label().position = {-14.0f, 0.0f};
-        const float column = static_cast<float>(value % kColumns);
-        const float line = static_cast<float>(value / kColumns);
-        Place(button, {0.0f, 0.0f}, {0.0f, 0.0f},
-              {column * (kEntry.x + 12.0f) + 120.0f, 64.0f + line * (kEntry.y + 10.0f)}, kEntry);
+        Place(button, {0.0f, 0.0f}, {0.0f, 0.0f}, ResolutionSlot(value), kEntry);
         Element& mark = AddMark(button);
         mark.size = {32.0f, 32.0f};
         mark.position = {-10.0f, 0.0f};
         resolutions_[entry] = &button;
     }
-    uiScale_ = &AddSlider(page, 5, "uiScaleSlider", "uiScale", 0.5f, 1.5f, OptionsSlider::UiScale);
+    uiScale_ = &AddSlider(page, 5, "uiScaleSlider", "uiScale", "uiScaleValue", kUiScaleSliderMin,
+                          kUiScaleSliderMax, OptionsSlider::UiScale);
+    uiScaleLabel_ = sliderValues_.back();
 }
 
 void OptionsScreen::BuildAudio() {
@@ -213,16 +230,24 @@ void OptionsScreen::BuildAudio() {
     constexpr OptionsSlider kKinds[] = {OptionsSlider::Sound, OptionsSlider::Ambient,
                                         OptionsSlider::Music};
     for (std::size_t i = 0; i < volumes_.size(); ++i) {
-        Slider& slider =
-            AddSlider(page, static_cast<int>(i), kNames[i], kKeys[i], 0.0f, 1.0f, kKinds[i]);
+        Slider& slider = AddSlider(page, static_cast<int>(i), kNames[i], kKeys[i], kLabels[i], 0.0f,
+                                   1.0f, kKinds[i]);
         slider.keyStep = 0.05f;
-        Text& value = slider.Parent()->Add<Text>(kLabels[i]);
-        Place(value, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX + kSliderWidth + 24.0f, 0.0f},
-              {120.0f, 64.0f});
-        value.align = TextAlign::Left;
-        value.color = Theme{}.accent;
         volumes_[i] = &slider;
-        volumeLabels_[i] = &value;
+        volumeLabels_[i] = sliderValues_.back();
+    }
+}
+
+void OptionsScreen::OfferResolutionsFor(std::optional<ScreenSize> display) {
+    int place = 0;
+    for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {
+        const ScreenSize size = kResolutions[entry];
+        const bool fits =
+            !display || (size.width <= display->width && size.height <= display->height);
+        resolutions_[entry]->SetVisible(fits);
+        if (fits) {
+            resolutions_[entry]->position = ResolutionSlot(place++);
+        }
     }
 }
 
@@ -281,6 +306,11 @@ void OptionsScreen::Show(bool sliders) {
         }
         volumeLabels_[i]->SetText(std::to_string(view.volumeLabels[i]));
     }
+    // These two follow their sliders, dragged or not.
+    grayScaleLabel_->SetText(std::to_string(VolumeLabel(grayScale_->Value())));
+    char scale[16];
+    std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(uiScale_->Value()));
+    uiScaleLabel_->SetText(scale);
 }
 
 }  // namespace hexfront

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "frontend/scene_texts.h"
 #include "match/settings/options_panel.h"
@@ -31,6 +33,9 @@ class OptionsScreen {
     // Shows the panel's view state on the controls. The sliders follow only when a page was
     // refreshed (opening, changing tab): while one is dragged the view may lag behind it.
     void Show(bool sliders = true);
+    // Offers only the resolutions that fit a display of that size, packed in order; the table's
+    // entries keep their numbers. Nothing known: every entry.
+    void OfferResolutionsFor(std::optional<ScreenSize> display);
     // The language names are written in their own language, but they come from the texts too.
     void RefreshLanguageNames();
 
@@ -45,8 +50,9 @@ class OptionsScreen {
     Element& AddRow(Element& page, int row, const char* labelKey);
     Toggle& AddSwitch(Element& page, int row, const char* name, const char* labelKey,
                       void (OptionsPanel::*press)());
-    Slider& AddSlider(Element& page, int row, const char* name, const char* labelKey, float min,
-                      float max, OptionsSlider kind);
+    // A slider with its value shown beside it in a text named `valueName`.
+    Slider& AddSlider(Element& page, int row, const char* name, const char* labelKey,
+                      const char* valueName, float min, float max, OptionsSlider kind);
     void BuildGeneral(OptionsScene scene);
     void BuildVideo();
     void BuildAudio();
@@ -69,6 +75,9 @@ class OptionsScreen {
     Slider* uiScale_ = nullptr;
     std::array<Slider*, 3> volumes_{};
     std::array<Text*, 3> volumeLabels_{};
+    Text* grayScaleLabel_ = nullptr;
+    Text* uiScaleLabel_ = nullptr;
+    std::vector<Text*> sliderValues_;
 };
 
 }  // namespace hexfront

@@ -10,6 +10,8 @@ namespace hexfront {
 Scene::Scene(FrontendContext& context)
     : context_(context), ui_(scheduler_, context.measurer), texts_(context.texts) {
     ui_.SetScreenSize(context.screenPixels.x, context.screenPixels.y);
+    ui_.SetMinimumArea(kDesignArea);
+    followedWidth_ = static_cast<int>(context.screenPixels.x);
 }
 
 Scene::~Scene() {
@@ -46,7 +48,18 @@ void Scene::OnPadButton(PadButton button, bool released) {
     }
 }
 
+float Scene::OnScreenWidthChanged(int width) {
+    const float scale = InterfaceScaleForWidth(width);
+    display_.SetInterfaceScale(scale);
+    (void)context_.settings.Store(kUiScale, scale);  // failures are logged
+    return scale;
+}
+
 void Scene::Frame(double seconds) {
+    if (const int width = static_cast<int>(ui_.ScreenSize().x); width != followedWidth_) {
+        followedWidth_ = width;
+        OnScreenWidthChanged(width);
+    }
     scheduler_.Tick(seconds);
     ui_.LateUpdate();
 }

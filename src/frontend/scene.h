@@ -39,6 +39,10 @@ struct WorldDrawing;
 
 class Scene {
   public:
+    // The area every screen of the game is laid out in, in interface units: a window too small
+    // for it at the chosen scale shows the interface smaller instead of cutting it.
+    static constexpr Vec2 kDesignArea{1600.0f, 1080.0f};
+
     explicit Scene(FrontendContext& context);
     virtual ~Scene();
     Scene(const Scene&) = delete;
@@ -76,6 +80,9 @@ class Scene {
     virtual void OnAnyPress() {}
     // An event the interface left unused: the board's camera takes the keys, wheel and drags.
     virtual void OnUnusedInput(const UiEvent& /*event*/) {}
+    // The window changed width (resized, or left or entered full screen): the interface scale
+    // follows the new width and is stored. Returns the new scale.
+    virtual float OnScreenWidthChanged(int width);
 
     // The platform as this scene's options see it: the interface scale goes to this scene's
     // interface as well.
@@ -101,6 +108,10 @@ class Scene {
     Display display_{*this};
     // Declared after the interface, so the bindings go before the texts they fill.
     SceneTexts texts_;
+
+  private:
+    // The window width the interface scale was last computed for.
+    int followedWidth_ = 0;
 };
 
 }  // namespace hexfront

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "mapdoc/board_builder.h"
+#include "match/settings/settings_keys.h"
 #include "match/settings/settings_store.h"
 #include "platform/text_lookup.h"
 #include "ui/dropdown.h"
@@ -65,16 +66,18 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       setupOptions(SelectScenariosPanel, MatchScreen, services.texts),
       endOfMatch(
           MatchScreen, services.scheduler, services.texts, services.audio,
-          EndOfMatchExits{[this] { GoAnotherRound(); },
-                          // The campaign's way back comes with the mission panel.
-                          [this] { PressExitToMainMenu(); }, [this] { PressExitToMainMenu(); }}),
+          EndOfMatchExits{[this] { GoAnotherRound(); }, [this] { PressReturnToMissionsSelected(); },
+                          [this] { PressExitToMainMenu(); }}),
       turnPanels(MatchScreen, services.scheduler, services.texts),
+      campaign(MatchScreen, services.scheduler, services.texts, services.store, services.settings,
+               services.settings.Read(kFactionSelection), [this] { Click(); }),
       tooltipOneLine(services.ui.overlay(), services.texts),
       tooltipSmall(services.ui.overlay(), services.texts),
       unitInfo(MatchScreen, services.texts),
       recruitPanels(MatchScreen, services.texts,
                     RecruitServices{prices, services.presentation, services.audio, tooltipSmall}),
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
+      saves(*this, MatchScreen, services.store, services.texts, services.presentation),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
@@ -113,6 +116,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     };
     setupOptions.ButtonShowHideMap.onClick = [this] { PressShowHideScenariosPanel(); };
     setupOptions.ButtonStartGame.onClick = [this] { PressStartGame(); };
+    campaign.ButtonStartMission.onClick = [this] { PressStartGame(); };
     endOfMatch.ButtonScore.onClick = [this] { PressScoreButton(); };
     turnPanels.ButtonEndTurn.onClick = [this] {
         map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
@@ -134,6 +138,10 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     unitInfo.UnitInfo_ButtonRestockAmmo.onClick = [this] { ReloadAmmo(); };
     unitInfo.ButtonNextUnit.onClick = [this] { PressNextAvailableUnit(); };
     unitInfo.ButtonPreviousUnit.onClick = [this] { PressPreviousAvailableUnit(); };
+    recruitPanels.missionAllows = [this](int unitID) {
+        return currentTypeOfGame != TypeOfGame::campaign ||
+               !campaign.recruitLimits.IsRemoved(unitID);
+    };
     recruitPanels.onRecruitPressed = [this](int unitID) {
         recruitPanels.PressRecruitUnit(unitID, *map_);
     };
@@ -143,6 +151,10 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     setupOptions.ShowSetupControls(mode == TypeOfGame::scenario);
     if (mode == TypeOfGame::scenario) {
         scenarioList.RefreshPlayScenariosPanel(language);
+    }
+    if (mode == TypeOfGame::campaign) {
+        campaign.RefreshPlayMissionsPanel();
+        campaign.SelectMissionsFromCampaignPanel.SetVisible(true);
     }
     scheduler.Start(FadeCover(1.0f, 0.0f, kCoverFadeSeconds), this);
 }
@@ -198,13 +210,16 @@ void GameManager::DeleteGrid() {
         computers_);
 }
 
-void GameManager::BuildLoadGame() {
+bool GameManager::BuildLoadGame() {
     const ScenarioMap* chosen = ChosenMap();
+    const bool mission = currentTypeOfGame == TypeOfGame::campaign;
     builder_ = std::make_unique<BoardBuilder>(map_->board, scheduler, random, cosmetic,
                                               services_.texts, canChangeMap);
     builder_->options.currentTypeOfGame = currentTypeOfGame;
     const Status built =
-        chosen == nullptr
+        mission ? builder_->BuildLoadGame(services_.store, TypeOfGame::campaign,
+                                          campaign.mapStringSelectedOnCampaign)
+        : chosen == nullptr
             ? Status::Failure("no map chosen")
             : builder_->BuildLoadGame(services_.store, TypeOfGame::scenario, chosen->fileName);
     if (!built) {
@@ -213,6 +228,7 @@ void GameManager::BuildLoadGame() {
         setupOptions.ButtonStartGame.SetVisible(false);
         ShowMessage("errorDamagedMap");
     }
+    return static_cast<bool>(built);
 }
 
 void GameManager::BeginMatch() {
@@ -234,6 +250,10 @@ void GameManager::StartMatchOnTheBoard() {
     turnPanels.ShowTopPanel(true);
     map_->StartMatch(setup);
     endOfMatch.ButtonScore.SetVisible(currentTypeOfGame == TypeOfGame::scenario);
+    if (currentTypeOfGame == TypeOfGame::campaign) {
+        campaign.SetUnitsLimitationsByMission();
+        campaign.RefreshObjectives();
+    }
 }
 
 // ---- The scenario panel ------------------------------------------------------------------------
@@ -284,12 +304,14 @@ void GameManager::PressOnChangeStartingCredits() {
 }
 
 void GameManager::PressStartGame() {
-    if (ChosenMap() == nullptr || !setupOptions.ButtonStartGame.IsVisible()) {
+    const bool mission = currentTypeOfGame == TypeOfGame::campaign;
+    if (mission ? !campaign.HasMissionSelected()
+                : ChosenMap() == nullptr || !setupOptions.ButtonStartGame.IsVisible()) {
         services_.presentation.PlayNotAvailableSound();
         return;
     }
     Click();
-    ClosePanel(SelectScenariosPanel);
+    ClosePanel(mission ? campaign.SelectMissionsFromCampaignPanel : SelectScenariosPanel);
     setupOptions.ButtonShowHideMap.SetVisible(false);
     scheduler.Start(StartGameByPlayScenario(), this);
     music.Start();
@@ -305,8 +327,24 @@ Task GameManager::FadeCover(float from, float to, double seconds) {
 }
 
 Task GameManager::StartGameByPlayScenario() {
+    const bool mission = currentTypeOfGame == TypeOfGame::campaign;
+    if (mission && !campaign.RefreshAfterSelectionMapOnCampaign(slots, GetStartingMoney())) {
+        ShowMessage("errorDamagedMap");
+        co_await AnotherRound();
+        co_return;
+    }
     BeginMatch();
     co_await FadeCover(0.0f, 1.0f, kCoverFadeSeconds);
+    if (mission) {
+        co_await WaitUntil([this] { return canChangeMap; });
+        DeleteGrid();
+        if (!BuildLoadGame()) {
+            co_await AnotherRound();
+            co_return;
+        }
+        // The new board takes the slots again.
+        BeginMatch();
+    }
     co_await PlayOnTheBoardOnceBuilt();
 }
 
@@ -318,6 +356,9 @@ Task GameManager::PlayOnTheBoardOnceBuilt() {
     co_await WaitSeconds(kHandOverPause);
     co_await FadeCover(1.0f, 0.0f, kCoverFadeSeconds);
     canChangeMap = true;
+    if (currentTypeOfGame == TypeOfGame::campaign) {
+        scheduler.Start(campaign.CheckTutorials(), &campaign);
+    }
 }
 
 // ---- The turns ----------------------------------------------------------------------------------
@@ -345,6 +386,7 @@ void GameManager::SetTurnText(const std::string& text, Color colour) {
 
 void GameManager::SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) {
     turnPanels.SetInfoPlayerTurnPanel(kind, map_->board, playerNumber);
+    saves.AutosaveWhenTurnBegins();
 }
 
 void GameManager::CloseHandOverBanner() {
@@ -463,10 +505,15 @@ void GameManager::RefreshScorePanel() {
 
 void GameManager::SetVictory() {
     endOfMatch.SetVictory(currentTypeOfGame, map_->board);
+    if (currentTypeOfGame == TypeOfGame::campaign) {
+        campaign.RecordVictory();
+    }
+    saves.KeepReplayOfTheEnd();
 }
 
 void GameManager::SetDefeat() {
     endOfMatch.SetDefeat(currentTypeOfGame, map_->board);
+    saves.KeepReplayOfTheEnd();
 }
 
 void GameManager::PressScoreButton() {
@@ -490,13 +537,22 @@ Task GameManager::AnotherRound() {
     map_->board.playersInfo.clear();
     co_await FadeCover(0.0f, 1.0f, kCoverFadeSeconds);
     DeleteGrid();
-    currentSlotToLoadFileSelected = -1;
-    scenarioList.ShowSelection(-1);
-    slots.ResetAndHideRows();
-    setupOptions.ButtonStartGame.SetVisible(false);
-    setupOptions.ShowSetupControls(true);
-    isDisplayingOnlyMap = false;
-    OpenPanel(SelectScenariosPanel);
+    const bool mission = currentTypeOfGame == TypeOfGame::campaign;
+    if (mission) {
+        // Back to the missions: the chosen one stays chosen, with its line-up.
+        campaign.CloseTutorials();
+        campaign.objectivesBox.Hide();
+        campaign.RefreshPlayMissionsPanel();
+        campaign.RefreshMissionSelectInformation();
+    } else {
+        currentSlotToLoadFileSelected = -1;
+        scenarioList.ShowSelection(-1);
+        slots.ResetAndHideRows();
+        setupOptions.ButtonStartGame.SetVisible(false);
+        setupOptions.ShowSetupControls(true);
+        isDisplayingOnlyMap = false;
+    }
+    OpenPanel(mission ? campaign.SelectMissionsFromCampaignPanel : SelectScenariosPanel);
     music.Stop();
     ShowEndTurnButton(false);
     turnPanels.ShowTopPanel(false);
@@ -506,12 +562,21 @@ Task GameManager::AnotherRound() {
 }
 
 void GameManager::PressRestartMission() {
+    StartUnlessTheComputerMoves(RestartMission());
+}
+
+void GameManager::PressReturnToMissionsSelected() {
+    // The way back to the missions is the scenario's way back to its list.
+    StartUnlessTheComputerMoves(AnotherRound());
+}
+
+void GameManager::StartUnlessTheComputerMoves(Task exit) {
     if (!map_->CanDoAnyPlayerAction() && !endOfMatch.IsEndPanelOpen()) {
         services_.presentation.PlayNotAvailableSound();
         return;
     }
     Click();
-    scheduler.Start(RestartMission(), this);
+    scheduler.Start(std::move(exit), this);
 }
 
 Task GameManager::RestartMission() {

@@ -10,11 +10,13 @@
 #include <string>
 
 #include "ai/computer_player.h"
+#include "match/campaign_panel.h"
 #include "match/end_of_match.h"
 #include "match/match_tooltips.h"
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
 #include "match/recruit_panels.h"
+#include "match/saves_match.h"
 #include "match/scenario_list.h"
 #include "match/scenario_options.h"
 #include "match/settings/kill_counters.h"
@@ -86,6 +88,8 @@ class GameManager final : public MatchPanels {
     void GoAnotherRound();
     // Refused while the computer moves, unless the end panel is open.
     void PressRestartMission();
+    // Refused while the computer moves, unless the end panel is open.
+    void PressReturnToMissionsSelected();
     void PressExitToMainMenu();
     void PressYesExit();
     void PressNoExit();
@@ -159,11 +163,13 @@ class GameManager final : public MatchPanels {
     ScenarioOptions setupOptions;
     EndOfMatch endOfMatch;
     TurnPanels turnPanels;
+    CampaignPanel campaign;
     TooltipOneLine tooltipOneLine;
     TooltipSmall tooltipSmall;
     UnitPanel unitInfo;
     RecruitPanels recruitPanels;
     MusicRotation music;
+    MatchSaves saves;
     Element& ExitQuestionPanel;
     Element& MessagePanel;
     Element& BlackCover;
@@ -173,13 +179,16 @@ class GameManager final : public MatchPanels {
     Task StartGameByPlayScenario();
     Task AnotherRound();
     Task RestartMission();
+    // Runs a way out of the match; refused while the computer moves, unless the end panel is open.
+    void StartUnlessTheComputerMoves(Task exit);
     Task ExitToMainMenu();
     Task FadeCover(float from, float to, double seconds);
 
     // Removes the board and the parts that play on it; a new, empty board takes its place.
     void DeleteGrid();
-    // Starts building the chosen map; `canChangeMap` comes back when the board stands.
-    void BuildLoadGame();
+    // Starts building the chosen map (the mission's in the campaign); `canChangeMap` comes back
+    // when the board stands. False when the map cannot be read.
+    bool BuildLoadGame();
     // The match begins: the board's slots from the setup rows, in row order, playing or not.
     void BeginMatch();
     // The match-start steps once the board stands, then the cover lifts.

@@ -50,9 +50,9 @@ PlayerSlots::PlayerSlots(Element& panel, const TextLookup& texts, std::vector<Co
         row.name->onValueChanged = [this, slot](const std::string&) { PressChangeName(slot); };
         row.name->onSubmit = [this, slot](const std::string&) { EndEditName(slot); };
         row.difficulty = &AddControl<Dropdown>(element, "difficulty", 64.0f, 240.0f);
-        row.difficulty->SetOptions({texts.GetLocalizedValue("easy"),
-                                    texts.GetLocalizedValue("normal"),
-                                    texts.GetLocalizedValue("hard")});
+        row.difficulty->SetOptions(
+            {texts.GetLocalizedValue("easy"), texts.GetLocalizedValue("normal"),
+             texts.GetLocalizedValue("hard"), texts.GetLocalizedValue("difficultyGeneral")});
         row.difficulty->onValueChanged = [this, slot](int) { PressOnChanceCPUDifficulty(slot); };
         row.faction = &AddControl<Dropdown>(element, "faction", 312.0f, 180.0f);
         row.faction->SetOptions({texts.GetLocalizedValue("germany"), texts.GetLocalizedValue("usa"),

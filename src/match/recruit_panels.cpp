@@ -195,7 +195,8 @@ void RecruitPanels::RefreshUnitsRecruitPriceAndColor(const BoardRegistry& board)
             Text& priceText = *static_cast<Text*>(button.Child("price"));
             priceText.SetText("$ " + std::to_string(price));
             priceText.color = credits >= price ? kAffordablePrice : kUnaffordablePrice;
-            button.SetVisible(IsOffered(source, faction, unitID));
+            button.SetVisible(IsOffered(source, faction, unitID) &&
+                              (!missionAllows || missionAllows(unitID)));
         }
     }
 }

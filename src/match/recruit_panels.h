@@ -82,6 +82,8 @@ class RecruitPanels {
 
     // Set by the match controller: a unit button was pressed.
     std::function<void(int unitID)> onRecruitPressed;
+    // The campaign's mission may keep units from the human; empty outside it.
+    std::function<bool(int unitID)> missionAllows;
 
     Element& RecruitUnitsPanel;
     Text& title;

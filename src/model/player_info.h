@@ -17,6 +17,14 @@ inline constexpr const char* kDefaultPlayerName = "player";
 inline constexpr int kDifficultyEasy = 0;
 inline constexpr int kDifficultyNormal = 1;
 inline constexpr int kDifficultyHard = 2;
+// The level beyond hard: it plays by its own plans, but wherever the rules read the level as a
+// number (the income bonus, the lists of hard) it counts as hard.
+inline constexpr int kDifficultyGeneral = 3;
+
+// The level as the rules read it.
+constexpr int RulesDifficulty(int cpuDifficlty) {
+    return cpuDifficlty > kDifficultyHard ? kDifficultyHard : cpuDifficlty;
+}
 
 class PlayerInfo {
   public:

@@ -162,6 +162,15 @@ class MemberCollector : public nlohmann::json_sax<Json> {
 MemberCollector ParseDocument(const std::string& text) {
     MemberCollector collector(text);
     Json::sax_parse(text, &collector);
+    // The parser takes a NUL byte for the end of the text, so a document followed by NULs (a
+    // file preallocated and never filled, a disk that lost its tail) would read as whole.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        collector.damage = collector.damage.empty()
+                               ? "it is followed by " + std::to_string(text.size() - nul) +
+                                     " bytes that belong to no document, from byte " +
+                                     std::to_string(nul) + " on"
+                               : collector.damage;
+    }
     return collector;
 }
 

@@ -1,5 +1,7 @@
 #include "play/scene_director.h"
 
+#include "match/saves_folder.h"
+
 #include "frontend/boot_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "platform/log.h"
@@ -51,6 +53,9 @@ void SceneDirector::ChangeSceneIfAsked() {
         const std::string name = std::move(pending_);
         pending_.clear();
         std::unique_ptr<Scene> next;
+        if (name == kWatchSceneName && watched_ == nullptr) {
+            OpenReplayChosenInTheMenu();
+        }
         if (name == kWatchSceneName && watched_ != nullptr) {
             next = std::make_unique<WatchScene>(context_, std::move(watched_));
         } else {
@@ -64,6 +69,20 @@ void SceneDirector::ChangeSceneIfAsked() {
         current_ = std::move(next);
         Log::Info("Scene " + name);
         current_->Start();
+    }
+}
+
+static_assert(kReplayWatchSceneName == kWatchSceneName);
+
+void SceneDirector::OpenReplayChosenInTheMenu() {
+    Result<MatchReplay> chosen = ReadReplayChosenInTheMenu(settings_, context_.store);
+    Result<std::unique_ptr<WatchedMatch>> opened =
+        chosen ? WatchedMatch::OpenReplay(std::move(chosen).value())
+               : Result<std::unique_ptr<WatchedMatch>>::Failure(chosen.error());
+    if (opened) {
+        watched_ = std::move(opened).value();
+    } else {
+        Log::Error("The replay cannot be watched: " + opened.error());
     }
 }
 

@@ -38,6 +38,9 @@ class SceneDirector final : public SceneSwitcher {
     FrontendContext& context() { return context_; }
 
   private:
+    // The watch scene asked for by name plays the replay the main menu chose.
+    void OpenReplayChosenInTheMenu();
+
     SettingsStore settings_;
     FrontendContext context_;
     std::unique_ptr<Scene> current_;

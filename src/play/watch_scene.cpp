@@ -9,10 +9,12 @@
 #include "ai/computer_player.h"
 #include "audio/sound_names.h"
 #include "frontend/front_platform.h"
+#include "frontend/menu_look.h"
 #include "mapdoc/map_document.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "presentation/world_builder.h"
+#include "ui/theme.h"
 
 namespace hexfront {
 namespace {
@@ -27,6 +29,16 @@ constexpr float kZoomShare = 0.08f;
 constexpr float kPinchNotches = 10.0f;
 // The screen's cosmetic source differs from the match's, so nothing drawn takes from it.
 constexpr std::uint64_t kScreenSeedMix = 0x73637265656eULL;
+
+// "0.5", "1", "8": a replay's speed as its label shows it.
+std::string FormatSpeed(double speed) {
+    std::string text = std::to_string(speed);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
 
 MatchOptions WatchOptions() {
     // Nobody plays from this screen, so nothing of the board is hidden from it.
@@ -128,7 +140,28 @@ Result<std::unique_ptr<WatchedMatch>> WatchedMatch::Open(const WatchRequest& req
     return watched;
 }
 
+Result<std::unique_ptr<WatchedMatch>> WatchedMatch::OpenReplay(MatchReplay replay) {
+    using Opened = Result<std::unique_ptr<WatchedMatch>>;
+    auto watched = std::make_unique<WatchedMatch>(replay.seed);
+    // The screen shows the replayed match instead of the one of its own.
+    BattlefieldScreen& screen = watched->screen_;
+    screen.Unbind();
+    Result<std::unique_ptr<ReplayPlayback>> playback =
+        ReplayPlayback::Open(std::move(replay), MatchScreen{&screen, &screen});
+    if (!playback) {
+        return Opened::Failure(playback.error());
+    }
+    watched->replay_ = std::move(playback).value();
+    HeadlessMatch& replayed = watched->replay_->match();
+    screen.Bind(replayed.scheduler, replayed.board(), replayed.options);
+    return watched;
+}
+
 void WatchedMatch::Advance(double seconds) {
+    if (replay_) {
+        replay_->Advance(seconds);
+        return;
+    }
     owed_ += seconds;
     while (owed_ >= Scheduler::kFixedStep * 0.999 && !IsOver()) {
         match_.scheduler.Tick(Scheduler::kFixedStep);
@@ -148,6 +181,9 @@ WatchScene::~WatchScene() {
 void WatchScene::Start() {
     StartLanguage(context_.settings);
     watched_->speakers().audio = &context_.platform;
+    if (watched_->replay() != nullptr) {
+        BuildReplayControls();
+    }
     ShowWholeBoard();
     Redraw();
     scheduler_.Start(Play(), this);
@@ -163,6 +199,35 @@ Task WatchScene::Play() {
         last = now;
         Redraw();
     }
+}
+
+void WatchScene::BuildReplayControls() {
+    ReplayPlayback& replay = *watched_->replay();
+    Element& bar = ui_.root().Add<Panel>("replayControls");
+    Place(bar, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {760.0f, 88.0f});
+    Text& speed = AddText(bar, nullptr, "replaySpeed", {}, Theme{}.fontBody, {160.0f, 64.0f});
+    Place(speed, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, speed.size);
+    const auto showSpeed = [&replay, &speed] {
+        speed.SetText("x" + FormatSpeed(replay.Speed()) + (replay.paused ? "  ||" : ""));
+    };
+    const struct {
+        const char* name;
+        const char* key;
+        void (ReplayPlayback::*press)();
+    } buttons[] = {{"replaySlower", "replaySlower", &ReplayPlayback::PressSlower},
+                   {"replayPause", "replayPause", &ReplayPlayback::PressPause},
+                   {"replayFaster", "replayFaster", &ReplayPlayback::PressFaster}};
+    float x = 16.0f;
+    for (const auto& entry : buttons) {
+        Button& button = AddMenuButton(bar, texts_, entry.name, entry.key, {180.0f, 64.0f},
+                                       [&replay, showSpeed, press = entry.press] {
+                                           (replay.*press)();
+                                           showSpeed();
+                                       });
+        Place(button, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, button.size);
+        x += 196.0f;
+    }
+    showSpeed();
 }
 
 void WatchScene::ShowWholeBoard() {

@@ -15,6 +15,7 @@
 #include "frontend/scene.h"
 #include "match/settings/display_audio.h"
 #include "platform/text_lookup.h"
+#include "play/replay_playback.h"
 #include "presentation/battlefield_screen.h"
 #include "presentation/world_drawing.h"
 #include "presentation/world_pictures.h"
@@ -51,17 +52,23 @@ class BankSpeakers final : public BattlefieldSpeakers {
 class WatchedMatch {
   public:
     static Result<std::unique_ptr<WatchedMatch>> Open(const WatchRequest& request);
+    // A kept match played back instead, with its pause and speeds.
+    static Result<std::unique_ptr<WatchedMatch>> OpenReplay(MatchReplay replay);
 
     explicit WatchedMatch(std::uint64_t seed);
     ~WatchedMatch();
     WatchedMatch(const WatchedMatch&) = delete;
     WatchedMatch& operator=(const WatchedMatch&) = delete;
-    HeadlessMatch& match() { return match_; }
+    HeadlessMatch& match() { return replay_ ? replay_->match() : match_; }
+    ReplayPlayback* replay() { return replay_.get(); }
     BattlefieldScreen& screen() { return screen_; }
     BankSpeakers& speakers() { return speakers_; }
     // The match's clock goes on by that much time, in the fixed steps the rules are played in.
     void Advance(double seconds);
-    bool IsOver() { return match_.panels.defeats > 0 || match_.panels.victories > 0; }
+    bool IsOver() {
+        return replay_ ? replay_->IsOver()
+                       : match_.panels.defeats > 0 || match_.panels.victories > 0;
+    }
 
   private:
     KeysAsTexts texts_;
@@ -69,6 +76,7 @@ class WatchedMatch {
     BattlefieldScreen screen_;
     HeadlessMatch match_;
     double owed_ = 0.0;
+    std::unique_ptr<ReplayPlayback> replay_;
 };
 
 class WatchScene final : public Scene {
@@ -100,6 +108,8 @@ class WatchScene final : public Scene {
     void PanBy(Vec2 designUnits);
     // Brings the board closer by that many wheel notches (negative moves it away).
     void ZoomBy(float notches);
+    // A replay's pause and speed buttons.
+    void BuildReplayControls();
 
     std::optional<Vec2> dragFrom_;  // where the mouse button went down and last was
     std::unique_ptr<WatchedMatch> watched_;

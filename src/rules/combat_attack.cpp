@@ -29,15 +29,7 @@ TaskHandle CombatPart::AttackEnemyWithCruiseMissile(UnitCharacter& unit,
 }
 
 int CombatPart::GetDefendingBonus(const UnitCharacter& unit) {
-    int cover = 0;
-    if (const WalkableCell* cell = parts_.board.GetCellWithPoint(unit.myPoint)) {
-        std::optional<int> locationType;
-        if (const Location* base = parts_.board.GetLocationWithPoint(unit.myPoint)) {
-            locationType = base->locationType;
-        }
-        cover = cell->GetCoverFromTile(locationType);
-    }
-    return hexfront::GetDefendingBonus(unit, cover, parts_.random);
+    return hexfront::GetDefendingBonus(unit, CellCover(parts_.board, unit.myPoint), parts_.random);
 }
 
 void HidePossibleMovesOfSelected(const ActionParts& parts, const UnitCharacter& unit) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "model/board_registry.h"
 #include "model/unit_catalogue.h"
@@ -113,6 +114,18 @@ int GetDefendingBonus(const UnitCharacter& unit, int cover, GameRandom& random) 
     return blocked;
 }
 
+int CellCover(const BoardRegistry& board, HexPoint cell) {
+    const WalkableCell* walkable = board.GetCellWithPoint(cell);
+    if (walkable == nullptr) {
+        return 0;
+    }
+    std::optional<int> locationType;
+    if (const Location* base = board.GetLocationWithPoint(cell)) {
+        locationType = base->locationType;
+    }
+    return walkable->GetCoverFromTile(locationType);
+}
+
 int DamageOfStrike(int attackValue, int defendingBonus) {
     return std::max(0, attackValue - defendingBonus);
 }
@@ -120,9 +133,13 @@ int DamageOfStrike(int attackValue, int defendingBonus) {
 bool ThisUnitMatchesMyAttackRangeAndCallAttack(const UnitCharacter& attacker,
                                                const UnitCharacter& engagedUnit,
                                                bool unlimitedAmmo) {
+    return CanStrikeBackAt(attacker, attacker.myPoint, engagedUnit, unlimitedAmmo);
+}
+
+bool CanStrikeBackAt(const UnitCharacter& attacker, HexPoint attackerCell,
+                     const UnitCharacter& engagedUnit, bool unlimitedAmmo) {
     return (unlimitedAmmo || engagedUnit.currentAmmo >= 1) &&
-           HexDistance(attacker.myPoint, engagedUnit.myPoint) <= 1 &&
-           engagedUnit.MinAttackRange == 0 &&
+           HexDistance(attackerCell, engagedUnit.myPoint) <= 1 && engagedUnit.MinAttackRange == 0 &&
            BoardRegistry::CanTargetThisUnit(engagedUnit, attacker) &&
            !NeverStrikesBack(engagedUnit.UNIT_ID);
 }

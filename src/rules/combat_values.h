@@ -4,9 +4,11 @@
 // attack task, the computer players and the tests all read the same rules.
 
 #include "model/model_types.h"
+#include "platform/hex_grid.h"
 
 namespace hexfront {
 
+class BoardRegistry;
 class GameRandom;
 class UnitCharacter;
 
@@ -21,6 +23,8 @@ int GetAttack(const UnitCharacter& unit, const UnitCharacter& engagedUnit);
 // How many of the unit's defence points block a damage point this time: each one does with
 // a one-in-two chance. `cover` is what the unit's cell adds; it counts for infantry only.
 int GetDefendingBonus(const UnitCharacter& unit, int cover, GameRandom& random);
+// The cover a cell gives infantry standing on it (its terrain and the base on it).
+int CellCover(const BoardRegistry& board, HexPoint cell);
 // What a strike takes off: never negative.
 int DamageOfStrike(int attackValue, int defendingBonus);
 
@@ -30,6 +34,9 @@ int DamageOfStrike(int attackValue, int defendingBonus);
 bool ThisUnitMatchesMyAttackRangeAndCallAttack(const UnitCharacter& attacker,
                                                const UnitCharacter& engagedUnit,
                                                bool unlimitedAmmo);
+// The same, for an attacker striking from `attackerCell`.
+bool CanStrikeBackAt(const UnitCharacter& attacker, HexPoint attackerCell,
+                     const UnitCharacter& engagedUnit, bool unlimitedAmmo);
 
 // Whether the unit's kind is a good match against the other unit's class (computer targeting).
 bool IsGoodToCounter(const UnitCharacter& unit, const UnitCharacter& possibleEngagedUnit);

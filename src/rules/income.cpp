@@ -19,7 +19,8 @@ int GetTotalCreditsToGetNextTurn(const BoardRegistry& board, int slotIndex) {
 }
 
 int ComputerIncomeBonus(int income, int cpuDifficlty) {
-    return cpuDifficlty > 0 ? cpuDifficlty * (income / 2) : 0;
+    const int level = RulesDifficulty(cpuDifficlty);
+    return level > 0 ? level * (income / 2) : 0;
 }
 
 void AddCreditsToPlayerPlayer(BoardRegistry& board, int slotIndex) {

@@ -251,6 +251,11 @@ inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>
     "errorMapName",
     "errorDamagedSettings",
     "errorSaveSettings",
+    "errorSettingsFolder",
+    "errorDataFolderReadOnly",
+    "errorDataFolderIsAFile",
+    "version",
+    "skipHint",
 });
 
 }  // namespace hexfront

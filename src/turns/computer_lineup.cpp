@@ -39,6 +39,9 @@ std::optional<int> Difficulty(std::string_view name) {
     if (name == "hard") {
         return 2;
     }
+    if (name == "general") {
+        return 3;
+    }
     return std::nullopt;
 }
 
@@ -63,7 +66,7 @@ Result<std::vector<ComputerEntrant>> ParseComputerLineup(std::string_view text) 
             fields.size() == 4 ? Number(fields[3], 0, 8) : std::optional<int>(0);
         if (!difficulty || !faction || !team) {
             return Result<std::vector<ComputerEntrant>>::Failure(
-                what + "difficulty easy, normal or hard; faction 0-2; team 0-8");
+                what + "difficulty easy, normal, hard or general; faction 0-2; team 0-8");
         }
         players.push_back({*difficulty, *faction, *team});
     }

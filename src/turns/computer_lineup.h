@@ -11,7 +11,7 @@
 namespace hexfront {
 
 struct ComputerEntrant {
-    int difficulty = 1;  // 0 easy, 1 normal, 2 hard
+    int difficulty = 1;  // 0 easy, 1 normal, 2 hard, 3 general
     int faction = 0;
     int team = 0;
 };

@@ -263,7 +263,7 @@ PlayerInfo ReadPlayer(MatchPartReader& in, std::size_t i) {
     player.WillPlay = in.Bool(PlayerKey(i, "WillPlay"));
     player.isHumanPlayer = in.Bool(PlayerKey(i, "isHumanPlayer"));
     player.playerName = in.Text(PlayerKey(i, "playerName"), kLongestPlayerName);
-    player.cpuDifficlty = in.Int(PlayerKey(i, "cpuDifficlty"), kDifficultyEasy, kDifficultyHard);
+    player.cpuDifficlty = in.Int(PlayerKey(i, "cpuDifficlty"), kDifficultyEasy, kDifficultyGeneral);
     player.faction = in.Int(PlayerKey(i, "faction"), 0, 2);
     player.currentColor = in.Int(PlayerKey(i, "currentColor"), 0, 9);
     player.startingPos = in.Int(PlayerKey(i, "startingPos"), 0, kMaxPlayerStartPositions);
@@ -292,6 +292,39 @@ void WritePlayer(KeyValueBatch& batch, std::size_t i, const PlayerInfo& player) 
     batch.SetInt(PlayerKey(i, "kills"), player.kills);
     batch.SetInt(PlayerKey(i, "losses"), player.losses);
     batch.SetBool(PlayerKey(i, "isSecondRecruitRound"), player.isSecondRecruitRound);
+}
+
+// The document's version, when this game can read it.
+Result<int> ReadVersion(const KeyValueDocument& document) {
+    if (!document.HasKey(kSavedMatchVersionKey)) {
+        return Result<int>::Failure("no version: this is not a saved match");
+    }
+    const Result<int> version = document.GetInt(kSavedMatchVersionKey);
+    if (!version) {
+        return Result<int>::Failure("the version is not a whole number");
+    }
+    if (*version > kSavedMatchVersion) {
+        return Result<int>::Failure("saved by a newer version of the game (save version " +
+                                    std::to_string(*version) + "; this one reads up to " +
+                                    std::to_string(kSavedMatchVersion) + ")");
+    }
+    if (*version < 1) {
+        return Result<int>::Failure("save version " + std::to_string(*version) +
+                                    " was never written");
+    }
+    return version;
+}
+
+// The first saves had no description: they read without a map name or date, older than every
+// save that has one.
+SaveDescription ReadDescription(MatchPartReader& in, const KeyValueDocument& document) {
+    SaveDescription description;
+    if (document.HasKey("save.number")) {
+        description.mapName = in.Text("save.map", kLongestPlayerName);
+        description.savedAt = in.Text("save.date", kLongestPlayerName);
+        description.saveNumber = in.Int("save.number", 0, kMostCount);
+    }
+    return description;
 }
 
 }  // namespace
@@ -397,6 +430,10 @@ KeyValueBatch WriteSavedMatch(const SavedMatch& saved) {
     batch.SetText("match.random", WriteRandomState(saved.random));
     batch.SetText("match.cosmetic", WriteRandomState(saved.cosmetic));
     batch.SetInt("match.playerTurns", saved.playerTurns);
+    batch.SetInt("match.campaignMission", saved.campaignMission);
+    batch.SetText("save.map", saved.description.mapName);
+    batch.SetText("save.date", saved.description.savedAt);
+    batch.SetInt("save.number", saved.description.saveNumber);
     batch.SetInt("match.players", static_cast<int>(saved.players.size()));
     for (std::size_t i = 0; i < saved.players.size(); ++i) {
         WritePlayer(batch, i, saved.players[i]);
@@ -415,20 +452,9 @@ Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document) {
     const auto refuse = [&](const std::string& reason) {
         return Result<SavedMatch>::Failure(document.Name() + ": " + reason);
     };
-    if (!document.HasKey(kSavedMatchVersionKey)) {
-        return refuse("no version: this is not a saved match");
-    }
-    const Result<int> version = document.GetInt(kSavedMatchVersionKey);
+    const Result<int> version = ReadVersion(document);
     if (!version) {
-        return refuse("the version is not a whole number");
-    }
-    if (*version > kSavedMatchVersion) {
-        return refuse("saved by a newer version of the game (save version " +
-                      std::to_string(*version) + "; this one reads up to " +
-                      std::to_string(kSavedMatchVersion) + ")");
-    }
-    if (*version < 1) {
-        return refuse("save version " + std::to_string(*version) + " was never written");
+        return refuse(version.error());
     }
 
     SavedMatch saved;
@@ -457,6 +483,11 @@ Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document) {
     saved.random = in.Random("match.random");
     saved.cosmetic = in.Random("match.cosmetic");
     saved.playerTurns = in.Int("match.playerTurns", 0, kMostCount);
+    // Saves from before the campaign kept no mission.
+    if (document.HasKey("match.campaignMission")) {
+        saved.campaignMission = in.Int("match.campaignMission", kNoCampaignMission, kMostCount);
+    }
+    saved.description = ReadDescription(in, document);
     for (int i = 0; i < players && !in.Failed(); ++i) {
         saved.players.push_back(ReadPlayer(in, static_cast<std::size_t>(i)));
     }
@@ -475,6 +506,28 @@ Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document) {
         return refuse(in.Problem());
     }
     return saved;
+}
+
+Result<SavedMatchSummary> ReadSavedMatchSummary(const KeyValueDocument& document) {
+    const Result<int> version = ReadVersion(document);
+    if (!version) {
+        return Result<SavedMatchSummary>::Failure(document.Name() + ": " + version.error());
+    }
+    MatchPartReader in(document);
+    SavedMatchSummary summary;
+    summary.description = ReadDescription(in, document);
+    summary.turnCounter = in.Int("match.turnCounter", 1, kMostTurns);
+    const int players = in.Int("match.players", 1, kMaxPlayerStartPositions);
+    for (int i = 0; i < players && !in.Failed(); ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (in.Bool(PlayerKey(slot, "WillPlay"))) {
+            summary.players.push_back(in.Text(PlayerKey(slot, "playerName"), kLongestPlayerName));
+        }
+    }
+    if (in.Failed()) {
+        return Result<SavedMatchSummary>::Failure(document.Name() + ": " + in.Problem());
+    }
+    return summary;
 }
 
 Status WriteSavedMatchFile(const KeyValueStore& store, std::string_view relativePath,

@@ -28,7 +28,8 @@ namespace hexfront {
 class MapGenerator;
 
 // The version this game writes. An older document is read as its version says; a newer one is
-// refused, never misread.
+// refused, never misread. Keys added within a version are read when present: a document written
+// before them reads with their defaults.
 inline constexpr int kSavedMatchVersion = 1;
 inline constexpr std::string_view kSavedMatchVersionKey = "version";
 inline constexpr std::string_view kSavesFolder = "Saves/";
@@ -56,6 +57,17 @@ struct SavedLocationState {
     std::int32_t taskPriority = 0;
 };
 
+// What the lists of saves show of a save; no part of the match itself.
+struct SaveDescription {
+    std::string mapName;
+    std::string savedAt;  // the date shown, as the one who saved wrote it
+    // One more than the highest of the folder when it was written: the newest save has the
+    // highest, whatever the clock said.
+    int saveNumber = 0;
+};
+
+inline constexpr int kNoCampaignMission = -1;
+
 struct SavedMatch {
     MapDocument board;
     TypeOfGame mode = TypeOfGame::scenario;
@@ -72,6 +84,17 @@ struct SavedMatch {
     std::vector<SavedLocationState> locations;  // one per base record, in list order
     // The player-turns played before the save, as the one who saved counts them.
     int playerTurns = 0;
+    // The campaign mission played (its index in the mission list), whose objectives and recruit
+    // limits come with it; kNoCampaignMission outside the campaign.
+    int campaignMission = kNoCampaignMission;
+    SaveDescription description;
+};
+
+// A save as its list shows it, read without building its board.
+struct SavedMatchSummary {
+    SaveDescription description;
+    int turnCounter = 1;
+    std::vector<std::string> players;  // the names of the playing slots, in slot order
 };
 
 // "Saves/" + name + ".json"; a name that is not one plain file name is refused.
@@ -89,6 +112,10 @@ KeyValueBatch WriteSavedMatch(const SavedMatch& saved);
 // The saved match the document holds, checked whole; a refusal names the document and the
 // first reason.
 Result<SavedMatch> ReadSavedMatch(const KeyValueDocument& document);
+
+// The description, turn and players of a saved match; refused as the whole reader refuses a
+// document of another version or a damaged one of those parts.
+Result<SavedMatchSummary> ReadSavedMatchSummary(const KeyValueDocument& document);
 
 // Writes the document whole at that path of the store; the previous one stays until the new one
 // is complete.

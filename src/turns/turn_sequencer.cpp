@@ -24,6 +24,8 @@ const char* DifficultyKey(int cpuDifficlty) {
             return "normal";
         case kDifficultyHard:
             return "hard";
+        case kDifficultyGeneral:
+            return "difficultyGeneral";
         default:
             return "easy";
     }

@@ -161,6 +161,24 @@ void Interface::SetScreenSize(float width, float height) {
     if (!(screen == screen_)) {
         screen_ = screen;
         MarkLayoutDirty();
+        Refit();
+    }
+}
+
+void Interface::SetMinimumArea(Vec2 area) {
+    minimumArea_ = area;
+    Refit();
+}
+
+void Interface::Refit() {
+    float scale = chosenScale_;
+    if (minimumArea_.x > 0.0f && minimumArea_.y > 0.0f) {
+        const float fit = std::min(screen_.x / minimumArea_.x, screen_.y / minimumArea_.y);
+        scale = std::max(kMinScale, std::min(scale, fit));
+    }
+    if (scale != scale_) {
+        scale_ = scale;
+        MarkLayoutDirty();
     }
 }
 
@@ -176,10 +194,8 @@ Status Interface::SetScale(float uiScale) {
         Log::Warning(message);
         return Status::Failure(message);
     }
-    if (uiScale != scale_) {
-        scale_ = uiScale;
-        MarkLayoutDirty();
-    }
+    chosenScale_ = uiScale;
+    Refit();
     return Status::Ok();
 }
 

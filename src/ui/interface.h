@@ -57,7 +57,13 @@ class Interface {
     // A scale outside [kMinScale, kMaxScale] (or not a number) is refused with a warning and the
     // scale stays as it was.
     Status SetScale(float uiScale);
+    // The scale in effect: the one set, made smaller when the area would fall short of the
+    // minimum area.
     float Scale() const { return scale_; }
+    // The smallest area, in interface units, the screens were laid out for: on a window too
+    // small for it at the chosen scale the interface is drawn smaller rather than cut off.
+    // Nothing is kept by default.
+    void SetMinimumArea(Vec2 area);
 
     // Sorting layers in drawing order; an element's unknown layer sorts as the first.
     void SetSortingLayers(std::vector<std::string> layers);
@@ -145,6 +151,7 @@ class Interface {
     PointerState& Track(int pointer, Vec2 position, Element*& hit);
     void UpdateHover(PointerState& pointer, Element* hit);
     void ReleasePress(PointerState& pointer);
+    void Refit();
     // The element and every visible descendant were hidden, or the element is being destroyed.
     void Forget(Element& element, bool destroyed);
     std::vector<Element*> Focusables();
@@ -156,6 +163,8 @@ class Interface {
     Theme theme_;
     Vec2 screen_{1920.0f, 1080.0f};
     float scale_ = 1.0f;
+    float chosenScale_ = 1.0f;
+    Vec2 minimumArea_;
     std::vector<std::string> sortingLayers_;
     std::map<int, PointerState> pointers_;
     Vec2 lastPointer_;

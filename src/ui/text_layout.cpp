@@ -47,6 +47,20 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Chinese and Japanese never start a line with closing punctuation, a small kana or the
+// prolonged sound mark, and never end one with an opening bracket.
+bool MayNotStartALine(char32_t c) {
+    constexpr std::u32string_view kClosing =
+        U"。、，．！？：；）」』】〕〉》〗〙〟’”・ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        U"％］｝";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool MayNotEndALine(char32_t c) {
+    constexpr std::u32string_view kOpening = U"「『（【〔〈《〖〘〝‘“（［｛";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 std::string_view TrimRight(std::string_view s) {
     while (!s.empty() && s.back() == ' ') {
         s.remove_suffix(1);
@@ -70,10 +84,13 @@ std::vector<std::string_view> BreakPieces(std::string_view paragraph) {
     while (pos < paragraph.size()) {
         const std::size_t next = Utf8Next(paragraph, pos);
         const char32_t c = Utf8Decode(paragraph, pos);
+        const bool nextHeld =
+            next < paragraph.size() && MayNotStartALine(Utf8Decode(paragraph, next));
         const bool endsHere =
-            BreaksAnywhere(c) ||
-            (c == U' ' && (next >= paragraph.size() || paragraph[next] != ' ')) ||
-            (next < paragraph.size() && BreaksAnywhere(Utf8Decode(paragraph, next)) && c != U' ');
+            !nextHeld && !MayNotEndALine(c) &&
+            (BreaksAnywhere(c) ||
+             (c == U' ' && (next >= paragraph.size() || paragraph[next] != ' ')) ||
+             (next < paragraph.size() && BreaksAnywhere(Utf8Decode(paragraph, next)) && c != U' '));
         if (endsHere) {
             // Keep the spaces after a wide character with it.
             std::size_t end = next;

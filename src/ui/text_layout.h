@@ -32,8 +32,10 @@ char32_t Utf8Decode(std::string_view text, std::size_t pos);
 std::string SingleLine(std::string_view text);
 
 // Breaks text into lines no wider than maxWidth pixels: at spaces, at line breaks, and between any
-// two characters of Chinese or Japanese, which do not use spaces. A word wider than a line is cut
-// between characters. An empty text gives no lines.
+// two characters of Chinese or Japanese, which do not use spaces, except before closing
+// punctuation ("。", "、", a closing bracket, the long vowel mark) and after an opening bracket,
+// which stay with their neighbour. A word wider than a line is cut between characters. An empty
+// text gives no lines.
 std::vector<std::string> WrapText(const TextMeasurer& measurer, std::string_view text,
                                   float pixelSize, float maxWidth);
 

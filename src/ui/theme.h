@@ -49,7 +49,7 @@ struct Theme {
     Color knob{0.86f, 0.84f, 0.76f, 1.0f};
     float trackThickness = 12.0f;
     float knobSize = 40.0f;
-    float switchKnobTravel = 30.0f;  // the knob sits this far left of centre when on
+    float switchKnobTravel = 30.0f;  // the knob sits this far right of centre when on
 
     // Text fields
     BoxLook field{{0.05f, 0.06f, 0.05f, 1.0f}, {0.43f, 0.47f, 0.38f, 1.0f}, text};

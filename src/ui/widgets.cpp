@@ -184,7 +184,9 @@ void Toggle::Draw(DrawList& out) const {
     const UiRect r = ScreenRect();
     const float knob = std::min(r.h * 0.8f, t.knobSize * PixelScale().y);
     const Vec2 c = r.Centre();
-    const float x = c.x + KnobOffset() * PixelScale().x - knob * 0.5f;
+    // The offset keeps the options' own convention (negative when on); on screen the knob goes
+    // to the right and the track lights up when on, the way switches read everywhere.
+    const float x = c.x - KnobOffset() * PixelScale().x - knob * 0.5f;
     DrawBox(out, *this, {x, c.y - knob * 0.5f, knob, knob}, Faded(IsEnabled() ? t.knob : look.text),
             Faded(look.border), t.borderWidth * PixelScale().x * 0.5f);
     DrawFocus(out, *this, t);

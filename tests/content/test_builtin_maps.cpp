@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -23,13 +24,16 @@
 namespace hexfront {
 namespace {
 
-std::filesystem::path MapsFolder() {
-    return std::filesystem::path(HEXFRONT_SOURCE_DIR) / "assets" / "maps";
+// A built-in document: a mission in "campaign/", a scenario map in "maps/".
+std::filesystem::path ShippedPath(std::string_view name) {
+    const bool mission = std::find(kCampaignDocuments.begin(), kCampaignDocuments.end(), name) !=
+                         kCampaignDocuments.end();
+    return std::filesystem::path(HEXFRONT_SOURCE_DIR) / "assets" / (mission ? "campaign" : "maps") /
+           std::string(name);
 }
 
 MapDocument ReadShipped(std::string_view name) {
-    const Result<MapDocument> document =
-        sim::ReadMapFile((MapsFolder() / std::string(name)).string());
+    const Result<MapDocument> document = sim::ReadMapFile(ShippedPath(name).string());
     EXPECT_TRUE(document.ok()) << document.error();
     return document ? document.value() : MapDocument{};
 }
@@ -104,12 +108,15 @@ class BuiltInMap : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(BuiltInMap, LoadsWithItsPlayersOnHeadquartersOrAirstrips) {
     const std::string name(GetParam());
-    const maptool::MapFile file(MapsFolder() / name);
+    const maptool::MapFile file(ShippedPath(name));
     const Result<KeyValueDocument> document = file.Open();
     ASSERT_TRUE(document.ok()) << document.error();
     const MapDocumentReading reading = ReadMapDocumentRecords(document.value());
     EXPECT_TRUE(reading.problems.empty()) << name << ": " << reading.problems.front();
-    const int players = name[0] - '0';
+    // A scenario map's name says its players; a mission's count is checked by its line-up.
+    const int players = std::isdigit(static_cast<unsigned char>(name[0])) != 0
+                            ? name[0] - '0'
+                            : document.value().GetInt(kNumberOfPlayersKey).value_or(0);
     EXPECT_EQ(document.value().GetInt(kNumberOfPlayersKey).value(), players);
 
     const KeysAsTexts texts;
@@ -168,7 +175,7 @@ TEST_P(BuiltInMap, HarboursOpenOnWaterThatLeadsSomewhere) {
 TEST_P(BuiltInMap, ShortMatchOfHardComputersKeepsEveryRule) {
     const std::string name(GetParam());
     sim::SimSettings settings;
-    settings.mapFile = (MapsFolder() / name).string();
+    settings.mapFile = ShippedPath(name).string();
     for (int slot = 0; slot < name[0] - '0'; ++slot) {
         settings.players.push_back({2, slot % 3, 0});
     }
@@ -194,6 +201,7 @@ std::string TestName(const testing::TestParamInfo<std::string_view>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, BuiltInMap, testing::ValuesIn(kScenarioMaps), TestName);
+INSTANTIATE_TEST_SUITE_P(Campaign, BuiltInMap, testing::ValuesIn(kCampaignDocuments), TestName);
 
 }  // namespace
 }  // namespace hexfront

@@ -31,6 +31,7 @@ class RecordingPlatform : public FrontendPlatform {
     std::optional<float> grayScale;
     std::map<VolumeGroup, float> groupVolumes;
     int clicks = 0;
+    std::optional<ScreenSize> displaySize;
     std::optional<bool> runInBackground;
     std::optional<int> frameRateCap;
     std::optional<bool> neverSleep;
@@ -63,6 +64,7 @@ class RecordingPlatform : public FrontendPlatform {
     void SetRunInBackground(bool run) override { runInBackground = run; }
     void SetFrameRateCap(int fps) override { frameRateCap = fps; }
     void SetNeverSleep(bool never) override { neverSleep = never; }
+    std::optional<ScreenSize> DisplaySize() const override { return displaySize; }
 
     void Play(std::string_view sound, bool loop) override {
         Track& track = tracks[std::string(sound)];

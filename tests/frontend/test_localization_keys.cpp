@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "match/campaign_panel.h"
 #include "model/unit_catalogue.h"
 #include "platform/resources.h"
 #include "support/temp_dir.h"
@@ -80,6 +81,9 @@ std::set<std::string> KeysTheGameAsksFor() {
     for (const std::string_view key : kDescribedTextKeys) {
         keys.emplace(key);
         keys.insert(std::string(key) + "Desc");
+    }
+    for (const std::string_view key : CampaignTextKeys()) {
+        keys.emplace(key);
     }
     keys.insert(kGameTextKeys.begin(), kGameTextKeys.end());
     keys.insert(kInterfaceTextKeys.begin(), kInterfaceTextKeys.end());

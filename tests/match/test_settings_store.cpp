@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,96 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeIsKeptInTheCopyWhoeverReplacesIt) {
         EXPECT_TRUE(settings.FoundDamage());
         EXPECT_EQ(ReadWholeFile(fresh.path() / "settings.txt.damaged"), contents);
         EXPECT_EQ(settings.Read(kUnitScale), 2);
+    }
+}
+
+TEST_F(SettingsTest, ADamagedFileIsMovedAsideWhateverItsSizeAndTheReadableKeysStay) {
+    const std::string sound = R"({"soundFxVolume": 0.2, "unitScale": 2})";
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool keepsKeys;
+    } cases[] = {
+        // Too large to be read: once it was copied as an empty file and then overwritten.
+        {"too large",
+         [](const std::filesystem::path& p) {
+             WriteWholeFile(p, "{}");
+             std::filesystem::resize_file(p, DataFolder::kMaxReadBytes + 1);  // sparse
+         },
+         false},
+        {"followed by NUL bytes",
+         [&](const std::filesystem::path& p) { WriteWholeFile(p, sound + std::string(64, '\0')); },
+         true},
+        {"followed by other bytes",
+         [&](const std::filesystem::path& p) { WriteWholeFile(p, sound + "\nleft over"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir fresh;
+        DataFolder freshFolder(fresh.path());
+        KeyValueStore freshStore(freshFolder);
+        const auto file = fresh.path() / "settings.txt";
+        c.make(file);
+        const auto size = std::filesystem::file_size(file);
+        LogCapture log;
+
+        SettingsStore settings(freshStore);
+        EXPECT_TRUE(settings.FoundDamage());
+        EXPECT_EQ(settings.Problems(), std::vector{SettingsProblem::DamagedFileKept});
+        // The player's file, whole, under the other name.
+        EXPECT_EQ(std::filesystem::file_size(fresh.path() / "settings.txt.damaged"), size);
+        EXPECT_NE(log.text.find("settings.txt.damaged"), std::string::npos) << log.text;
+        // What could be read is in a sound settings file again, before anything changes.
+        const auto reopened = KeyValueStore(freshFolder).Open("settings.txt");
+        ASSERT_TRUE(reopened.ok()) << reopened.error();
+        EXPECT_EQ(reopened->HasKey("unitScale"), c.keepsKeys);
+        EXPECT_EQ(settings.Read(kUnitScale), c.keepsKeys ? 2 : 1);
+    }
+}
+
+TEST_F(SettingsTest, ASettingsPathThatIsAFolderIsLeftAloneAndSaidSo) {
+    std::filesystem::create_directories(dir.path() / "settings.txt" / "inside");
+    LogCapture log;
+    SettingsStore settings(store);
+    SettingsFields fields;
+    LoadSettingsKeys(settings, kMainMenuKeys, fields);
+
+    EXPECT_EQ(settings.Problems(), std::vector{SettingsProblem::PathIsAFolder});
+    EXPECT_NE(log.text.find("is a folder, not a file"), std::string::npos) << log.text;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "settings.txt" / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.txt.damaged"));
+    EXPECT_EQ(fields.unitScale, 1);
+    EXPECT_FALSE(settings.Store(kUnitScale, 2).ok());
+}
+
+TEST(SettingsSaving, AFolderThatCannotBeWrittenIsToldOnceAndWhy) {
+    TempDir dir;
+    WriteWholeFile(dir.path() / "plain file", "x");
+    const struct {
+        const char* what;
+        std::filesystem::path root;
+        std::optional<SettingsProblem> problem;
+    } cases[] = {
+        {"writable", dir.path() / "data", std::nullopt},
+        {"a file", dir.path() / "plain file", SettingsProblem::DataFolderIsAFile},
+        {"a system folder", "/proc/hexfront-data", SettingsProblem::DataFolderReadOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder folder(c.root);
+        KeyValueStore store(folder);
+        LogCapture log;
+        SettingsStore settings(store);
+        EXPECT_EQ(settings.CheckSaving().ok(), !c.problem.has_value());
+        EXPECT_EQ(settings.TakeProblemToShow(), c.problem);
+        // Once told, not again, however often the scenes check.
+        (void)settings.CheckSaving();
+        EXPECT_EQ(settings.TakeProblemToShow(), std::nullopt);
+        if (c.problem) {
+            EXPECT_NE(log.text.find("cannot be saved"), std::string::npos) << log.text;
+        } else {
+            EXPECT_TRUE(std::filesystem::is_empty(c.root)) << "the trial write is cleared away";
+        }
     }
 }
 

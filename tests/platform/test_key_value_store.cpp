@@ -209,7 +209,7 @@ TEST_F(KeyValueStoreTest, WriteReplacesTheWholeDocument) {
 
 TEST_F(KeyValueStoreTest, DamagedDocumentsAreRefusedNamingTheFile) {
     const struct {
-        const char* contents;
+        std::string contents;
         const char* mentions;
         std::vector<std::string> recoverable;
     } cases[] = {
@@ -227,6 +227,12 @@ TEST_F(KeyValueStoreTest, DamagedDocumentsAreRefusedNamingTheFile) {
         {R"({"a": 1, "tiles": [1, 2], "b": 2})", "\"tiles\" holds a list", {"a", "b"}},
         {R"({"a": null})", "\"a\" holds null", {}},
         {R"({"a": {"b": 1}})", "\"a\" holds an object", {}},
+        // Whatever follows the document is damage, NUL bytes as much as any other.
+        {std::string(R"({"a": 1})") + std::string(3, '\0'),
+         "bytes that belong to no document",
+         {"a"}},
+        {std::string(R"({"a": 1})") + '\0' + "x", "from byte 8 on", {"a"}},
+        {R"({"a": 1} trailing)", "parse error", {"a"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contents);

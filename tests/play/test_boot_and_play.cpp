@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "frontend/boot_scene.h"
 #include "frontend/main_menu_scene.h"
 #include "play/play_scene.h"
@@ -23,6 +26,26 @@ TEST(BootScene, AppliesTheDisplaySettingsAndStoresTheScaleOfTheScreen) {
     EXPECT_FLOAT_EQ(app.ui().Scale(), 0.67f);
     EXPECT_FLOAT_EQ(app.Settings().Read(kUiScale), 0.67f);
     EXPECT_EQ(app.Settings().Read(kCurrentResolution), 10);
+}
+
+TEST(BootScene, AWindowOpensAtTheStoredResolutionAndFullScreenKeepsTheScreen) {
+    const struct {
+        bool fullScreen;
+        int entry;
+        std::vector<std::pair<int, int>> sizes;
+    } cases[] = {
+        {false, 3, {{1280, 720}}},
+        {false, 99, {}},  // an entry of no table: the window stays as it is
+        {true, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        FrontEnd app;
+        ASSERT_TRUE(app.Settings().Store(kIsFullScreen, c.fullScreen));
+        ASSERT_TRUE(app.Settings().Store(kCurrentResolution, c.entry));
+        app.Load(kBootSceneName);
+        EXPECT_EQ(app.platform.screenSizes, c.sizes);
+    }
 }
 
 TEST(BootScene, TheLogoSequenceKeepsItsTimingsAndEndsInTheMainMenu) {

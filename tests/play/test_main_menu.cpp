@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
@@ -18,6 +20,10 @@ using testing::FrontEnd;
 
 std::string LabelOf(FrontEnd& app, std::string_view button) {
     return static_cast<Button&>(app.Find(button)).label().GetText();
+}
+
+std::string LabelText(FrontEnd& app, std::string_view text) {
+    return static_cast<Text&>(app.Find(text)).GetText();
 }
 
 // The menu after its black cover has faded.
@@ -282,6 +288,90 @@ TEST_F(MainMenuTest, TheExitQuestion) {
     app.RunSeconds(0.2);
     ASSERT_TRUE(app.Press("exitYes"));
     EXPECT_TRUE(app.director.QuitRequested());
+}
+
+TEST_F(MainMenuTest, AModalQuestionDimsAndShieldsWhatLiesBehindIt) {
+    ASSERT_TRUE(app.Press("exit"));
+    app.RunSeconds(0.2);
+    EXPECT_TRUE(app.Shown("exitShade"));
+    EXPECT_EQ(app.ui().HitTest({20.0f, 20.0f}), &app.Find("exitShade"));
+    ASSERT_TRUE(app.Press("exitNo"));
+    app.RunSeconds(0.2);
+    EXPECT_FALSE(app.Shown("exitShade"));
+}
+
+TEST(MainMenuOptions, HandEditedValuesShowAtTheEndOfTheirRangeAndEverySliderSaysItsValue) {
+    FrontEnd app;
+    ASSERT_TRUE(app.Settings().Store(kSoundFxVolume, -5.0f));
+    ASSERT_TRUE(app.Settings().Store(kMusicFxVolume, 7.0f));
+    ASSERT_TRUE(app.Settings().Store(kGrayScale, 0.25f));
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.3);
+    const auto text = [&](std::string_view name) {
+        return static_cast<Text&>(app.Find(name)).GetText();
+    };
+    EXPECT_EQ(text("grayScaleValue"), "25");
+    ASSERT_TRUE(app.Press("tabAudio"));
+    EXPECT_EQ(text("soundValue"), "0");
+    EXPECT_EQ(text("musicValue"), "100");
+    EXPECT_FLOAT_EQ(app.ui().FindAs<Slider>("soundSlider")->Value(), 0.0f);
+    ASSERT_TRUE(app.Press("tabVideo"));
+    EXPECT_EQ(text("uiScaleValue"), "1.00");
+}
+
+TEST_F(MainMenuTest, TheVersionShowsInTheCornerAndTheLogoSaysItCanBeSkipped) {
+    EXPECT_EQ(LabelText(app, "versionWord"), "Version");
+    EXPECT_FALSE(LabelText(app, "versionNumber").empty());
+    EXPECT_TRUE(app.Shown("versionLabel"));
+    FrontEnd boot;
+    boot.Load(kBootSceneName);
+    EXPECT_EQ(LabelText(boot, "skipHint"), boot.texts.GetLocalizedValue("skipHint"));
+    EXPECT_NE(LabelText(boot, "skipHint"), kLocalizedTextNotFound);
+}
+
+TEST(MainMenuOptions, TheResolutionListOffersOnlyWhatFitsTheDisplay) {
+    FrontEnd app;
+    app.platform.displaySize = ScreenSize{1366, 768};
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.3);
+    ASSERT_TRUE(app.Press("tabVideo"));
+    std::vector<int> offered;
+    for (int entry = 0; entry < static_cast<int>(kResolutions.size()); ++entry) {
+        if (app.Shown("resolution" + std::to_string(entry))) {
+            offered.push_back(entry);
+        }
+    }
+    EXPECT_EQ(offered, (std::vector{0, 3, 4, 5}));
+    // Packed in order, and each still stands for its own entry of the table.
+    EXPECT_EQ(app.Find("resolution3").position.x, app.Find("resolution1").position.x);
+    ASSERT_TRUE(app.Press("resolution5"));
+    EXPECT_EQ(app.Settings().Read(kCurrentResolution), 5);
+    EXPECT_EQ(app.platform.screenSizes.back(), std::make_pair(1366, 768));
+}
+
+TEST(MainMenuNotice, ADataFolderThatCannotBeWrittenIsToldOnceInTheGame) {
+    FrontEnd app;
+    std::filesystem::remove_all(app.dataDir.path());
+    testing::WriteWholeFile(app.dataDir.path(), "a file where the data folder belongs");
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    ASSERT_TRUE(app.Shown("notice"));
+    EXPECT_EQ(static_cast<Text&>(app.Find("noticeText")).GetText(),
+              app.texts.GetLocalizedValue("errorDataFolderIsAFile"));
+    EXPECT_FALSE(app.Press("campaign")) << "the notice is answered first";
+    ASSERT_TRUE(app.Press("noticeOk"));
+    app.RunSeconds(0.3);
+    EXPECT_FALSE(app.Shown("noticeShade"));
+    EXPECT_TRUE(app.Press("campaign"));
+
+    // Back in the menu later in the same run: the player knows already.
+    app.Load(kMainMenuSceneName);
+    app.RunSeconds(1.1);
+    EXPECT_FALSE(app.Shown("noticeShade"));
 }
 
 TEST_F(MainMenuTest, EscapeBacksOutOneStepAtATime) {

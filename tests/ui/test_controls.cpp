@@ -122,6 +122,25 @@ TEST_F(UiTest, ToggleFlipsOnPressAndMovesItsKnob) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(UiTest, ASwitchThatIsOnShowsItsKnobOnTheRight) {
+    Toggle& grids = AddAt<Toggle>(ui.root(), "showGrids", 100, 100, 130, 60);
+    const auto knobCentre = [&] {
+        // The knob is the smallest box the switch draws.
+        const DrawCommand* knob = nullptr;
+        for (const DrawCommand& cmd : ui.BuildDrawList()) {
+            if (cmd.source == &grids && (knob == nullptr || cmd.rect.w < knob->rect.w)) {
+                knob = &cmd;
+            }
+        }
+        return knob == nullptr ? 0.0f : knob->rect.Centre().x;
+    };
+    const float off = knobCentre();  // lays the switch out as well
+    const float middle = grids.ScreenRect().Centre().x;
+    EXPECT_LT(off, middle);
+    grids.SetIsOn(true, false);
+    EXPECT_GT(knobCentre(), middle);
+}
+
 class Dropdowns : public UiTest {
   protected:
     Dropdowns() : resolution(AddAt<Dropdown>(ui.root(), "resolution", 100, 100, 300, 60)) {

@@ -44,6 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
             "Chinese breaks between characters", "移动到这个格子", 60, {"移动到", "这个格", "子"}},
         WrapCase{"mixed Japanese and Latin", "HPが10回復", 60, {"HPが10", "回復"}},
         WrapCase{"narrower than one character still moves on", "abc", 1, {"a", "b", "c"}},
+        // Punctuation that closes never starts a line; an opening bracket never ends one.
+        WrapCase{"the full stop stays with its sentence",
+                 "移动到这个格。",
+                 60,
+                 {"移动到", "这个", "格。"}},
+        WrapCase{"the comma stays too", "移动到、格子", 60, {"移动", "到、格", "子"}},
+        WrapCase{
+            "the long vowel mark stays with the one before", "スタート", 40, {"ス", "ター", "ト"}},
+        WrapCase{"an opening bracket goes with what it opens",
+                 "设置「声音」",
+                 60,
+                 {"设置", "「声", "音」"}},
         WrapCase{"empty", "", 100, {}}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
 

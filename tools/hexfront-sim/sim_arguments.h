@@ -19,7 +19,7 @@ inline constexpr const char* kUsage =
     "  --save-after-turns N --save FILE: after N player-turns the match is saved into FILE, "
     "between\n"
     "  two computer turns, and stops; --resume FILE goes on with it where it stopped.\n"
-    "  DIFFICULTY is easy, normal or hard; FACTION 0 (Germany), 1 (USA) or 2 (Soviet).\n";
+    "  DIFFICULTY is easy, normal, hard or general; FACTION 0 (Germany), 1 (USA) or 2 (Soviet).\n";
 
 // The settings the arguments ask for, or what is wrong with them.
 Result<SimSettings> ParseSimArguments(const std::vector<std::string>& args);

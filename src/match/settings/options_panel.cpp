@@ -1,5 +1,8 @@
 #include "match/settings/options_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstddef>
 
 #include "match/settings/volume_groups.h"
@@ -50,8 +53,17 @@ void OptionsPanel::PressOptions() {
         view.mainMenuButtonsShown = false;
     } else {
         view.extraMatchActionsShown = hooks_->IsCampaignMatchRunning();
+        view.savesButtonShown = hooks_->IsMatchRunning();
     }
     ShowTab(pressedOption);
+}
+
+void OptionsPanel::PressSaves() {
+    if (!view.savesButtonShown) {
+        return;
+    }
+    platform_->PlayClick();
+    hooks_->OpenSaves();
 }
 
 void OptionsPanel::PressOptions(int tab) {
@@ -222,12 +234,21 @@ void OptionsPanel::ApplyVolumes() {
     platform_->SetGroupVolume(VolumeGroup::Music, fields_->musicFxVolume);
 }
 
+namespace {
+
+// A value edited by hand outside its slider's range shows at the nearest end, never beyond.
+float ShownOnSlider(float value, float min, float max) {
+    return std::isfinite(value) ? std::clamp(value, min, max) : min;
+}
+
+}  // namespace
+
 void OptionsPanel::RefreshGeneralPage() {
     view.gridsKnobX = KnobFor(fields_->showGrids);
     if (scene_ == OptionsScene::PlayScene) {
         view.groundInfoKnobX = KnobFor(fields_->willDisplayGroundInfo);
     }
-    view.grayScaleSlider = fields_->grayScale;
+    view.grayScaleSlider = ShownOnSlider(fields_->grayScale, 0.0f, 1.0f);
     // A scale outside the three choices leaves the marks as they were.
     if (fields_->unitScale >= 0 &&
         fields_->unitScale < static_cast<int>(view.unitScaleMarks.size())) {
@@ -243,15 +264,15 @@ void OptionsPanel::RefreshVideoPage() {
     if (ResolutionOfEntry(fields_->currentResolution)) {
         view.resolutionMarks[static_cast<std::size_t>(fields_->currentResolution)] = true;
     }
-    view.uiScaleSlider = fields_->uiScale;
+    view.uiScaleSlider = ShownOnSlider(fields_->uiScale, kUiScaleSliderMin, kUiScaleSliderMax);
 }
 
 void OptionsPanel::RefreshAudioPage() {
     const float volumes[] = {fields_->soundFxVolume, fields_->ambientFxVolume,
                              fields_->musicFxVolume};
     for (std::size_t i = 0; i < view.volumeSliders.size(); ++i) {
-        view.volumeSliders[i] = volumes[i];
-        view.volumeLabels[i] = VolumeLabel(volumes[i]);
+        view.volumeSliders[i] = ShownOnSlider(volumes[i], 0.0f, 1.0f);
+        view.volumeLabels[i] = VolumeLabel(view.volumeSliders[i]);
     }
 }
 

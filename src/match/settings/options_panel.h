@@ -28,7 +28,14 @@ class OptionsSceneHooks {
     virtual void ReloadLanguage(int /*language*/) {}
     // The two extra match actions are offered only in a running campaign match.
     virtual bool IsCampaignMatchRunning() const { return false; }
+    // The saves of the running match are offered while a match runs.
+    virtual bool IsMatchRunning() const { return false; }
+    virtual void OpenSaves() {}
 };
+
+// The interface-size slider's range.
+inline constexpr float kUiScaleSliderMin = 0.5f;
+inline constexpr float kUiScaleSliderMax = 1.5f;
 
 // A switch knob sits left when on and right when off.
 inline constexpr float kSwitchKnobOn = -30.0f;
@@ -55,6 +62,7 @@ struct OptionsPanelView {
     bool mainMenuButtonsShown = true;
     bool exitQuestionShown = false;
     bool extraMatchActionsShown = false;
+    bool savesButtonShown = false;
     bool outlineShortcutChecked = false;
 };
 
@@ -71,6 +79,8 @@ class OptionsPanel {
     void PressOptions();
     void PressOptions(int tab);
     void PressCloseOptions();
+    // Opens the saves of the running match (its panel refuses a save outside a human's turn).
+    void PressSaves();
     void PressShowGrids();
     void PressShowGroundInfo();
     // A slider operation applies the value and stores it: one click or key step.

@@ -1,5 +1,7 @@
 #include "match/settings/settings_store.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <type_traits>
 #include <utility>
 
@@ -8,16 +10,69 @@
 namespace hexfront {
 
 SettingsStore::SettingsStore(const KeyValueStore& store) : store_(&store) {
+    if (const auto path = store.Folder().Resolve(kFileName); path) {
+        std::error_code error;
+        if (std::filesystem::is_directory(*path, error)) {
+            // Someone's folder, not a damaged file: it is left alone, and the game plays on its
+            // defaults until it is moved.
+            Note(SettingsProblem::PathIsAFolder);
+            Log::Error("The settings cannot be kept: \"" + path->string() +
+                       "\" is a folder, not a file; the game plays on its defaults until it is "
+                       "moved or removed");
+            return;
+        }
+    }
     auto recovered = store.OpenRecovering(kFileName);
     if (!recovered) {
         Log::Error("Cannot open the settings, playing with defaults: " + recovered.error());
         return;
     }
     document_.emplace(std::move(recovered.value().document));
-    originalText_ = store.Folder().ReadText(kFileName).value_or("");
     if (!recovered->damage.empty()) {
         KeepDamagedCopy(recovered->damage);
+        // What could be read is written back at once, so it is not lost if nothing changes.
+        (void)document_->Commit(KeyValueBatch{});
+    } else {
+        // A sound file may still hold a value of the wrong type, found only when it is asked for
+        // after other keys were written: the copy then keeps the file as it was found.
+        originalText_ = store.Folder().ReadText(kFileName).value_or("");
     }
+}
+
+void SettingsStore::Note(SettingsProblem problem) {
+    if (std::find(problems_.begin(), problems_.end(), problem) == problems_.end()) {
+        problems_.push_back(problem);
+    }
+}
+
+std::optional<SettingsProblem> SettingsStore::TakeProblemToShow() {
+    if (shownProblems_ >= problems_.size()) {
+        return std::nullopt;
+    }
+    return problems_[shownProblems_++];
+}
+
+Status SettingsStore::CheckSaving() {
+    const DataFolder& folder = store_->Folder();
+    std::error_code error;
+    if (std::filesystem::exists(folder.Root(), error) &&
+        !std::filesystem::is_directory(folder.Root(), error)) {
+        Note(SettingsProblem::DataFolderIsAFile);
+        const std::string why = "the data folder \"" + folder.Root().string() + "\" is a file";
+        Log::Error("Settings and maps cannot be saved: " + why);
+        return Status::Failure(why);
+    }
+    // A real write, since a folder can refuse writes in more ways than its permissions tell
+    // (a read-only disk, a full one, a system folder).
+    constexpr std::string_view kProbe = ".hexfront-can-save";
+    Status written = folder.WriteBytes(kProbe, "");
+    if (!written) {
+        Note(SettingsProblem::DataFolderReadOnly);
+        Log::Error("Settings and maps cannot be saved: " + written.error());
+        return written;
+    }
+    (void)folder.DeleteFile(kProbe);
+    return Status::Ok();
 }
 
 void SettingsStore::KeepDamagedCopy(const std::string& reason) {
@@ -26,14 +81,29 @@ void SettingsStore::KeepDamagedCopy(const std::string& reason) {
         Log::Warning("Settings: " + reason + "; it starts from its default");
         return;
     }
-    const std::string where = store_->Folder().Root().string();
-    if (Status copied = store_->Folder().WriteBytes(kDamagedCopyName, originalText_); copied) {
+    const DataFolder& folder = store_->Folder();
+    const auto copy = folder.Resolve(kDamagedCopyName);
+    std::string failure;
+    if (!copy) {
+        failure = copy.error();
+    } else if (originalText_.empty()) {
+        // Damaged as found: the file itself is moved aside, whatever its size or kind. A rename
+        // neither reads it nor can leave half a copy behind.
+        std::error_code error;
+        if (const auto file = folder.Resolve(kFileName); file) {
+            std::filesystem::rename(*file, *copy, error);
+        }
+        failure = error ? error.message() : "";
+    } else if (Status copied = folder.WriteBytes(kDamagedCopyName, originalText_); !copied) {
+        failure = copied.error();
+    }
+    if (failure.empty()) {
         copyKept_ = true;
-        Log::Warning(reason + ". A copy of the damaged file is kept as \"" + where + "/" +
-                     std::string(kDamagedCopyName) +
+        Note(SettingsProblem::DamagedFileKept);
+        Log::Warning(reason + ". The damaged file is kept as \"" + copy->string() +
                      "\"; the settings that could not be read start from their defaults");
     } else {
-        Log::Warning(reason + ". No copy of the damaged file could be kept (" + copied.error() +
+        Log::Warning(reason + ". The damaged file could not be kept (" + failure +
                      "); the settings that could not be read start from their defaults");
     }
 }

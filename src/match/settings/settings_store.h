@@ -5,13 +5,15 @@
 // The run keeps one store (the scene director's), and every store on the file shares one
 // document, so no writer drops the keys of another.
 //
-// A damaged settings file never stops the game: a copy is kept beside it as
+// A damaged settings file never stops the game: the file is moved aside as
 // "settings.txt.damaged", every setting that could still be read is kept, the others start from
-// their defaults, and the log says what happened.
+// their defaults, and the log says what happened. Such problems are also told to the player,
+// each once, in the game (see TakeProblemToShow).
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "match/settings/settings_keys.h"
 #include "platform/key_value_store.h"
@@ -19,6 +21,14 @@
 #include "texts/localization_manager.h"
 
 namespace hexfront {
+
+// What went wrong with the settings or the data folder that the player should hear of.
+enum class SettingsProblem {
+    DamagedFileKept,     // the file was damaged; it is kept aside and defaults fill the gaps
+    PathIsAFolder,       // "settings.txt" is a folder: nothing can be kept
+    DataFolderReadOnly,  // the data folder refuses writes: settings and maps are not saved
+    DataFolderIsAFile,   // the data folder's path is a file
+};
 
 class SettingsStore final : public LanguageSetting {
   public:
@@ -57,6 +67,13 @@ class SettingsStore final : public LanguageSetting {
     // Whether this session found the file damaged (and kept its copy).
     bool FoundDamage() const { return foundDamage_; }
 
+    // Tries a write into the data folder; a refusal is logged, noted as a problem and returned.
+    Status CheckSaving();
+    // The problems found so far, in the order found.
+    const std::vector<SettingsProblem>& Problems() const { return problems_; }
+    // The next problem the player has not been shown yet; each is given out once per run.
+    std::optional<SettingsProblem> TakeProblemToShow();
+
   private:
     template <typename T>
     Result<T> Fetch(std::string_view key) const;
@@ -65,16 +82,19 @@ class SettingsStore final : public LanguageSetting {
     template <typename T>
     Status StoreValue(const Setting<T>& setting, T value);
     void KeepDamagedCopy(const std::string& reason);
+    void Note(SettingsProblem problem);
     template <typename T>
     void KeepCopyIfUnreadable(std::string_view key, const Result<T>& stored);
 
     const KeyValueStore* store_;
     // Absent only when the data folder itself cannot be reached; the game then runs on defaults.
     std::optional<KeyValueDocument> document_;
-    // The file as this session found it: what the damaged copy keeps.
+    // The file as this session found it, when it read as sound: what a later copy keeps.
     std::string originalText_;
     bool foundDamage_ = false;
     bool copyKept_ = false;
+    std::vector<SettingsProblem> problems_;
+    std::size_t shownProblems_ = 0;
 };
 
 }  // namespace hexfront

@@ -1,6 +1,9 @@
 // Draws world sprites in a real window (under Xvfb in CI) and reads the pixels back: the sprite
 // of the higher drawing order covers the other whatever the list's order, equal orders draw in
 // the order they were built, a mirrored picture shows its halves swapped, and the tint tints.
+// The pictures come from the atlas: pictures side by side on a page neither bleed into each
+// other nor cost a draw call each, a zoom rasterises them again sharp at the new size without a
+// frame missing any, and a full atlas empties a page nobody draws from.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,9 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game_window.h"
 #include "app/gl_renderer.h"
+#include "app/picture_atlas.h"
 #include "app/sprite_batch.h"
 #include "app/texture_cache.h"
 #include "app/world_painter.h"
@@ -38,7 +44,7 @@ class WorldPainterWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         Result<std::unique_ptr<GameWindow>> opened =
-            GameWindow::Open("world painter", kWidth, kHeight, false);
+            GameWindow::Open("world painter", kWidth, kHeight, true, false);
         if (!opened) {
             GTEST_SKIP() << "no window here: " << opened.error();
         }
@@ -55,6 +61,7 @@ class WorldPainterWindow : public ::testing::Test {
         testing::WriteWholeFile(assets_.path() / "world/halves.svg", Square("#00ff00", "#000000"));
         resources_ = std::make_unique<Resources>(assets_.path());
         pictures_ = std::make_unique<TextureCache>(*resources_);
+        painter_ = std::make_unique<WorldPainter>(*batch_, *resources_);
         world_.pictures = &table_;
         // 320 x 240 pixels show 80 x 60 world units around the origin: 4 pixels a unit.
         world_.camera.orthographicSize = 30.0f;
@@ -65,6 +72,7 @@ class WorldPainterWindow : public ::testing::Test {
             pictures_->Clear();
         }
         pictures_.reset();
+        painter_.reset();
         batch_.reset();
         gl_.reset();
         window_.reset();
@@ -85,10 +93,24 @@ class WorldPainterWindow : public ::testing::Test {
     SDL_Surface* Draw(const char* shotName) {
         EXPECT_TRUE(gl_->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f).ok());
         batch_->Begin(kWidth, kHeight);
-        WorldPainter painter(*batch_, *pictures_);
-        painter.Paint(world_, {kWidth, kHeight});
-        drawn_ = painter.SpritesDrawnLastFrame();
+        painter_->Paint(world_, {kWidth, kHeight});
+        drawn_ = painter_->SpritesDrawnLastFrame();
         batch_->End();
+        calls_ = batch_->DrawCallsLastFrame();
+        return Shoot(shotName);
+    }
+
+    // One region of a texture stretched over the whole window, read back.
+    SDL_Surface* DrawOverWindow(const GlTexture& texture, TextureRegion region,
+                                const char* shotName) {
+        EXPECT_TRUE(gl_->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f).ok());
+        batch_->Begin(kWidth, kHeight);
+        batch_->DrawRegion(texture, region, {0.0f, 0.0f, kWidth, kHeight}, {}, false);
+        batch_->End();
+        return Shoot(shotName);
+    }
+
+    SDL_Surface* Shoot(const char* shotName) {
         gl_->FinishFrame(0.0f);
         const char* dir = std::getenv("HEXFRONT_SCREENSHOT_DIR");
         const std::filesystem::path file =
@@ -121,9 +143,11 @@ class WorldPainterWindow : public ::testing::Test {
     std::unique_ptr<SpriteBatch> batch_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<TextureCache> pictures_;
+    std::unique_ptr<WorldPainter> painter_;
     PictureTable table_;
     WorldDrawing world_;
     int drawn_ = 0;
+    int calls_ = 0;
 };
 
 TEST_F(WorldPainterWindow, HigherOrdersCoverLowerOnesAndEqualOrdersKeepTheirBuildOrder) {
@@ -180,6 +204,125 @@ TEST_F(WorldPainterWindow, MirrorsTintsAndFades) {
     const Rgb none = At(shot, {0.0f, -20.0f});
     EXPECT_LT(none.r + none.g + none.b, 30);
     SDL_FreeSurface(shot);
+}
+
+TEST_F(WorldPainterWindow, PicturesSideBySideOnAPageShareACallAndKeepTheirEdges) {
+    WorldSprite red = Sprite("world/red.svg", {-15.0f, 0.0f}, 0);
+    WorldSprite blue = Sprite("world/blue.svg", {15.0f, 0.0f}, 0);
+    red.size = blue.size = {24.0f, 24.0f};
+    world_.camera.orthographicSize = 60.0f;  // 2 pixels a unit: 48-pixel squares
+    world_.sprites = {red, blue};
+    SDL_Surface* shot = Draw("world_atlas_page.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(painter_->atlas().PageCount(), 1u);
+    EXPECT_EQ(calls_, 1) << "two pictures of one page are one draw call";
+    EXPECT_GT(At(shot, {-15.0f, 0.0f}).r, 200);
+    EXPECT_GT(At(shot, {15.0f, 0.0f}).b, 200);
+    SDL_FreeSurface(shot);
+
+    // Red went on the page first with blue straight to its right and nothing below it. Stretched
+    // over the whole window, red's edges would turn blue or fade if they sampled past the
+    // picture.
+    const int raster = RasterStep(48.0f);
+    const AtlasPicture* onPage = painter_->atlas().Find("world/red.svg", raster, raster);
+    ASSERT_NE(onPage, nullptr);
+    SDL_Surface* stretched = DrawOverWindow(painter_->atlas().Page(onPage->page), onPage->region,
+                                            "world_atlas_edges.png");
+    ASSERT_NE(stretched, nullptr);
+    world_.camera.orthographicSize = 30.0f;  // At() in the window's 80 x 60 units again
+    for (const Vec2 edge : {Vec2{39.9f, 0.0f}, Vec2{-39.9f, 0.0f}, Vec2{0.0f, 29.9f},
+                            Vec2{0.0f, -29.9f}, Vec2{39.9f, -29.9f}}) {
+        SCOPED_TRACE(::testing::PrintToString(edge.x) + ", " + ::testing::PrintToString(edge.y));
+        const Rgb seen = At(stretched, edge);
+        EXPECT_GT(seen.r, 245);
+        EXPECT_LT(seen.b, 10);
+    }
+    SDL_FreeSurface(stretched);
+}
+
+TEST_F(WorldPainterWindow, AZoomRasterisesEveryPictureAgainSharpWithoutAFrameMissingAny) {
+    // More pictures than a frame rasterises while older rasters can stand in.
+    constexpr int kPictures = WorldPainter::kRastersPerFrame + 8;
+    std::vector<std::string> names;
+    for (int i = 0; i < kPictures; ++i) {
+        names.push_back("world/halves" + std::to_string(i) + ".svg");
+        testing::WriteWholeFile(assets_.path() / names.back(), Square("#00ff00", "#000000"));
+        WorldSprite s = Sprite(names.back().c_str(), {0.0f, 0.0f}, i);
+        s.size = {4.0f, 4.0f};
+        world_.sprites.push_back(s);
+    }
+    const auto pixelsWide = [&] { return 4.0f * world_.camera.PixelsPerUnit({kWidth, kHeight}); };
+    world_.camera.orthographicSize = 30.0f;  // 16 pixels wide
+    SDL_FreeSurface(Draw("world_zoom_far.png"));
+    const int far = RasterStep(pixelsWide());
+    EXPECT_NE(painter_->atlas().Find(names.back(), far, far), nullptr);
+
+    world_.camera.orthographicSize = 1.0f;  // 480 pixels wide: past the window on every side
+    const int close = RasterStep(pixelsWide());
+    ASSERT_GE(close, static_cast<int>(pixelsWide()));
+    SDL_Surface* first = Draw("world_zoom_close1.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(drawn_, kPictures) << "the pictures not yet made again draw from the step before";
+    int made = 0;
+    for (const std::string& name : names) {
+        made += painter_->atlas().Find(name, close, close) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(made, WorldPainter::kRastersPerFrame);
+    SDL_FreeSurface(first);
+
+    SDL_Surface* second = Draw("world_zoom_close2.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(drawn_, kPictures);
+    for (const std::string& name : names) {
+        EXPECT_NE(painter_->atlas().Find(name, close, close), nullptr) << name;
+    }
+    // Sharp: a raster stretched from 16 pixels would blur the edge between the halves over
+    // fifteen screen pixels; at the new step it stays within two.
+    const float pixel = 1.0f / world_.camera.PixelsPerUnit({kWidth, kHeight});
+    const Rgb left = At(second, {-3.0f * pixel, 0.0f});
+    const Rgb right = At(second, {3.0f * pixel, 0.0f});
+    EXPECT_GT(left.g, 235);
+    EXPECT_LT(right.g, 20);
+    SDL_FreeSurface(second);
+}
+
+TEST_F(WorldPainterWindow, AFullAtlasEmptiesThePageDrawnFromLongestAgoButNeverOneOnScreen) {
+    PictureAtlas atlas(*resources_, 1);
+    atlas.StartFrame();
+    const AtlasPicture* red = atlas.Picture("world/red.svg", 1500, 1500);
+    ASSERT_NE(red, nullptr);
+    const std::uint64_t before = atlas.Generation();
+    atlas.StartFrame();
+    // Red's page was not drawn from in this frame: blue takes it.
+    const AtlasPicture* blue = atlas.Picture("world/blue.svg", 1500, 1500);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(atlas.PageCount(), 1u);
+    EXPECT_NE(atlas.Generation(), before);
+    EXPECT_EQ(atlas.Find("world/red.svg", 1500, 1500), nullptr);
+    // Blue's page is in use in this frame, so red comes back on a page of its own.
+    ASSERT_NE(atlas.Picture("world/red.svg", 1500, 1500), nullptr);
+    EXPECT_EQ(atlas.PageCount(), 2u);
+    blue = atlas.Find("world/blue.svg", 1500, 1500);
+    ASSERT_NE(blue, nullptr);
+
+    // What the page holds now is blue, all of it.
+    SDL_Surface* shot =
+        DrawOverWindow(atlas.Page(blue->page), blue->region, "world_atlas_reused.png");
+    ASSERT_NE(shot, nullptr);
+    world_.camera.orthographicSize = 30.0f;
+    for (const Vec2 at : {Vec2{-39.0f, 29.0f}, Vec2{0.0f, 0.0f}, Vec2{39.0f, -29.0f}}) {
+        const Rgb seen = At(shot, at);
+        EXPECT_GT(seen.b, 200);
+        EXPECT_LT(seen.r, 30);
+    }
+    SDL_FreeSurface(shot);
+
+    // A picture that cannot be read is tried once, not every frame.
+    EXPECT_EQ(atlas.Picture("world/missing.svg", 16, 16), nullptr);
+    const int tried = atlas.RasterisedThisFrame();
+    EXPECT_EQ(atlas.Picture("world/missing.svg", 16, 16), nullptr);
+    EXPECT_EQ(atlas.RasterisedThisFrame(), tried);
+    atlas.Clear();
 }
 
 }  // namespace
