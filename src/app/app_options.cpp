@@ -53,7 +53,38 @@ constexpr Flag kFlags[] = {
     {"--verbose", &AppOptions::verbose}, {"--windowed", &AppOptions::windowed},
 };
 
+// The keys a "key:" press may name.
+struct NamedKey {
+    std::string_view name;
+    UiKey key;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"Escape", UiKey::Escape}, {"Enter", UiKey::Enter}, {"Tab", UiKey::Tab},
+    {"Left", UiKey::Left},     {"Right", UiKey::Right}, {"Up", UiKey::Up},
+    {"Down", UiKey::Down},     {"Space", UiKey::Space}, {"F10", UiKey::F10},
+    {"Q", UiKey::Q},           {"E", UiKey::E},         {"P", UiKey::P},
+    {"O", UiKey::O},
+};
+
 }  // namespace
+
+Result<std::vector<UiKey>> ParseKeyPress(std::string_view names) {
+    std::vector<UiKey> keys;
+    while (true) {
+        const std::size_t plus = names.find('+');
+        const std::string_view name = names.substr(0, plus);
+        const auto found = std::find_if(std::begin(kNamedKeys), std::end(kNamedKeys),
+                                        [&](const NamedKey& k) { return k.name == name; });
+        if (found == std::end(kNamedKeys)) {
+            return Result<std::vector<UiKey>>::Failure("--press key: knows no key " + Quoted(name));
+        }
+        keys.push_back(found->key);
+        if (plus == std::string_view::npos) {
+            return keys;
+        }
+        names.remove_prefix(plus + 1);
+    }
+}
 
 Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
@@ -72,7 +103,8 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
             option == "--data-dir" || option == "--assets" || option == "--width" ||
             option == "--height" || option == "--screenshot" || option == "--frames" ||
             option == "--grayscale" || option == "--scene" || option == "--press" ||
-            option == "--watch" || option == "--players" || option == "--seed";
+            option == "--watch" || option == "--players" || option == "--seed" ||
+            option == "--scenario";
         if (!takesValue) {
             return Result<AppOptions>::Failure("unknown option " + Quoted(option));
         }
@@ -100,6 +132,13 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
             }
             watch.map = value;
             watched = true;
+        } else if (option == "--scenario") {
+            // A name in the maps folder, never a way out of it.
+            if (value == "." || value == ".." || value.find_first_of("/\\") != std::string::npos) {
+                return Result<AppOptions>::Failure(
+                    "--scenario needs the name of a map in your Maps folder, not " + Quoted(value));
+            }
+            options.scenario = value;
         } else if (option == "--players") {
             Result<std::vector<ComputerEntrant>> players = ParseComputerLineup(value);
             if (!players) {
@@ -117,6 +156,11 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
             watch.seed = seed;
             seeded = true;
         } else if (option == "--press") {
+            if (value.starts_with(kKeyPressPrefix)) {
+                if (const auto keys = ParseKeyPress(value.substr(kKeyPressPrefix.size())); !keys) {
+                    return Result<AppOptions>::Failure(keys.error());
+                }
+            }
             options.presses.push_back(value);
         } else if (option == "--grayscale") {
             const Result<float> strength = ParseStrength(option, value);
@@ -146,6 +190,9 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
                                                    : "--players and --seed go with --watch");
     }
     if (watched) {
+        if (options.scenario) {
+            return Result<AppOptions>::Failure("--watch and --scenario go one at a time");
+        }
         options.watch = std::move(watch);
     }
     // A screenshot alone means: draw one frame, save it, quit.
@@ -168,10 +215,12 @@ std::string AppUsage(const std::string& programName) {
            "  --frames N           draw N frames (each 1/60 s of game time), then quit\n"
            "  --scene NAME         start in Loading (the default), MainMenu or Gameplay\n"
            "  --press PATH         press this interface element as soon as it can be pressed;\n"
-           "                       repeat for several, in order (\"options\", \"tabVideo\")\n"
+           "                       repeat for several, in order (\"options\", \"tabVideo\");\n"
+           "                       \"key:NAME[+NAME]\" presses keys in one frame (\"key:Space\")\n"
            "  --windowed           keep the window at --width x --height whatever the settings "
            "say\n"
            "  --screenshot FILE    after the last frame, save the screen as a PNG and quit\n"
+           "  --scenario MAP       open the scenario screen with MAP of your Maps folder chosen\n"
            "  --watch MAP          watch computer players fight on that map document\n"
            "  --players LIST       who plays a watched match: cpu:DIFFICULTY:FACTION[:TEAM],...\n"
            "                       (easy, normal or hard; faction 0 Germany, 1 USA, 2 Soviet)\n"

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/result.h"
 #include "play/watch_scene.h"
+#include "ui/ui_types.h"
 
 namespace hexfront {
 
@@ -23,7 +25,8 @@ struct AppOptions {
     // The scene to start in: the boot scene unless told ("MainMenu", "Gameplay").
     std::string scene = "Loading";
     // Interface elements to press, in order, each as soon as it can be pressed (for screenshots
-    // of a given screen and for end-to-end runs).
+    // of a given screen and for end-to-end runs); "key:" and key names joined by "+" press
+    // those keys in one frame instead ("key:Space", "key:P+O").
     std::vector<std::string> presses;
     // Keeps the window at --width x --height whatever the settings ask (full screen, a
     // resolution), so that screenshots have a known size.
@@ -32,6 +35,8 @@ struct AppOptions {
     // A battle between computer players to watch instead of the menus: the map document, the
     // line-up and the seed.
     std::optional<WatchRequest> watch;
+    // The scenario screen with this map of the player's "Maps/" folder chosen (its file name).
+    std::optional<std::string> scenario;
     // Frames to draw before quitting (and taking the screenshot); none = run until closed.
     std::optional<int> frames;
     // Also logs what a normal start keeps to itself: where things are, the sound and vertical
@@ -46,6 +51,11 @@ struct AppOptions {
 inline constexpr int kMinWindowSide = 320;
 inline constexpr int kMaxWindowSide = 16384;
 inline constexpr int kMaxFrames = 1000000;
+
+inline constexpr std::string_view kKeyPressPrefix = "key:";
+
+// The keys of a "key:" press ("P+O" gives P and O); a name the game does not know is refused.
+Result<std::vector<UiKey>> ParseKeyPress(std::string_view names);
 
 // Reads the arguments after the program name. A failure carries the message to show the player.
 Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args);

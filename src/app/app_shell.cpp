@@ -196,6 +196,19 @@ void Game::PressNext() {
     if (presses_.empty() || scene == nullptr) {
         return;
     }
+    const std::string& press = presses_.front();
+    if (press.starts_with(kKeyPressPrefix)) {
+        // The names were checked when the options were read.
+        const Result<std::vector<UiKey>> keys = ParseKeyPress(press.substr(kKeyPressPrefix.size()));
+        if (keys) {
+            for (const UiKey key : *keys) {
+                scene->HandleInput(KeyEvent{key});
+            }
+        }
+        Log::Info("Pressed \"" + press + "\"");
+        presses_.pop_front();
+        return;
+    }
     // Each element is pressed as soon as it shows and nothing covers it; a panel still opening
     // is given its time first.
     Element* element = scene->ui().Find(presses_.front());
@@ -291,6 +304,8 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
             return 2;
         }
         director_->Watch(std::move(watched).value());
+    } else if (options_.scenario) {
+        director_->PlayScenario(*options_.scenario);
     } else {
         director_->LoadScene(options_.scene);
     }

@@ -36,6 +36,18 @@ std::optional<UiKey> KeyOf(SDL_Keycode key, Uint16 mod) {
             return UiKey::Escape;
         case SDLK_TAB:
             return UiKey::Tab;
+        case SDLK_SPACE:
+            return UiKey::Space;
+        case SDLK_F10:
+            return UiKey::F10;
+        case SDLK_q:
+            return UiKey::Q;
+        case SDLK_e:
+            return UiKey::E;
+        case SDLK_p:
+            return UiKey::P;
+        case SDLK_o:
+            return UiKey::O;
         default:
             return std::nullopt;
     }
@@ -206,8 +218,9 @@ void InputTranslator::Translate(const SDL_Event& event, float density, Vec2 draw
             break;
         }
         case SDL_KEYDOWN:
-            if (const std::optional<UiKey> key =
-                    KeyOf(event.key.keysym.sym, event.key.keysym.mod)) {
+            // A held key of the match (Space ends the turn) acts once, not on every repeat.
+            if (const std::optional<UiKey> key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
+                key && (event.key.repeat == 0 || *key < UiKey::Space)) {
                 out.emplace_back(UiEvent{KeyEvent{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0}});
             }
             break;

@@ -32,6 +32,9 @@ void Scene::HandleInput(const UiEvent& event) {
     if (press) {
         OnAnyPress();
     }
+    if (TakeBeforeInterface(event)) {
+        return;
+    }
     const bool used = ui_.Handle(event);
     if (!used) {
         OnUnusedInput(event);

@@ -78,6 +78,8 @@ class Scene {
     virtual void OnEscape() {}
     // Any key or pointer press, before the interface sees it.
     virtual void OnAnyPress() {}
+    // An event the scene takes before the interface (a board's camera keys); true when taken.
+    virtual bool TakeBeforeInterface(const UiEvent& /*event*/) { return false; }
     // An event the interface left unused: the board's camera takes the keys, wheel and drags.
     virtual void OnUnusedInput(const UiEvent& /*event*/) {}
     // The window changed width (resized, or left or entered full screen): the interface scale

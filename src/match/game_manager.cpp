@@ -6,6 +6,7 @@
 #include "match/settings/settings_keys.h"
 #include "match/settings/settings_store.h"
 #include "platform/text_lookup.h"
+#include "rules/combat_values.h"
 #include "ui/dropdown.h"
 #include "ui/interface.h"
 #include "ui/panel_animation.h"
@@ -79,6 +80,8 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       music(services.scheduler, services.audio, cosmetic, services.matchTracks),
       saves(*this, MatchScreen, services.store, services.texts, services.presentation),
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
+      EndTurnQuestionPanel(CenteredPanel(MatchScreen, "EndTurnQuestionPanel", {640.0f, 300.0f})),
+      forecastPanel(MatchScreen, services.texts),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
       services_(services),
@@ -92,6 +95,16 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
                    [this] { PressYesExit(); });
     QuestionButton(ExitQuestionPanel, "no", 0.7f, services.texts.GetLocalizedValue("no"),
                    [this] { PressNoExit(); });
+    static_cast<Text*>(EndTurnQuestionPanel.Child("text"))
+        ->SetText(services.texts.GetLocalizedValue("endTurnQuestion"));
+    QuestionButton(EndTurnQuestionPanel, "endTurn", 0.2f,
+                   services.texts.GetLocalizedValue("endTurnAnyway"),
+                   [this] { PressEndTurnAnswer(true); });
+    QuestionButton(EndTurnQuestionPanel, "back", 0.5f, services.texts.GetLocalizedValue("no"),
+                   [this] { PressEndTurnAnswer(false); });
+    QuestionButton(EndTurnQuestionPanel, "dontAskAgain", 0.8f,
+                   services.texts.GetLocalizedValue("dontAskAgain"),
+                   [this] { PressDontAskAgain(); });
     QuestionButton(MessagePanel, "close", 0.5f, services.texts.GetLocalizedValue("close"), [this] {
         Click();
         ClosePanel(MessagePanel);
@@ -118,9 +131,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     setupOptions.ButtonStartGame.onClick = [this] { PressStartGame(); };
     campaign.ButtonStartMission.onClick = [this] { PressStartGame(); };
     endOfMatch.ButtonScore.onClick = [this] { PressScoreButton(); };
-    turnPanels.ButtonEndTurn.onClick = [this] {
-        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
-    };
+    turnPanels.ButtonEndTurn.onClick = [this] { PressEndTurn(); };
     turnPanels.startTurn.onClick = [this] {
         map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::startTurn));
     };
@@ -399,6 +410,7 @@ bool GameManager::IsHandOverCoverShown() const {
 
 void GameManager::PressStartTurnOfHumanPlayer() {
     Click();
+    endTurnReminder.NewTurn();
     turnPanels.PressStartTurnOfHumanPlayer();
 }
 
@@ -611,6 +623,63 @@ void GameManager::PressYesExit() {
 void GameManager::PressNoExit() {
     Click();
     ClosePanel(ExitQuestionPanel);
+}
+
+void GameManager::ShowAttackForecast(HexPoint cell) {
+    const UnitCharacter* attacker = map_->commands.selectedUnit;
+    const TargetSetsPart& targets = map_->targets;
+    const bool missile = targets.IsLaunchingCruiseMissileMode();
+    const UnitCharacter* defender = nullptr;
+    if (attacker != nullptr && (missile || attacker->NumberOfAttacks > 0)) {
+        for (const UnitCharacter* enemy :
+             missile ? targets.ReturnEnemiesOnRangeOfCruiseMissile(*attacker)
+                     : targets.EnemiesInReach(*attacker)) {
+            if (enemy->myPoint == cell) {
+                defender = enemy;
+                break;
+            }
+        }
+    }
+    if (defender == nullptr) {
+        forecastPanel.Hide();
+        return;
+    }
+    const BoardRegistry& board = map_->board;
+    const int defenderCover = CellCover(board, defender->myPoint);
+    forecastPanel.Show(
+        missile ? ForecastCruiseMissile(*attacker, *defender, defenderCover)
+                : ForecastAttack(*attacker, CellCover(board, attacker->myPoint), *defender,
+                                 defenderCover, map_->Context().options.unlimitedAmmo),
+        attacker->currentHealth, defender->currentHealth);
+}
+
+void GameManager::PressEndTurn() {
+    const TargetSetsPart& targets = map_->targets;
+    const int able = UnitsStillAbleToAct(
+        map_->board, map_->board.currentHumanPlayerIndexTurn,
+        [&targets](const UnitCharacter& unit) { return !targets.EnemiesInReach(unit).empty(); });
+    if (endTurnReminder.PressEndTurn(able, services_.settings.Read(kEndTurnReminder)) ==
+        EndTurnReminder::Press::ask) {
+        Click();
+        OpenPanel(EndTurnQuestionPanel);
+        return;
+    }
+    ClosePanel(EndTurnQuestionPanel);
+    map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
+}
+
+void GameManager::PressEndTurnAnswer(bool endTurn) {
+    Click();
+    endTurnReminder.Close();
+    ClosePanel(EndTurnQuestionPanel);
+    if (endTurn) {
+        map_->Dispatch(PlayerOrder::Of(PlayerOrderKind::nextTurn));
+    }
+}
+
+void GameManager::PressDontAskAgain() {
+    (void)services_.settings.Store(kEndTurnReminder, false);  // a failure is logged by the store
+    PressEndTurnAnswer(true);
 }
 
 Task GameManager::ExitToMainMenu() {

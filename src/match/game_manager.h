@@ -12,6 +12,8 @@
 #include "ai/computer_player.h"
 #include "match/campaign_panel.h"
 #include "match/end_of_match.h"
+#include "match/end_turn_reminder.h"
+#include "match/forecast_panel.h"
 #include "match/match_tooltips.h"
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
@@ -93,6 +95,14 @@ class GameManager final : public MatchPanels {
     void PressExitToMainMenu();
     void PressYesExit();
     void PressNoExit();
+    // The pointer over a cell: with an own unit selected and an enemy there it may strike (or,
+    // in cruise missile mode, hit with the missile), the forecast panel tells the odds; any
+    // other cell hides it.
+    void ShowAttackForecast(HexPoint cell);
+    // The end-turn button: asks first, once a turn, while own units can still act (an option).
+    void PressEndTurn();
+    void PressEndTurnAnswer(bool endTurn);
+    void PressDontAskAgain();
 
     // ---- What the board controller calls ------------------------------------------------------
     bool IsScorePanelOpen() const override { return endOfMatch.isDisplayingScores; }
@@ -113,7 +123,12 @@ class GameManager final : public MatchPanels {
     void OpenRecruitUnitsHarborPanel(Location& base) override;
     bool IsRecruitPanelOpen() const override { return recruitPanels.IsOpen(); }
     void CloseRecruitPanel() override { recruitPanels.CloseRecruitUnitsPanel(); }
-    void ToggleOptionsPanel() override { optionsPanelOpen = !optionsPanelOpen; }
+    void ToggleOptionsPanel() override {
+        optionsPanelOpen = !optionsPanelOpen;
+        if (onToggleOptionsPanel) {
+            onToggleOptionsPanel();
+        }
+    }
     void SetDefeat() override;
     void SetVictory() override;
     void HideOneLineTooltip() override { tooltipOneLine.Hide(); }
@@ -142,6 +157,8 @@ class GameManager final : public MatchPanels {
     bool canChangeMap = true;
     bool hasStartedTheGame = false;
     int currentSlotToLoadFileSelected = -1;
+    // The play scene's options panel, opened and closed by Escape in a running match.
+    std::function<void()> onToggleOptionsPanel;
     // The last refusal the player was shown, in his language; empty when none.
     std::string messageShown;
 
@@ -171,6 +188,9 @@ class GameManager final : public MatchPanels {
     MusicRotation music;
     MatchSaves saves;
     Element& ExitQuestionPanel;
+    Element& EndTurnQuestionPanel;
+    EndTurnReminder endTurnReminder;
+    ForecastPanel forecastPanel;
     Element& MessagePanel;
     Element& BlackCover;
 

@@ -1,7 +1,11 @@
 #include "play/play_scene.h"
 
+#include <utility>
+
+#include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_readers.h"
+#include "platform/log.h"
 #include "platform/tween.h"
 #include "ui/panel_animation.h"
 #include "ui/theme.h"
@@ -24,16 +28,18 @@ const char* NoticeKeyOfMode(int mode) {
 
 }  // namespace
 
-PlayScene::PlayScene(FrontendContext& context)
+PlayScene::PlayScene(FrontendContext& context, std::optional<std::string> scenarioMap)
     : Scene(context),
+      scenarioMap_(std::move(scenarioMap)),
       settings_(context.settings),
       options_(OptionsScene::PlayScene, settings_, fields_, display_, *this) {
     Element& root = ui_.root();
-    Image& background = root.Add<Image>("background", kBackgroundPicture);
-    Fill(background);
-    background.blocksPointer = false;
-    // Darker than the menu: the board will lie here.
-    background.color = {0.55f, 0.58f, 0.56f, 1.0f};
+    background_ = &root.Add<Image>("background", kBackgroundPicture);
+    Fill(*background_);
+    background_->blocksPointer = false;
+    // Darker than the menu: the board lies here once a map is chosen.
+    background_->color = {0.55f, 0.58f, 0.56f, 1.0f};
+    background_->sortingOrder = -2;
     BuildNotice(root);
     optionsScreen_ =
         std::make_unique<OptionsScreen>(root, texts_, options_, fields_, OptionsScene::PlayScene);
@@ -83,15 +89,87 @@ void PlayScene::Start() {
     optionsScreen_->RefreshLanguageNames();
     LoadSettingsKeys(settings_, kModeKeys, fields_);
     ApplyPlaySceneSettings(fields_, display_);
-    if (fields_.typeOfGame == kModeMapEditor) {
+    if (scenarioMap_ || fields_.typeOfGame == kModeScenario) {
+        HostScenario();
+    } else if (fields_.typeOfGame == kModeMapEditor) {
         // The board lies where the backdrop was.
-        ui_.root().FindDescendant("background")->SetVisible(false);
+        background_->SetVisible(false);
         editor_ = std::make_unique<EditorHost>(context_, texts_, scheduler_, ui_.root());
     } else {
         texts_.Bind(*noticeText_, NoticeKeyOfMode(fields_.typeOfGame));
         notice_->SetVisible(true);
     }
     scheduler_.Start(RevealScene());
+}
+
+void PlayScene::HostScenario() {
+    if (scenarioMap_) {
+        // Straight from the command line, the menu has not put the built-in maps in place.
+        InstallBuiltInDocuments(context_.resources, context_.store);
+    }
+    scenario_ = std::make_unique<ScenarioHost>(context_, scheduler_, ui_, texts_, fields_.language);
+    scenario_->manager().onToggleOptionsPanel = [this] { ToggleOptions(); };
+    if (scenarioMap_ && !scenario_->ChooseMap(*scenarioMap_)) {
+        Log::Error("There is no map \"" + *scenarioMap_ +
+                   "\" in the maps folder that can be played; choose one from the list");
+    }
+    scheduler_.Start(PlayScenario());
+}
+
+Task PlayScene::PlayScenario() {
+    double last = scheduler_.Now();
+    while (true) {
+        co_await NextFrame();
+        const double now = scheduler_.Now();
+        scenario_->Frame(now - last);
+        last = now;
+        // Under a covered hand-over the screen stays black, not the menu's picture.
+        background_->SetVisible(!scenario_->HasBoard());
+    }
+}
+
+const WorldDrawing* PlayScene::World() const {
+    if (editor_) {
+        return &editor_->World();
+    }
+    return scenario_ != nullptr && scenario_->ShowsBoard() ? &scenario_->drawing() : nullptr;
+}
+
+void PlayScene::OnUnusedInput(const UiEvent& event) {
+    if (options_.view.isOpen || leaving_) {
+        return;
+    }
+    if (scenario_ != nullptr) {
+        scenario_->TakeInput(event);
+    } else if (editor_) {
+        editor_->OnUnusedInput(event);
+    }
+}
+
+bool PlayScene::TakeBeforeInterface(const UiEvent& event) {
+    return scenario_ != nullptr && !options_.view.isOpen && scenario_->TakeCameraKey(event);
+}
+
+void PlayScene::OnGesture(const Gesture& gesture) {
+    if (scenario_ != nullptr && !options_.view.isOpen) {
+        scenario_->TakeGesture(gesture);
+    }
+}
+
+void PlayScene::OnPadButton(PadButton button, bool released) {
+    if (released && scenario_ != nullptr && !options_.view.isOpen &&
+        scenario_->TakePadButton(button)) {
+        return;
+    }
+    Scene::OnPadButton(button, released);
+}
+
+void PlayScene::ToggleOptions() {
+    if (options_.view.isOpen) {
+        PressCloseOptions();
+    } else {
+        PressOptions();
+    }
 }
 
 Task PlayScene::RevealScene() {
@@ -110,7 +188,7 @@ void PlayScene::PressOptions() {
 void PlayScene::PressCloseOptions() {
     optionsScreen_->Close();
     exitQuestion_->SetVisible(options_.view.exitQuestionShown);
-    notice_->SetVisible(editor_ == nullptr);
+    notice_->SetVisible(scenario_ == nullptr && editor_ == nullptr);
     if (editor_) {
         editor_->SetShown(true);
     }
@@ -140,16 +218,12 @@ void PlayScene::OnEscape() {
     if (leaving_ || cover_->IsVisible()) {
         return;
     }
-    if (options_.view.isOpen) {
-        PressCloseOptions();
+    // In a running match Escape first closes a recruit panel or cancels the unit's pending
+    // action; the board controller opens the options only when neither was open.
+    if (scenario_ != nullptr && scenario_->manager().hasStartedTheGame) {
+        scenario_->manager().map().Dispatch(PlayerOrder::Of(PlayerOrderKind::escape));
     } else {
-        PressOptions();
-    }
-}
-
-void PlayScene::OnUnusedInput(const UiEvent& event) {
-    if (editor_ && !options_.view.isOpen && !leaving_) {
-        editor_->OnUnusedInput(event);
+        ToggleOptions();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "play/scene_director.h"
 
+#include <utility>
+
 #include "match/saves_folder.h"
 
 #include "frontend/boot_scene.h"
@@ -38,6 +40,11 @@ void SceneDirector::LoadScene(std::string_view name) {
     pending_ = std::string(name);
 }
 
+void SceneDirector::PlayScenario(std::string mapFileName) {
+    scenarioMap_ = std::move(mapFileName);
+    LoadScene(kGameplaySceneName);
+}
+
 void SceneDirector::Watch(std::unique_ptr<WatchedMatch> match) {
     watched_ = std::move(match);
     LoadScene(kWatchSceneName);
@@ -58,6 +65,8 @@ void SceneDirector::ChangeSceneIfAsked() {
         }
         if (name == kWatchSceneName && watched_ != nullptr) {
             next = std::make_unique<WatchScene>(context_, std::move(watched_));
+        } else if (name == kGameplaySceneName && scenarioMap_) {
+            next = std::make_unique<PlayScene>(context_, std::exchange(scenarioMap_, std::nullopt));
         } else {
             next = MakeScene(name, context_);
         }

@@ -4,6 +4,7 @@
 // scene that hosts a match or the map editor.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ class SceneDirector final : public SceneSwitcher {
     void LoadScene(std::string_view name) override;
     // Asks for the watch scene over this match.
     void Watch(std::unique_ptr<WatchedMatch> match);
+    // Asks for the play scene's scenario screen with the map of that file name in "Maps/" chosen.
+    void PlayScenario(std::string mapFileName);
     bool IsSceneLoaded(std::string_view name) const override;
     void Quit() override { quit_ = true; }
     bool QuitRequested() const { return quit_; }
@@ -45,7 +48,8 @@ class SceneDirector final : public SceneSwitcher {
     FrontendContext context_;
     std::unique_ptr<Scene> current_;
     std::string pending_;
-    std::unique_ptr<WatchedMatch> watched_;  // until the watch scene takes it
+    std::unique_ptr<WatchedMatch> watched_;   // until the watch scene takes it
+    std::optional<std::string> scenarioMap_;  // until the play scene takes it
     bool quit_ = false;
 };
 

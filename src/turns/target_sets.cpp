@@ -138,16 +138,20 @@ void TargetSetsPart::AddTargets(const std::vector<UnitCharacter*>& units) {
     }
 }
 
+std::vector<UnitCharacter*> TargetSetsPart::EnemiesInReach(const UnitCharacter& unit) const {
+    if (unit.MaxAttackRange > 1) {
+        return ReturnEnemiesOnRangeOfFire(unit);
+    }
+    if (unit.MaxAttackRange == 1) {
+        return ReturnEnemiesNearToAttack(unit);
+    }
+    return ReturnEnemiesInTheSameTileToAttack(unit);
+}
+
 void TargetSetsPart::SetPossibleTargetPointsFrom(const UnitCharacter& unit) {
     HidePossiblePointsOfTarget();
     if (unit.NumberOfAttacks > 0) {
-        if (unit.MaxAttackRange > 1) {
-            AddTargets(ReturnEnemiesOnRangeOfFire(unit));
-        } else if (unit.MaxAttackRange == 1) {
-            AddTargets(ReturnEnemiesNearToAttack(unit));
-        } else {
-            AddTargets(ReturnEnemiesInTheSameTileToAttack(unit));
-        }
+        AddTargets(EnemiesInReach(unit));
     }
     HidePossiblePointsOfRepair();
     if (unit.IsInfantryEngineer() && unit.NumberOfAttacks > 0) {

@@ -31,6 +31,8 @@ class TargetSetsPart {
 
     void SetPossibleTargetPointsFrom(const UnitCharacter& unit);
 
+    // The enemies the unit's weapons reach from where it stands, by its range.
+    std::vector<UnitCharacter*> EnemiesInReach(const UnitCharacter& unit) const;
     std::vector<UnitCharacter*> ReturnEnemiesOnRangeOfFire(const UnitCharacter& unit) const;
     std::vector<UnitCharacter*> ReturnEnemiesNearToAttack(const UnitCharacter& unit) const;
     std::vector<UnitCharacter*> ReturnEnemiesInTheSameTileToAttack(const UnitCharacter& unit) const;

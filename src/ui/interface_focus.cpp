@@ -106,6 +106,12 @@ bool Interface::Key(const KeyEvent& event) {
         case UiKey::End:
         case UiKey::Undo:
         case UiKey::Redo:
+        case UiKey::Space:
+        case UiKey::F10:
+        case UiKey::Q:
+        case UiKey::E:
+        case UiKey::P:
+        case UiKey::O:
             break;
     }
     return false;

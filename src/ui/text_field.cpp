@@ -119,9 +119,16 @@ bool TextField::OnKey(const KeyEvent& event) {
                 ui()->SetFocus(nullptr);
             }
             return true;
+        case UiKey::Space:
+        case UiKey::Q:
+        case UiKey::E:
+        case UiKey::P:
+        case UiKey::O:
+            return true;  // they type their character, which comes as text
         case UiKey::Up:
         case UiKey::Down:
         case UiKey::Tab:
+        case UiKey::F10:
         case UiKey::Undo:
         case UiKey::Redo:
             break;

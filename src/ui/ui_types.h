@@ -102,7 +102,9 @@ struct WheelEvent {
     float amount = 0.0f;
 };
 
-// Undo and Redo are the editing shortcuts (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z).
+// The keys the interface uses, the editing shortcuts Undo and Redo (Ctrl+Z; Ctrl+Y or
+// Ctrl+Shift+Z), then the keys of a running match (none of them types a character: what a key
+// types comes as text).
 enum class UiKey {
     Backspace,
     Delete,
@@ -116,7 +118,13 @@ enum class UiKey {
     Escape,
     Tab,
     Undo,
-    Redo
+    Redo,
+    Space,
+    F10,
+    Q,
+    E,
+    P,
+    O,
 };
 
 struct KeyEvent {

@@ -102,6 +102,15 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--watch", HEXFRONT_TEST_MAP, "--players", "me:hard:0,cpu:easy:1"}, "cpu"},
         {{"--watch", HEXFRONT_TEST_MAP, "--players", "cpu:hard:0,cpu:easy:1", "--seed", "x"},
          "--seed needs a whole number"},
+        {{"--press", "key:Z"}, "knows no key \"Z\""},
+        {{"--press", "key:P+"}, "knows no key \"\""},
+        {{"--scenario", "../settings.txt"}, "--scenario needs the name of a map"},
+        {{"--scenario", "Maps/Big Lake"}, "--scenario needs the name of a map"},
+        {{"--scenario", ".."}, "--scenario needs the name of a map"},
+        {{"--scenario", "a\\b"}, "--scenario needs the name of a map"},
+        {{"--scenario", "Big Lake", "--watch", HEXFRONT_TEST_MAP, "--players",
+          "cpu:hard:0,cpu:easy:1"},
+         "one at a time"},
     };
     for (const Case& c : cases) {
         const Result<AppOptions> options = ParseAppOptions(c.args);
@@ -124,6 +133,22 @@ TEST(AppOptions, AWatchedMatchTakesItsMapPlayersAndSeed) {
     EXPECT_EQ(options->watch->players[1].team, 1);
     EXPECT_EQ(options->watch->seed, 42u);
     EXPECT_EQ(options->frames, 300);
+}
+
+TEST(AppOptions, AScenarioTakesTheMapsFileNameAsItStands) {
+    const Result<AppOptions> options = ParseAppOptions({"--scenario", "2P - Big Lake Battle.txt"});
+    ASSERT_TRUE(options.ok()) << options.error();
+    EXPECT_EQ(options->scenario, "2P - Big Lake Battle.txt");
+    EXPECT_FALSE(options->watch);
+}
+
+TEST(AppOptions, AKeyPressNamesTheKeysOfOneFrame) {
+    const Result<std::vector<UiKey>> keys = ParseKeyPress("P+O");
+    ASSERT_TRUE(keys.ok()) << keys.error();
+    EXPECT_EQ(*keys, (std::vector<UiKey>{UiKey::P, UiKey::O}));
+    const Result<AppOptions> options = ParseAppOptions({"--press", "key:Space"});
+    ASSERT_TRUE(options.ok()) << options.error();
+    EXPECT_EQ(options->presses, (std::vector<std::string>{"key:Space"}));
 }
 
 TEST(AppOptions, AcceptsTheLimitsOfEachRange) {

@@ -59,7 +59,12 @@ class MatchTest : public ::testing::Test {
   protected:
     static constexpr std::string_view kTracks[] = {"trackA", "trackB"};
 
-    MatchTest() { ui.SetScreenSize(1920.0f, 1080.0f); }
+    MatchTest() {
+        ui.SetScreenSize(1920.0f, 1080.0f);
+        // The question before ending a turn early has tests of its own; the others end turns
+        // with one press.
+        (void)settings.Store(kEndTurnReminder, false);
+    }
     ~MatchTest() override {
         manager.reset();
         scheduler.StopAll();

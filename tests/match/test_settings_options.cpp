@@ -136,5 +136,26 @@ TEST_F(OptionsTest, ASlideTakesEffectAtOnceAndIsStoredWhenTold) {
     EXPECT_EQ(settings.Read(kGrayScale), 0.3f);
 }
 
+TEST_F(OptionsTest, PlayersAidsAreStoredAndMarked) {
+    OptionsPanel panel = Panel(OptionsScene::PlayScene);
+    panel.PressComputerTurnSpeed(2);
+    panel.PressPlayerPalette(3);
+    panel.PressEndTurnReminder();
+    EXPECT_EQ(settings.Read(kComputerTurnSpeed), 2);
+    EXPECT_EQ(settings.Read(kPlayerPalette), 3);
+    EXPECT_FALSE(settings.Read(kEndTurnReminder));
+    EXPECT_EQ(panel.view.turnSpeedMarks, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(panel.view.paletteMarks, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(panel.view.endTurnReminderKnobX, kSwitchKnobOff);
+
+    // A choice that does not exist changes nothing and is not heard.
+    log.calls.clear();
+    panel.PressComputerTurnSpeed(3);
+    panel.PressPlayerPalette(-1);
+    EXPECT_TRUE(log.calls.empty());
+    EXPECT_EQ(settings.Read(kComputerTurnSpeed), 2);
+    EXPECT_EQ(settings.Read(kPlayerPalette), 3);
+}
+
 }  // namespace
 }  // namespace hexfront

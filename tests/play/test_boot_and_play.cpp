@@ -114,14 +114,14 @@ TEST_F(PlaySceneTest, GoesFullScreenWhateverTheSettingSaysAndAppliesItsSettings)
     EXPECT_FLOAT_EQ(app.platform.groupVolumes[VolumeGroup::Ambient], 0.4f);
 }
 
-TEST_F(PlaySceneTest, SaysHonestlyThatEachModeIsNotPlayableYet) {
+TEST_F(PlaySceneTest, SaysHonestlyThatEachModeNotBuiltYetIsNotPlayable) {
     struct Case {
         int mode;
         const char* key;
     };
-    // Mode 0 is the map editor now (its own tests are beside this one).
-    for (const Case& c : {Case{kModeScenario, "scenarioNotYetPlayable"},
-                          Case{kModeCampaign, "campaignNotYetPlayable"}}) {
+    // Modes 0 and 1 are the map editor and the scenario now (their own tests are beside this
+    // one).
+    for (const Case& c : {Case{kModeCampaign, "campaignNotYetPlayable"}}) {
         FrontEnd run;
         ASSERT_TRUE(run.Settings().Store(kTypeOfGame, c.mode));
         run.Load(kGameplaySceneName);

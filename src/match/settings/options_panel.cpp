@@ -15,6 +15,13 @@ float KnobFor(bool on) {
     return on ? kSwitchKnobOn : kSwitchKnobOff;
 }
 
+// One mark among the choices; a stored value outside them plays as the first choice.
+template <std::size_t N>
+void MarkChoice(std::array<bool, N>& marks, int value) {
+    marks = {};
+    marks[value >= 0 && value < static_cast<int>(N) ? static_cast<std::size_t>(value) : 0] = true;
+}
+
 bool IsTab(int tab) {
     return tab >= OptionsPanel::General && tab <= OptionsPanel::Audio;
 }
@@ -139,6 +146,33 @@ void OptionsPanel::PressUnitScale(int value) {
     RefreshGeneralPage();
 }
 
+void OptionsPanel::PressComputerTurnSpeed(int value) {
+    StoreChoice(kComputerTurnSpeed, fields_->computerTurnSpeed, value,
+                static_cast<int>(view.turnSpeedMarks.size()));
+}
+
+void OptionsPanel::PressPlayerPalette(int value) {
+    StoreChoice(kPlayerPalette, fields_->playerPalette, value,
+                static_cast<int>(view.paletteMarks.size()));
+}
+
+void OptionsPanel::StoreChoice(const Setting<int>& setting, int& field, int value, int choices) {
+    if (value < 0 || value >= choices) {
+        return;
+    }
+    platform_->PlayClick();
+    field = value;
+    (void)settings_->Store(setting, value);
+    RefreshGeneralPage();
+}
+
+void OptionsPanel::PressEndTurnReminder() {
+    platform_->PlayClick();
+    fields_->endTurnReminder = !fields_->endTurnReminder;
+    (void)settings_->Store(kEndTurnReminder, fields_->endTurnReminder);
+    RefreshGeneralPage();
+}
+
 void OptionsPanel::PressLanguage(int value) {
     platform_->PlayClick();
     fields_->language = value;
@@ -255,6 +289,9 @@ void OptionsPanel::RefreshGeneralPage() {
         view.unitScaleMarks = {};
         view.unitScaleMarks[static_cast<std::size_t>(fields_->unitScale)] = true;
     }
+    MarkChoice(view.turnSpeedMarks, fields_->computerTurnSpeed);
+    MarkChoice(view.paletteMarks, fields_->playerPalette);
+    view.endTurnReminderKnobX = KnobFor(fields_->endTurnReminder);
 }
 
 void OptionsPanel::RefreshVideoPage() {

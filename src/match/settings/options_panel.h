@@ -50,6 +50,10 @@ struct OptionsPanelView {
     float groundInfoKnobX = kSwitchKnobOff;
     float grayScaleSlider = 0;
     std::array<bool, 3> unitScaleMarks{};
+    // The players' aids.
+    std::array<bool, 3> turnSpeedMarks{};
+    std::array<bool, 4> paletteMarks{};
+    float endTurnReminderKnobX = kSwitchKnobOn;
     // Video page.
     float vSyncKnobX = kSwitchKnobOff;
     float fullScreenKnobX = kSwitchKnobOff;
@@ -87,6 +91,11 @@ class OptionsPanel {
     void PressGrayscaleChangeValue(float value);
     void PressUnitScale(int value);
     void PressLanguage(int value);
+    // Computer turn speed (match/turn_speed.h) and the player palette; a value outside the
+    // choices is refused.
+    void PressComputerTurnSpeed(int value);
+    void PressPlayerPalette(int value);
+    void PressEndTurnReminder();
     void PressVSync();
     void PressFullScreen();
     void SetResolution(int entry);
@@ -104,6 +113,8 @@ class OptionsPanel {
     void RefreshAudioPage();
 
   private:
+    // One of `choices` numbered choices, stored under the setting.
+    void StoreChoice(const Setting<int>& setting, int& field, int value, int choices);
     void ShowTab(int tab);
     void StepSlider(OptionsSlider slider, float value);
     void ApplyVolumes();

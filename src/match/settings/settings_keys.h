@@ -39,6 +39,11 @@ inline constexpr Setting<int> kTotalInfantryKills{"totalInfantryKills", 0};
 inline constexpr Setting<int> kTotalVehicleKills{"totalVehicleKills", 0};
 inline constexpr Setting<int> kTotalAirills{"totalAirills", 0};
 inline constexpr Setting<int> kTotalNavyKills{"totalNavyKills", 0};
+// The players' aids: how fast computer turns play (see match/turn_speed.h), the player colours
+// for colour-blind players (0 the usual ones), and the question before ending a turn early.
+inline constexpr Setting<int> kComputerTurnSpeed{"computerTurnSpeed", 0};
+inline constexpr Setting<int> kPlayerPalette{"playerPalette", 0};
+inline constexpr Setting<bool> kEndTurnReminder{"endTurnReminder", true};
 // Campaign progress: the won mission indices joined by ";". Absent until a mission is won.
 inline constexpr std::string_view kMissionsCompletedKey = "missionsCompleted";
 
@@ -64,6 +69,9 @@ struct SettingsFields {
     int totalVehicleKills = kTotalVehicleKills.fallback;
     int totalAirills = kTotalAirills.fallback;
     int totalNavyKills = kTotalNavyKills.fallback;
+    int computerTurnSpeed = kComputerTurnSpeed.fallback;
+    int playerPalette = kPlayerPalette.fallback;
+    bool endTurnReminder = kEndTurnReminder.fallback;
 };
 
 struct ScreenSize {

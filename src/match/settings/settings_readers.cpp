@@ -39,6 +39,9 @@ const FieldBinding kBindings[] = {
     FieldOf<int>{kTotalVehicleKills, &SettingsFields::totalVehicleKills},
     FieldOf<int>{kTotalAirills, &SettingsFields::totalAirills},
     FieldOf<int>{kTotalNavyKills, &SettingsFields::totalNavyKills},
+    FieldOf<int>{kComputerTurnSpeed, &SettingsFields::computerTurnSpeed},
+    FieldOf<int>{kPlayerPalette, &SettingsFields::playerPalette},
+    FieldOf<bool>{kEndTurnReminder, &SettingsFields::endTurnReminder},
 };
 
 constexpr std::string_view kBootList[] = {kIsFullScreen.key, kIsVSync.key, kCurrentResolution.key};
@@ -57,7 +60,8 @@ constexpr std::string_view kPlaySceneList[] = {
     kSoundFxVolume.key,       kAmbientFxVolume.key,
     kMusicFxVolume.key,       kTotalInfantryKills.key,
     kTotalVehicleKills.key,   kTotalAirills.key,
-    kTotalNavyKills.key,
+    kTotalNavyKills.key,      kComputerTurnSpeed.key,
+    kPlayerPalette.key,       kEndTurnReminder.key,
 };
 constexpr std::string_view kModeList[] = {kTypeOfGame.key, kFactionSelection.key};
 

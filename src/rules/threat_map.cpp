@@ -1,0 +1,78 @@
+#include "rules/threat_map.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "model/board_registry.h"
+#include "model/unit_character.h"
+#include "rules/match_options.h"
+#include "rules/movement.h"
+#include "rules/sight.h"
+#include "rules/sight_lines.h"
+
+namespace hexfront {
+namespace {
+
+bool HasAnyWeapon(const UnitCharacter& unit) {
+    return unit.GetAttackVsHeavyArmor() > 0 || unit.GetAttackVsLightArmor() > 0 ||
+           unit.GetAttackVsInfantry() > 0 || unit.GetAttackVsAircraft() > 0 ||
+           unit.GetAttackVsNaval() > 0;
+}
+
+}  // namespace
+
+ThreatMap::ThreatMap(const BoardRegistry& board, const MatchOptions& options,
+                     const SightPart& sight, const MovementPart& movement)
+    : board_(board), options_(options), sight_(sight), movement_(movement) {}
+
+bool ThreatMap::IsSeen(const UnitCharacter& unit) const {
+    if (!StandsOnTheBoard(unit)) {
+        return false;
+    }
+    return !options_.hasFogOfwar || options_.seeAllUnits || sight_.IsOnFriendlySide(unit) ||
+           sight_.OtherPlayerOrAlliedCharsHaveThisPoint(unit.myPoint) ||
+           sight_.OtherPlayerOrAlliedLocationsHaveThisPoint(unit.myPoint);
+}
+
+UnitReach ThreatMap::ReachOf(const UnitCharacter& unit) const {
+    UnitReach reach;
+    if (!StandsOnTheBoard(unit)) {
+        return reach;
+    }
+    for (const RangeEntry& entry : movement_.MoveRangeFor(unit, unit.GetMaxNumberOfMoves())) {
+        reach.moveCells.push_back(entry.point);
+    }
+    if (!HasAnyWeapon(unit)) {
+        return reach;
+    }
+    std::vector<char> marked(static_cast<std::size_t>(board_.shape.CellCount()), 0);
+    const int nearest = std::max(0, unit.MinAttackRange);
+    for (const HexPoint from : reach.moveCells) {
+        for (const RangeEntry& entry : CellsWithin(board_.shape, from, unit.MaxAttackRange)) {
+            const int distance = HexDistance(from, entry.point);
+            const int index = board_.shape.IndexOf(entry.point);
+            if (index < 0 || distance < nearest || distance > unit.MaxAttackRange ||
+                marked[static_cast<std::size_t>(index)] != 0) {
+                continue;
+            }
+            marked[static_cast<std::size_t>(index)] = 1;
+            reach.attackCells.push_back(entry.point);
+        }
+    }
+    return reach;
+}
+
+std::map<HexPoint, int> ThreatMap::Build() const {
+    std::map<HexPoint, int> threats;
+    for (const auto& unit : board_.listOfUnitsCharacters) {
+        if (sight_.IsOnFriendlySide(*unit) || !IsSeen(*unit)) {
+            continue;
+        }
+        for (const HexPoint cell : ReachOf(*unit).attackCells) {
+            ++threats[cell];
+        }
+    }
+    return threats;
+}
+
+}  // namespace hexfront
