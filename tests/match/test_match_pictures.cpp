@@ -54,8 +54,13 @@ class MatchPicturesTest : public MatchTest {
     Resources assets{Resources::Locate(std::nullopt, nullptr)};
 
   private:
+    // A picture the game draws for itself (a map's preview) lies in the player's data folder.
     void Check(const Element& element, const std::string& name, std::vector<std::string>& out) {
-        if (!assets.Exists(name)) {
+        const PictureName picture = SplitPictureName(name);
+        const bool exists = picture.inDataFolder
+                                ? std::filesystem::is_regular_file(dir.path() / picture.file)
+                                : assets.Exists(picture.file);
+        if (!exists) {
             out.push_back(element.Path() + ": " + name);
         }
     }
