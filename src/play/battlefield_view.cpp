@@ -155,9 +155,9 @@ std::optional<Vec2> BattlefieldView::TakeInput(const UiEvent& event, Vec2 screen
         const auto found = presses_.find(move->pointer);
         if (found != presses_.end()) {
             Press& press = found->second;
-            press.moved = press.moved || std::hypot(move->position.x - press.from.x,
-                                                    move->position.y - press.from.y) >
-                                             kTapSlopPixels;
+            press.moved =
+                press.moved || std::hypot(move->position.x - press.from.x,
+                                          move->position.y - press.from.y) > kTapSlopPixels;
             // A finger's drag reaches the camera as a gesture; the mouse drags it here.
             if (move->pointer == kMousePointer && press.moved) {
                 MoveBoard({move->position.x - press.last.x, move->position.y - press.last.y},

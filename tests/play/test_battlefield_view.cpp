@@ -113,7 +113,8 @@ TEST(BattlefieldView, ABoardBuiltAnewIsTakenUpWithNothingOfTheLastOnesUnits) {
     Scheduler matchClock;
     BankSpeakers speakers;
     BattlefieldScreen screen{speakers, 7};
-    screen.Bind(matchClock, [&shown] { return shown; }, options);
+    screen.Bind(
+        matchClock, [&shown] { return shown; }, options);
     UnitCharacter& tank = first.Unit("tank");
     const Vec2 next = first.board.layout.ToWorld({0, 1});
     (void)screen.GlideUnitTo(tank, {next.x, next.y, 0.0f}, 1.0);
