@@ -89,7 +89,7 @@ class SkirmishOnScreen {
         Host().view().LookAt(Board().layout.ToWorld(p));
         app.RunSeconds(kFrame);
         const Vec2 at = Play().World()->camera.WorldToScreen(Board().layout.ToWorld(p),
-                                                               app.director.context().screenPixels);
+                                                             app.director.context().screenPixels);
         app.scene().HandleInput(PointerMoveEvent{kMousePointer, at});
         app.scene().HandleInput(PointerDownEvent{kMousePointer, at});
         app.scene().HandleInput(PointerUpEvent{kMousePointer, at});
