@@ -15,8 +15,8 @@ namespace hexfront {
 
 namespace {
 
-constexpr const char* kVictoryImage = "missionVictory";
-constexpr const char* kDefeatImage = "missionDefeat";
+constexpr const char* kVictoryImage = "ui/match/Mission_Victory.svg";
+constexpr const char* kDefeatImage = "ui/match/Mission_Defeat.svg";
 constexpr float kScoreRowHeight = 40.0f;
 
 Task PlayFanfare(AudioPlayback& audio, std::string_view fanfare) {
@@ -67,7 +67,8 @@ EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& 
     }
     ScorePanelToDisplay.SetVisible(false);
     ButtonScore.label().SetText(texts.GetLocalizedValue("score"));
-    AddPlaced<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-12.0f, 0.0f}, {16.0f, 16.0f});
+    AddPlaced<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-12.0f, 0.0f}, {16.0f, 16.0f},
+                     "ui/arrow_down.svg");
     ButtonScore.SetVisible(false);
 }
 

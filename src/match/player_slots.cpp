@@ -119,7 +119,8 @@ void PlayerSlots::RefreshAfterSelectingScenario(int players, int startingCredits
 
 void PlayerSlots::ShowType(SetupRow& row) {
     row.typeIcon = row.info.isHumanPlayer ? kHumanIcon : kComputerIcon;
-    row.type->icon = row.info.isHumanPlayer ? "iconHuman" : "iconComputer";
+    row.type->icon =
+        row.info.isHumanPlayer ? "ui/match/Icon_Human.svg" : "ui/match/Icon_Computer.svg";
     row.type->label().SetText(
         texts_.GetLocalizedValue(row.info.isHumanPlayer ? "human" : "computer"));
     row.name->SetVisible(row.info.isHumanPlayer);

@@ -25,7 +25,7 @@ T& Placed(Element& parent, std::string name, Vec2 anchor, float y, Label&&... la
 Button& Switch(Element& panel, std::string name, float y, const std::string& label) {
     Button& button = Placed<Button>(panel, std::move(name), {1.0f, 0.0f}, y, label);
     // The check mark is the switch's first child after its label.
-    Image& check = button.Add<Image>("check", "checkMark");
+    Image& check = button.Add<Image>("check", "ui/check.svg");
     check.anchorMin = check.anchorMax = {0.0f, 0.5f};
     check.pivot = {0.0f, 0.5f};
     check.size = {32.0f, 32.0f};

@@ -1,5 +1,7 @@
 #include "match/turn_panels.h"
 
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "match/placed.h"
@@ -15,8 +17,13 @@ namespace hexfront {
 
 namespace {
 
+// The faction's emblem by faction number (Germany, USA, Soviet); none for another number.
 std::string FactionIcon(int faction) {
-    return "faction" + std::to_string(faction);
+    constexpr const char* kEmblems[] = {"ui/match/Faction_Germany.svg", "ui/match/Faction_USA.svg",
+                                        "ui/match/Faction_Soviet.svg"};
+    return faction >= 0 && faction < static_cast<int>(std::size(kEmblems))
+               ? kEmblems[static_cast<std::size_t>(faction)]
+               : std::string{};
 }
 
 Task FadeElement(Scheduler& scheduler, Element& element, float to, double seconds) {

@@ -89,8 +89,7 @@ void PlayScene::HostMatch(TypeOfGame mode) {
         // Straight from the command line, the menu has not put the built-in maps in place.
         InstallBuiltInDocuments(context_.resources, context_.store);
     }
-    scenario_ =
-        std::make_unique<ScenarioHost>(context_, scheduler_, ui_, texts_, fields_.language, mode);
+    scenario_ = std::make_unique<ScenarioHost>(context_, ui_, texts_, fields_.language, mode);
     GameManager& manager = scenario_->manager();
     manager.onToggleOptionsPanel = [this] { ToggleOptions(); };
     if (scenarioMap_) {

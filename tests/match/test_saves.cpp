@@ -97,8 +97,17 @@ TEST_F(SavesTest, AMatchSavedFromThePanelIsListedAndComesBackWhole) {
                               "  -  turn " + std::to_string(turn) + "  -  player 1, CPU1");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Saves" / "before the lake.json"));
 
+    const std::string movedId = moved->UNIT_ID_INTERNAL;
     ResumeOnANewController("before the lake");
     ASSERT_TRUE(manager->hasStartedTheGame) << saves().problem;
+    // The old controller's board went with it: the unit is looked up again on the new one.
+    moved = nullptr;
+    for (const auto& unit : board().listOfUnitsCharacters) {
+        if (unit->UNIT_ID_INTERNAL == movedId) {
+            moved = unit.get();
+        }
+    }
+    ASSERT_NE(moved, nullptr);
     // No second income, healing, moves or capture: the turn goes on where it stood.
     EXPECT_EQ(HashMatchState(board()), hash);
     EXPECT_EQ(board().playersInfo[0].currentCredits, credits);

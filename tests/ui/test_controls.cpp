@@ -126,8 +126,9 @@ TEST_F(UiTest, ASwitchThatIsOnShowsItsKnobOnTheRight) {
     Toggle& grids = AddAt<Toggle>(ui.root(), "showGrids", 100, 100, 130, 60);
     const auto knobCentre = [&] {
         // The knob is the smallest box the switch draws.
+        const auto commands = ui.BuildDrawList();
         const DrawCommand* knob = nullptr;
-        for (const DrawCommand& cmd : ui.BuildDrawList()) {
+        for (const DrawCommand& cmd : commands) {
             if (cmd.source == &grids && (knob == nullptr || cmd.rect.w < knob->rect.w)) {
                 knob = &cmd;
             }
