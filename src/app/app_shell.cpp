@@ -77,6 +77,7 @@ class Game {
           presses_(options.presses.begin(), options.presses.end()) {
         // Writes of an earlier run that was killed half way leave their temporary files.
         folder_.RemoveAbandonedTemporaryFiles();
+        pictures_.SetDataFolder(&folder_);
         Result<std::unique_ptr<UiFont>> font = UiFont::Open(UiFont::Candidates(resources.Root()));
         if (font) {
             font_ = std::move(font).value();

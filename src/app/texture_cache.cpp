@@ -10,7 +10,19 @@ namespace hexfront {
 namespace {
 
 bool IsSvg(std::string_view name) {
-    return name.size() >= 4 && SDL_strcasecmp(name.data() + name.size() - 4, ".svg") == 0;
+    return name.size() >= 4 && SDL_strncasecmp(name.data() + name.size() - 4, ".svg", 4) == 0;
+}
+
+Result<std::vector<std::uint8_t>> DataFolderBytes(const DataFolder* folder, std::string_view file) {
+    using Bytes = std::vector<std::uint8_t>;
+    if (folder == nullptr) {
+        return Result<Bytes>::Failure("no data folder to read it from");
+    }
+    const Result<std::string> text = folder->ReadText(file);
+    if (!text) {
+        return Result<Bytes>::Failure(text.error());
+    }
+    return Bytes(text->begin(), text->end());
 }
 
 }  // namespace
@@ -20,7 +32,7 @@ const GlTexture* TextureCache::Picture(std::string_view name, int pixelWidth, in
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         const Result<PicturePixels> loaded =
-            RasterisePicture(resources_, name, pixelWidth, pixelHeight);
+            RasterisePicture(resources_, name, pixelWidth, pixelHeight, dataFolder_);
         std::optional<GlTexture> entry;
         if (loaded) {
             entry = GlTexture::FromPixels(*loaded);
@@ -33,12 +45,16 @@ const GlTexture* TextureCache::Picture(std::string_view name, int pixelWidth, in
 }
 
 Result<PicturePixels> RasterisePicture(const Resources& resources, std::string_view name,
-                                       int pixelWidth, int pixelHeight) {
+                                       int pixelWidth, int pixelHeight,
+                                       const DataFolder* dataFolder) {
     using Rasterised = Result<PicturePixels>;
     if (pixelWidth <= 0 || pixelHeight <= 0) {
         return Rasterised::Failure("it has no size to be drawn at");
     }
-    const Result<std::vector<std::uint8_t>> bytes = resources.ReadBytes(name);
+    const PictureName source = SplitPictureName(name);
+    const Result<std::vector<std::uint8_t>> bytes = source.inDataFolder
+                                                        ? DataFolderBytes(dataFolder, source.file)
+                                                        : resources.ReadBytes(source.file);
     if (!bytes) {
         return Rasterised::Failure(bytes.error());
     }
@@ -46,8 +62,8 @@ Result<PicturePixels> RasterisePicture(const Resources& resources, std::string_v
     if (stream == nullptr) {
         return Rasterised::Failure(SDL_GetError());
     }
-    SDL_Surface* surface =
-        IsSvg(name) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight) : IMG_Load_RW(stream, 0);
+    SDL_Surface* surface = IsSvg(source.file) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight)
+                                              : IMG_Load_RW(stream, 0);
     SDL_RWclose(stream);
     if (surface == nullptr) {
         return Rasterised::Failure(std::string("the file is not a picture we can read (") +

@@ -10,18 +10,22 @@
 #include <utility>
 
 #include "app/gl_texture.h"
+#include "platform/data_folder.h"
 #include "platform/resources.h"
 
 namespace hexfront {
 
 // A picture file's pixels: an SVG rasterised at pixelWidth x pixelHeight, any other format at its
-// own size.
+// own size. A "data:" name is read from the data folder, when one is given.
 Result<PicturePixels> RasterisePicture(const Resources& resources, std::string_view name,
-                                       int pixelWidth, int pixelHeight);
+                                       int pixelWidth, int pixelHeight,
+                                       const DataFolder* dataFolder = nullptr);
 
 class TextureCache {
   public:
     explicit TextureCache(const Resources& resources) : resources_(resources) {}
+    // Where the pictures named "data:..." (map previews) are read from.
+    void SetDataFolder(const DataFolder* folder) { dataFolder_ = folder; }
 
     // The picture at pixelWidth x pixelHeight (SVG), or at its own size (other formats, where the
     // size only keys the entry); nothing when it cannot be loaded, which is logged once.
@@ -33,6 +37,7 @@ class TextureCache {
   private:
     using Key = std::pair<std::string, std::pair<int, int>>;
     const Resources& resources_;
+    const DataFolder* dataFolder_ = nullptr;
     std::map<Key, std::optional<GlTexture>> entries_;
 };
 

@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "editor/map_editor.h"
+#include "mapdoc/map_preview.h"
 #include "mapdoc/map_saving.h"
 #include "platform/log.h"
 #include "platform/text_lookup.h"
@@ -174,6 +176,8 @@ Status MapEditor::WriteMap(const std::string& name) {
             Log::Error("Built-in map not replaced: " + deleted.error());
         }
     }
+    // The lists show the new board at once, not the one this name had before.
+    (void)EnsureMapPreview(store_, std::filesystem::path(EditorMapPath(name)).filename().string());
     saveFileName = name;
     savePanel.shown = false;
     isNameEditing = false;

@@ -15,8 +15,8 @@ namespace hexfront {
 
 namespace {
 
-constexpr const char* kVictoryImage = "missionVictory";
-constexpr const char* kDefeatImage = "missionDefeat";
+constexpr const char* kVictoryImage = "ui/match/Mission_Victory.svg";
+constexpr const char* kDefeatImage = "ui/match/Mission_Defeat.svg";
 constexpr float kScoreRowHeight = 40.0f;
 // The end panel stands in the lower half of the screen, under the score table that opens with
 // it; its three exits side by side, each wide enough for its longest name on two lines.
@@ -85,7 +85,8 @@ EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& 
     scoreLabel.pivot = {0.0f, 0.5f};
     scoreLabel.position = {16.0f, 0.0f};
     scoreLabel.size = {-56.0f, 0.0f};
-    AddPlaced<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-24.0f, 0.0f}, {16.0f, 16.0f});
+    AddPlaced<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-24.0f, 0.0f}, {16.0f, 16.0f},
+                     "ui/arrow_down.svg");
     ButtonScore.SetVisible(false);
 }
 

@@ -206,6 +206,12 @@ void GameManager::ShowMessage(const std::string& textKey) {
 // ---- The board ---------------------------------------------------------------------------------
 
 void GameManager::DeleteGrid() {
+    // The selection and the tasks still playing hold the old board's units and cells: let them
+    // go before the board does.
+    if (map_) {
+        map_->commands.DeselectPreviousSelectedCharacter();
+        map_->StopTasksOnTheBoard();
+    }
     if (builder_) {
         builder_->DeleteGrid();
     }
@@ -214,10 +220,6 @@ void GameManager::DeleteGrid() {
     recruitPanels.Forget();
     tooltipOneLine.Hide();
     tooltipSmall.Hide();
-    if (map_) {
-        map_->commands.DeselectPreviousSelectedCharacter();
-        map_->StopTasksOnTheBoard();
-    }
     map_.reset();
     map_ = std::make_unique<MapGenerator>(
         BoardRegistry{},

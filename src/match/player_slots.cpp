@@ -22,6 +22,7 @@ constexpr float kColumnGap = 4.0f;
 // The rows' controls use a smaller text than the menus, so that the longest faction and team
 // names of every language fit one row beside the map list.
 constexpr float kRowFont = 24.0f;
+constexpr float kTypeIconSide = 28.0f;
 constexpr int kTeamChoices = kNumberOfSetupRows + 1;  // no team, then teams 1 to 8
 
 // The columns from left to right, wide enough for their longest text in every language. The
@@ -30,7 +31,7 @@ struct Column {
     const char* heading;
     float width;
 };
-constexpr std::array<Column, 6> kColumns = {{{"playerPlaying", 200.0f},
+constexpr std::array<Column, 6> kColumns = {{{"playerPlaying", 230.0f},
                                              {"playerName", 210.0f},
                                              {"faction", 306.0f},
                                              {"color", 64.0f},
@@ -143,7 +144,17 @@ PlayerSlots::PlayerSlots(Element& panel, const TextLookup& texts, std::vector<Co
         element.size = {0.0f, kRowHeight};
         row.row = &element;
         row.type = &AddControl<Button>(element, "type", kTypeColumn);
-        row.type->label().fontSize = kRowFont;
+        // The type's picture on the left of its button, the word beside it.
+        Image& typeIcon = row.type->Add<Image>("icon");
+        typeIcon.anchorMin = typeIcon.anchorMax = {0.0f, 0.5f};
+        typeIcon.pivot = {0.0f, 0.5f};
+        typeIcon.position = {10.0f, 0.0f};
+        typeIcon.size = {kTypeIconSide, kTypeIconSide};
+        Text& typeLabel = row.type->label();
+        typeLabel.fontSize = kRowFont;
+        typeLabel.pivot = {0.0f, 0.5f};
+        typeLabel.position = {kTypeIconSide + 16.0f, 0.0f};
+        typeLabel.size = {-(kTypeIconSide + 24.0f), 0.0f};
         row.type->onClick = [this, slot] { PressChangeTypeOfPlayer(slot); };
         row.name = &AddControl<TextField>(element, "name", kNameColumn);
         row.name->maxLength = kMaxPlayerNameLength;
@@ -223,7 +234,8 @@ void PlayerSlots::RefreshAfterSelectingScenario(int players, int startingCredits
 
 void PlayerSlots::ShowType(SetupRow& row) {
     row.typeIcon = row.info.isHumanPlayer ? kHumanIcon : kComputerIcon;
-    row.type->icon = row.info.isHumanPlayer ? "iconHuman" : "iconComputer";
+    static_cast<Image*>(row.type->Child("icon"))->image =
+        row.info.isHumanPlayer ? "ui/match/Icon_Human.svg" : "ui/match/Icon_Computer.svg";
     row.type->label().SetText(
         texts_.GetLocalizedValue(row.info.isHumanPlayer ? "human" : "computer"));
     row.name->SetVisible(row.info.isHumanPlayer);

@@ -5,6 +5,7 @@
 #include "match/match_tooltips.h"
 #include "match/placed.h"
 #include "match/settings/display_audio.h"
+#include "match/unit_picture.h"
 #include "model/board_registry.h"
 #include "model/unit_catalogue.h"
 #include "model/unit_prices.h"
@@ -28,6 +29,8 @@ constexpr float kNameHeight = 72.0f;
 constexpr float kNameFont = 20.0f;
 constexpr float kPriceFont = 24.0f;
 constexpr int kSlotsPerRow = 6;
+constexpr Vec2 kPictureSize{64.0f, 64.0f};
+constexpr float kNameLine = 0.68f;
 
 struct PanelLayout {
     const char* name;
@@ -101,7 +104,7 @@ RecruitPanels::RecruitPanels(Element& parent, const TextLookup& texts,
                               {56.0f, 56.0f})),
       texts_(texts),
       services_(services) {
-    close.icon = "close";
+    close.icon = "ui/close.svg";
     close.onClick = [this] { CloseRecruitUnitsPanel(); };
     for (const PanelLayout& layout : kLayouts) {
         Element& panel = AddPlaced<Element>(RecruitUnitsPanel, layout.name, {0.5f, 0.55f}, {},
@@ -122,7 +125,12 @@ RecruitPanels::RecruitPanels(Element& parent, const TextLookup& texts,
                 button.SetVisible(false);
                 continue;
             }
-            button.icon = "unit" + std::to_string(unitID);
+            // The kind's picture above its name, the price at the foot.
+            AddPlaced<Element>(button, "picture", {0.5f, 0.0f}, {0.0f, 38.0f}, kPictureSize)
+                .blocksPointer = false;
+            button.label().anchorMin = {0.0f, kNameLine};
+            button.label().anchorMax = {1.0f, kNameLine};
+            button.label().size.y = 24.0f;
             if (const UnitKind* kind = FindUnitKind(unitID)) {
                 button.label().SetText(texts.GetLocalizedValue(kind->nameKey));
             }
@@ -194,6 +202,7 @@ void RecruitPanels::Open(RecruitSource source, const Location* base, const Board
 void RecruitPanels::RefreshUnitsRecruitPriceAndColor(const BoardRegistry& board) {
     const PlayerInfo* player = CurrentPlayer(board);
     const int credits = player == nullptr ? 0 : player->currentCredits;
+    const Color colour = board.GetPlayerColor(board.currentHumanPlayerIndexTurn);
     for (RecruitButtonPanel& buttons : panels) {
         const RecruitSource source =
             buttons.source == RecruitSource::airstrip && OpenedFromAircraftCarrierUnit
@@ -206,6 +215,7 @@ void RecruitPanels::RefreshUnitsRecruitPriceAndColor(const BoardRegistry& board)
             if (unitID == kNone) {
                 continue;
             }
+            ShowUnitPicture(*button.Child("picture"), unitID, colour);
             const int price = services_.prices.GetPrice(unitID);
             Text& priceText = *static_cast<Text*>(button.Child("price"));
             priceText.SetText("$ " + std::to_string(price));

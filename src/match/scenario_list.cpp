@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "mapdoc/map_document.h"
+#include "mapdoc/map_preview.h"
 #include "model/player_start_pos.h"
 #include "platform/text_lookup.h"
 #include "ui/dropdown.h"
@@ -116,14 +117,20 @@ Button& ScenarioList::Entry(int index) {
     }
     auto& entry = list.Add<Button>(name);
     entry.size = {0.0f, kEntryHeight};
-    auto& warning = entry.Add<Image>("warning", "warningMark");
+    auto& warning = entry.Add<Image>("warning", "ui/match/Mark_Warning.svg");
     warning.anchorMin = warning.anchorMax = {1.0f, 0.5f};
     warning.pivot = {1.0f, 0.5f};
     warning.size = {32.0f, 32.0f};
-    auto& selected = entry.Add<Image>("selected", "selectionMark");
+    auto& selected = entry.Add<Image>("selected", "ui/match/Mark_Selection.svg");
     selected.anchorMin = selected.anchorMax = {0.0f, 0.5f};
     selected.pivot = {0.0f, 0.5f};
     selected.size = {32.0f, 32.0f};
+    auto& preview = entry.Add<Image>("preview");
+    preview.anchorMin = preview.anchorMax = {0.0f, 0.5f};
+    preview.pivot = {0.0f, 0.5f};
+    preview.position = {36.0f, 0.0f};
+    preview.size = {kEntryHeight - 4.0f, kEntryHeight - 4.0f};
+    preview.blocksPointer = false;
     entry.onClick = [this, index] {
         if (onMapPressed) {
             onMapPressed(index);
@@ -145,6 +152,7 @@ void ScenarioList::RefreshPlayScenariosPanel(int language) {
             map.fileName = file;
             map.title = GetMapNameByLanguage(file.substr(0, file.find('.')), language);
             map.problemKey = CheckScenarioMap(store_, file, map.numberOfPlayers);
+            map.preview = EnsureMapPreview(store_, file).picture;
             mapsSavedFiles.push_back(std::move(map));
         }
     }
@@ -157,6 +165,7 @@ void ScenarioList::RefreshPlayScenariosPanel(int language) {
         entry.label().SetText(mapsSavedFiles[i].title);
         entry.Child("warning")->SetVisible(!mapsSavedFiles[i].problemKey.empty());
         entry.Child("selected")->SetVisible(false);
+        static_cast<Image*>(entry.Child("preview"))->image = mapsSavedFiles[i].preview;
     }
     std::vector<std::string> filterTexts;
     for (int k = 0; k < kFilterEntries; ++k) {

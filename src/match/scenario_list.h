@@ -34,6 +34,8 @@ struct ScenarioMap {
     int numberOfPlayers = 0;
     // Empty when the map can be started; otherwise the text key that says why not.
     std::string problemKey;
+    // The picture of its board ("data:Previews/..."), or the damaged mark.
+    std::string preview;
 };
 
 // Why a map document cannot be started (a text key), or empty when it can; the player count

@@ -57,7 +57,7 @@ Button& Switch(Element& block, std::string name, int index, const std::string& l
                                      kSwitchWidth, label);
     // The check mark is the switch's first child after its label, in a box on the left; the
     // label reads from beside it.
-    Image& check = button.Add<Image>("check", "checkMark");
+    Image& check = button.Add<Image>("check", "ui/check.svg");
     check.anchorMin = check.anchorMax = {0.0f, 0.5f};
     check.pivot = {0.0f, 0.5f};
     check.position = {12.0f, 0.0f};

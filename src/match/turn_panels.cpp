@@ -1,6 +1,8 @@
 #include "match/turn_panels.h"
 
 #include <array>
+#include <iterator>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -17,8 +19,13 @@ namespace hexfront {
 
 namespace {
 
+// The faction's emblem by faction number (Germany, USA, Soviet); none for another number.
 std::string FactionIcon(int faction) {
-    return "faction" + std::to_string(faction);
+    constexpr const char* kEmblems[] = {"ui/match/Faction_Germany.svg", "ui/match/Faction_USA.svg",
+                                        "ui/match/Faction_Soviet.svg"};
+    return faction >= 0 && faction < static_cast<int>(std::size(kEmblems))
+               ? kEmblems[static_cast<std::size_t>(faction)]
+               : std::string{};
 }
 
 // The top panel is one row: the faction's icon, the income, the credits and the turn (its word

@@ -6,8 +6,10 @@
 
 #include "match/match_tooltips.h"
 #include "match/placed.h"
+#include "match/unit_picture.h"
 #include "model/board_registry.h"
 #include "model/unit_character.h"
+#include "model/unit_pictures.h"
 #include "platform/text_lookup.h"
 #include "rules/match_options.h"
 #include "turns/player_orders.h"
@@ -27,6 +29,9 @@ constexpr float kRowWidth = 320.0f;
 constexpr int kMaxVeterancy = 5;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The health bar's fill is a plain white picture tinted with the badge colours.
+constexpr const char* kPlainFill = "ui/match/Fill.svg";
+constexpr const char* kDeployMarker = "ui/match/DeployMarker.svg";
 constexpr Color kBadgeGreen{0.0f, 0.5f, 0.0f, 1.0f};
 constexpr Color kBadgeOrange{1.0f, 0.5f, 0.0f, 1.0f};
 constexpr Color kBadgeRed{1.0f, 0.0f, 0.0f, 1.0f};
@@ -35,13 +40,13 @@ constexpr Color kBadgeRed{1.0f, 0.0f, 0.0f, 1.0f};
 std::string ClassIcon(const UnitCharacter& unit) {
     constexpr const char* kIcons[] = {"Icon_HeavyArmor", "Icon_LightArmor", "Icon_Infantry",
                                       "Icon_Aircraft", "Icon_Naval"};
-    return kIcons[unit.GetTypeOfUnitInIntFormat()];
+    return BattlefieldPicture(kIcons[unit.GetTypeOfUnitInIntFormat()]);
 }
 
 bool ShowVeterancy(Image& picture, const UnitCharacter& unit) {
     const bool shown = unit.veterancyLevel >= 1 && unit.veterancyLevel <= kMaxVeterancy;
     if (shown) {
-        picture.image = "Veterancy" + std::to_string(unit.veterancyLevel);
+        picture.image = BattlefieldPicture("Veterancy" + std::to_string(unit.veterancyLevel));
     }
     picture.SetVisible(shown);
     return shown;
@@ -93,13 +98,13 @@ std::string AttackRangeText(const UnitCharacter& unit) {
 UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
     : UnitInfoPanel(
           AddPlaced<Panel>(parent, "UnitInfoPanel", {0.0f, 1.0f}, {290.0f, -220.0f}, kPanelSize)),
-      UnitInfo_Picture(AddPlaced<Image>(UnitInfoPanel, "UnitInfo_Picture", {0.0f, 0.0f},
-                                        {60.0f, 52.0f}, {96.0f, 80.0f})),
+      UnitInfo_Picture(AddPlaced<Element>(UnitInfoPanel, "UnitInfo_Picture", {0.0f, 0.0f},
+                                          {62.0f, 50.0f}, {112.0f, 112.0f})),
       UnitInfo_UnitName(AddPlaced<Text>(UnitInfoPanel, "UnitInfo_UnitName", {0.5f, 0.0f},
                                         {40.0f, 24.0f}, {360.0f, 36.0f})),
       UnitInfo_Health(AddPlaced<Panel>(UnitInfoPanel, "UnitInfo_Health", {0.5f, 0.0f},
                                        {40.0f, 64.0f}, {300.0f, 24.0f})),
-      healthFill(UnitInfo_Health.Add<Image>("fill")),
+      healthFill(UnitInfo_Health.Add<Image>("fill", kPlainFill)),
       healthValue(UnitInfo_Health.Add<Text>("value")),
       UnitInfo_TypeOfUnit(AddPlaced<Image>(UnitInfoPanel, "UnitInfo_TypeOfUnit", {1.0f, 0.0f},
                                            {-36.0f, 28.0f}, {40.0f, 40.0f})),
@@ -207,7 +212,8 @@ CarriedUnitRow& UnitPanel::RowAt(int index) {
                 onCarriedUnitPressed(i);
             }
         };
-        Image& badge = AddPlaced<Image>(row, "badge", {0.22f, 0.5f}, {}, {40.0f, 32.0f});
+        Image& badge = AddPlaced<Image>(row, "badge", {0.22f, 0.5f}, {}, {40.0f, 32.0f},
+                                        BattlefieldPicture("Display_Health"));
         Text& health = badge.Add<Text>("health");
         health.anchorMin = {0.0f, 0.0f};
         health.anchorMax = {1.0f, 1.0f};
@@ -216,7 +222,7 @@ CarriedUnitRow& UnitPanel::RowAt(int index) {
             AddPlaced<Text>(row, "moves", {0.13f, 0.5f}, {}, {48.0f, 32.0f}), badge, health,
             AddPlaced<Text>(row, "name", {0.55f, 0.5f}, {}, {130.0f, 32.0f}),
             AddPlaced<Image>(row, "veterancy", {0.85f, 0.5f}, {}, {32.0f, 32.0f}),
-            AddPlaced<Image>(row, "deploy", {0.95f, 0.5f}, {}, {28.0f, 28.0f}, "deployMarker")});
+            AddPlaced<Image>(row, "deploy", {0.95f, 0.5f}, {}, {28.0f, 28.0f}, kDeployMarker)});
     }
     return rows[static_cast<std::size_t>(index)];
 }
@@ -238,7 +244,8 @@ void UnitPanel::RefreshUnitsInfoPanel(const UnitPanelSubject& subject) {
     const MatchOptions& options = subject.options;
     const bool own = unit.belongToPlayer == subject.board.currentHumanPlayerIndexTurn;
 
-    UnitInfo_Picture.image = "unit" + std::to_string(unit.UNIT_ID);
+    ShowUnitPicture(UnitInfo_Picture, unit.UNIT_ID,
+                    subject.board.GetPlayerColor(unit.belongToPlayer));
     UnitInfo_UnitName.SetText(unit.GetName(texts_));
     const int maxHealth = std::max(1, unit.GetMaxHealth());
     healthFill.anchorMax = {

@@ -75,7 +75,7 @@ class UnitPanel {
     std::function<void(int)> onCarriedUnitPressed;
 
     Element& UnitInfoPanel;
-    Image& UnitInfo_Picture;
+    Element& UnitInfo_Picture;  // the unit kind's layers, in its owner's colour
     Text& UnitInfo_UnitName;
     Element& UnitInfo_Health;
     Element& healthFill;

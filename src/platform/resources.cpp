@@ -166,4 +166,12 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
     return names;
 }
 
+PictureName SplitPictureName(std::string_view picture) {
+    if (!picture.starts_with(kDataFolderPicture)) {
+        return {false, picture};
+    }
+    std::string_view file = picture.substr(kDataFolderPicture.size());
+    return {true, file.substr(0, file.find('#'))};
+}
+
 }  // namespace hexfront

@@ -38,4 +38,14 @@ class Resources {
     std::filesystem::path root_;
 };
 
+// Pictures the game draws for itself (map previews) live in the data folder. The interface names
+// such a picture "data:" + its name there, with an optional "#version" after it that only tells
+// one drawing of it from the next.
+inline constexpr std::string_view kDataFolderPicture = "data:";
+struct PictureName {
+    bool inDataFolder = false;
+    std::string_view file;  // the name in the assets or the data folder
+};
+PictureName SplitPictureName(std::string_view picture);
+
 }  // namespace hexfront

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "frontend/menu_look.h"
+#include "mapdoc/map_preview.h"
 #include "mapdoc/map_saving.h"
 #include "model/unit_catalogue.h"
 #include "presentation/world_builder.h"
@@ -223,6 +224,10 @@ void EditorHost::BuildLoadPanel(Element& root) {
     AddHeading(*loadPanel_, texts_, "loadMap");
     loadList_ = &loadPanel_->Add<ScrollList>("loadList");
     Place(*loadList_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 100.0f}, {600.0f, 410.0f});
+    // The chosen map's picture, large enough to read, beside the panel.
+    loadPreview_ = &loadPanel_->Add<Image>("chosenPreview");
+    Place(*loadPreview_, {1.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 0.0f}, {400.0f, 400.0f});
+    loadPreview_->blocksPointer = false;
     loadButton_ = &SmallButton(*loadPanel_, "load", "load", {280.0f, 60.0f}, [this] {
         if (editor_.PressLoadMapFromFile().ok()) {
             FrameBoard();
@@ -367,6 +372,9 @@ void EditorHost::BuildSelectionPanel(Element& root) {
 void EditorHost::FillList(ScrollList& list, const std::vector<std::string>& entries, bool forSave) {
     list.RemoveAllChildren();
     constexpr float kEntry = 42.0f;
+    if (!forSave) {
+        loadPictures_.clear();
+    }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int index = static_cast<int>(i);
         Button& entry = list.Add<Button>("map" + std::to_string(i), entries[i]);
@@ -382,6 +390,14 @@ void EditorHost::FillList(ScrollList& list, const std::vector<std::string>& entr
         };
         entry.size = {0.0f, kEntry};
         AddMark(entry);
+        if (!forSave && i < editor_.mapsSavedFiles.size()) {
+            auto& preview = entry.Add<Image>(
+                "preview", EnsureMapPreview(context_.store, editor_.mapsSavedFiles[i]).picture);
+            loadPictures_.push_back(preview.image);
+            Place(preview, {0.0f, 0.5f}, {0.0f, 0.5f}, {4.0f, 0.0f},
+                  {kEntry - 2.0f, kEntry - 2.0f});
+            preview.blocksPointer = false;
+        }
     }
 }
 
@@ -582,6 +598,11 @@ void EditorHost::Refresh() {
     replaceQuestion_->SetVisible(editor_.replaceQuestionShown);
     loadPanel_->SetVisible(editor_.loadPanel.shown);
     loadButton_->SetVisible(editor_.loadButtonShown);
+    const auto chosen = static_cast<std::size_t>(editor_.loadPanel.markedEntry);
+    loadPreview_->SetVisible(editor_.loadPanel.markedEntry >= 0 && chosen < loadPictures_.size());
+    if (loadPreview_->IsVisible()) {
+        loadPreview_->image = loadPictures_[chosen];
+    }
     for (const auto& child : loadList_->Children()) {
         if (Element* mark = child->FindDescendant("mark")) {
             mark->SetVisible(child->name == "map" + std::to_string(editor_.loadPanel.markedEntry));

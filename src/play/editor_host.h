@@ -24,6 +24,7 @@ namespace hexfront {
 
 class Button;
 class Element;
+class Image;
 class Panel;
 class ScrollList;
 class Text;
@@ -97,6 +98,8 @@ class EditorHost {
     ScrollList* saveList_ = nullptr;
     ScrollList* loadList_ = nullptr;
     Button* loadButton_ = nullptr;
+    Image* loadPreview_ = nullptr;
+    std::vector<std::string> loadPictures_;  // each load entry's picture, in list order
     Panel* replaceQuestion_ = nullptr;
     TextField* sizeField_ = nullptr;
     TextField* nameField_ = nullptr;

@@ -3,12 +3,12 @@
 #include <string_view>
 #include <utility>
 
+#include "model/unit_pictures.h"
 #include "rules/attack_animations.h"
 
 namespace hexfront {
 namespace {
 
-constexpr std::string_view kFolder = "battlefield/";
 constexpr std::array<std::string_view, kGroundTypes> kGroundNames = {"Grassland", "Desert",
                                                                      "Fallout"};
 // By location type; the city (type 2) has its own three pictures.
@@ -20,64 +20,6 @@ constexpr std::array<std::string_view, kEffectPictures> kEffectNames = {
     "Effect_BomberExplosion_1",  "Effect_ChopperExplosion_1",  "Effect_A10Explosion_1",
     "Effect_VehicleExplosion_1", "Effect_AircraftExplosion_1", "Effect_MissileAA",
     "Effect_MissileFighter",     "Effect_CruiseMissile",       "Effect_Blood"};
-
-// Each kind's sprite group: the stem of its pictures, how many infantry figures it has (none
-// for a vehicle, aircraft or ship) and the name of a vehicle's body after the stem.
-struct GroupPictures {
-    int unitId;
-    std::string_view stem;
-    int figures;
-    std::string_view body = "_Body";
-};
-constexpr GroupPictures kUnitGroups[] = {
-    {0, "Germany_Infantry", 3},
-    {1, "Germany_InfantryAT", 2},
-    {2, "Germany_Infantry_Elite", 2},
-    {3, "Germany_InfantryENG", 1},
-    {4, "Germany_LRV", 0, "_BodyA"},
-    {5, "Germany_APC", 0},
-    {6, "Germany_Artillery", 0},
-    {7, "Germany_MLRS", 0},
-    {8, "Germany_AA", 0},
-    {9, "Germany_Tank1", 0},
-    {10, "Germany_Tank2", 0},
-    {11, "Germany_Tank3", 0},
-    {12, "Germany_Fighter", 0},
-    {13, "Germany_AttackPlane", 0},
-    {14, "Germany_Bomber", 0},
-    {15, "Germany_AirTransport", 0},
-    {20, "USA_Infantry", 3},
-    {21, "USA_InfantryAT", 2},
-    {22, "USA_Infantry_Elite", 2},
-    {23, "USA_InfantryENG", 1},
-    {24, "USA_LRV", 0},
-    {25, "USA_APC", 0},
-    {26, "USA_Artillery", 0},
-    {27, "USA_MLRS", 0},
-    {28, "USA_AA", 0},
-    {29, "USA_Tank1", 0},
-    {30, "USA_Tank2", 0},
-    {31, "USA_Tank3", 0},
-    {32, "USA_Fighter", 0},
-    {33, "USA_Bomber", 0},
-    {34, "USA_AirTransport", 0},
-    {40, "AircraftCarrier", 0},
-    {41, "Battleship", 0},
-    {42, "Submarine", 0},
-    {43, "Destroyer", 0},
-    {44, "LanderTransport", 0},
-    {50, "SOVIET_Infantry", 3},
-    {51, "SOVIET_InfantryENG", 1},
-    {52, "SOVIET_LRV", 0},
-    {53, "SOVIET_APC", 0},
-    {54, "SOVIET_MLRS", 0},
-    {55, "SOVIET_AA", 0},
-    {56, "SOVIET_Tank1", 0},
-    {57, "SOVIET_Tank2", 0},
-    {58, "SOVIET_Fighter", 0},
-    {59, "SOVIET_AttackPlane", 0},
-};
-constexpr int kHighestUnitId = 59;
 
 // The frames each pooled effect plays, by pool number (missiles and the blood puddle have one).
 constexpr std::array<int, kEffectPictures> kEffectFrameCounts = {3, 4, 4, 4, 4, 4,
@@ -133,17 +75,11 @@ bool HasFigureState(int unitId, std::string_view state) {
     return !(state == "fire2" && soviet && engineer);
 }
 
-// Where the figures of a group of one, two or three stand: the top-left corners of their
-// half-size boxes in the 256-unit box, the front figure last.
-constexpr float kUnitBox = 256.0f;
-constexpr float kFigureBox = 128.0f;
-constexpr Vec2 kFigurePlaces[3][3] = {
-    {{68, 60}}, {{40, 48}, {86, 70}}, {{32, 42}, {100, 46}, {66, 70}}};
 // The first drawing order of each figure's band, from the unit's order.
 constexpr int kFigureBands[3] = {-5, 3, 9};
 
 std::string File(std::string_view name) {
-    return std::string(kFolder) + std::string(name) + ".svg";
+    return BattlefieldPicture(name);
 }
 
 std::string Numbered(std::string_view stem, int n) {
@@ -174,26 +110,20 @@ BasePictures InternBase(PictureTable& table, const std::string& name) {
     return {table.Intern(File(name)), table.Intern(File(name + "_Owner"))};
 }
 
-std::vector<UnitPart> InternGroup(PictureTable& table, const GroupPictures& group) {
-    const std::string stem(group.stem);
-    if (group.figures == 0) {
-        return {{table.Intern(File(stem + "_Shadow")), {}, 1.0f, kShadowOrderOffset, false},
-                {table.Intern(File(stem + std::string(group.body))), {}, 1.0f, 0, false},
-                {table.Intern(File(stem + "_Owner")), {}, 1.0f, 0, true}};
-    }
+// A layer's square in the unit box as the painter places it: the offset of its centre from the
+// box's centre and its side, in cell widths (y up), each figure in its drawing band.
+std::vector<UnitPart> InternGroup(PictureTable& table, int unitId) {
     std::vector<UnitPart> parts;
-    const auto& places = kFigurePlaces[group.figures - 1];
-    for (int k = 0; k < group.figures; ++k) {
-        const Vec2 corner = places[k];
-        const Vec2 offset{(corner.x + kFigureBox / 2 - kUnitBox / 2) / kUnitBox,
-                          (kUnitBox / 2 - corner.y - kFigureBox / 2) / kUnitBox};
-        const float size = kFigureBox / kUnitBox;
-        const int band = kFigureBands[k];
-        const std::string body = stem + "_Body" + std::to_string(k + 1);
-        parts.push_back({table.Intern(File(stem + "_Shadow" + std::to_string(k + 1))), offset, size,
-                         band, false});
-        parts.push_back({table.Intern(File(body)), offset, size, band + 1, false});
-        parts.push_back({table.Intern(File(body + "_Owner")), offset, size, band + 1, true});
+    for (const UnitPictureLayer& layer : UnitPictureLayers(unitId)) {
+        const float half = layer.side / 2.0f;
+        const Vec2 offset{(layer.left + half - kUnitPictureBox / 2) / kUnitPictureBox,
+                          (kUnitPictureBox / 2 - layer.top - half) / kUnitPictureBox};
+        // A figure's body stands one over the first order of its band, its shadow just under.
+        const bool figure = layer.side < kUnitPictureBox;
+        const int body = figure ? kFigureBands[layer.figure] + 1 : 0;
+        const int order = layer.layer == UnitLayer::shadow ? body + kShadowOrderOffset : body;
+        parts.push_back({table.Intern(layer.picture), offset, layer.side / kUnitPictureBox, order,
+                         layer.layer == UnitLayer::owner});
     }
     return parts;
 }
@@ -232,9 +162,9 @@ WorldPictures::WorldPictures(PictureTable& table) {
     }
     spawner = table.Intern(File("Spawner"));
     InternNumbered(table, startPosition, "StartPosition");
-    unitGroup.resize(kHighestUnitId + 1);
-    for (const GroupPictures& group : kUnitGroups) {
-        unitGroup[static_cast<std::size_t>(group.unitId)] = InternGroup(table, group);
+    unitGroup.resize(kHighestPicturedUnitId + 1);
+    for (const UnitPictureGroup& group : UnitPictureGroups()) {
+        unitGroup[static_cast<std::size_t>(group.unitId)] = InternGroup(table, group.unitId);
     }
     selectionRing = table.Intern(File("UnitSelection"));
     damageSmoke = table.Intern(File("Effect_Smoke_1"));
@@ -272,8 +202,8 @@ WorldPictures::WorldPictures(PictureTable& table) {
     }
     glyph[kPlusGlyph] = table.Intern(File("Digit_Plus"));
     glyph[kMinusGlyph] = table.Intern(File("Digit_Minus"));
-    unitExtras.resize(kHighestUnitId + 1);
-    for (const GroupPictures& group : kUnitGroups) {
+    unitExtras.resize(kHighestPicturedUnitId + 1);
+    for (const UnitPictureGroup& group : UnitPictureGroups()) {
         UnitExtras& extras = unitExtras[static_cast<std::size_t>(group.unitId)];
         const Flourish what = FlourishOf(group.unitId);
         const std::string stem(group.stem);

@@ -41,7 +41,7 @@ TEST_F(EndOfMatchTest, TheVictoryFanfareIsSlotOnesFactionsWhoeverWon) {
         Settle();
         EXPECT_EQ(audio.played, (std::vector<std::string>{kFanfares[faction]}));
         EXPECT_EQ(end().title.GetText(), "missionCompleted");
-        EXPECT_EQ(end().status0.image, "missionVictory");
+        EXPECT_EQ(end().status0.image, "ui/match/Mission_Victory.svg");
         manager.reset();
         std::filesystem::remove_all(dir.path() / "Maps");
     }
@@ -53,7 +53,7 @@ TEST_F(EndOfMatchTest, DefeatIsSilentAndBothOutcomesOfferAnotherRoundAndTheMainM
     Settle();
     EXPECT_TRUE(audio.played.empty());
     EXPECT_EQ(end().title.GetText(), "missionFailed");
-    EXPECT_EQ(end().status1.image, "missionDefeat");
+    EXPECT_EQ(end().status1.image, "ui/match/Mission_Defeat.svg");
     EXPECT_TRUE(end().IsEndPanelOpen());
     EXPECT_TRUE(end().first.IsVisible());
     EXPECT_FALSE(end().second.IsVisible());

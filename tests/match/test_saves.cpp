@@ -80,16 +80,13 @@ TEST_F(SavesTest, AMatchSavedFromThePanelIsListedAndComesBackWhole) {
     const int credits = board().playersInfo[0].currentCredits;
     const int turn = board().turnCounter;
     // A unit that has acted this turn: a second start of the turn would give its moves back.
-    // Kept by its place in the list: the resumed match builds its units anew.
-    std::size_t movedAt = board().listOfUnitsCharacters.size();
-    for (std::size_t i = 0; i < board().listOfUnitsCharacters.size(); ++i) {
-        const auto& unit = board().listOfUnitsCharacters[i];
+    UnitCharacter* moved = nullptr;
+    for (const auto& unit : board().listOfUnitsCharacters) {
         if (unit->isUnitGroupActive && unit->belongToPlayer == 1) {
-            movedAt = i;
+            moved = unit.get();
         }
     }
-    ASSERT_LT(movedAt, board().listOfUnitsCharacters.size());
-    UnitCharacter* moved = board().listOfUnitsCharacters[movedAt].get();
+    ASSERT_NE(moved, nullptr);
     moved->NumberOfMoves = 0;
     moved->canAction = false;
     moved->currentHealth = 1;
@@ -100,14 +97,22 @@ TEST_F(SavesTest, AMatchSavedFromThePanelIsListedAndComesBackWhole) {
                               "  -  turn " + std::to_string(turn) + "  -  player 1, CPU1");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Saves" / "before the lake.json"));
 
+    const std::string movedId = moved->UNIT_ID_INTERNAL;
     ResumeOnANewController("before the lake");
     ASSERT_TRUE(manager->hasStartedTheGame) << saves().problem;
+    // The old controller's board went with it: the unit is looked up again on the new one.
+    moved = nullptr;
+    for (const auto& unit : board().listOfUnitsCharacters) {
+        if (unit->UNIT_ID_INTERNAL == movedId) {
+            moved = unit.get();
+        }
+    }
+    ASSERT_NE(moved, nullptr);
     // No second income, healing, moves or capture: the turn goes on where it stood.
     EXPECT_EQ(HashMatchState(board()), hash);
     EXPECT_EQ(board().playersInfo[0].currentCredits, credits);
     EXPECT_EQ(board().turnCounter, turn);
-    ASSERT_LT(movedAt, board().listOfUnitsCharacters.size());
-    EXPECT_EQ(board().listOfUnitsCharacters[movedAt]->NumberOfMoves, 0);
+    EXPECT_EQ(moved->NumberOfMoves, 0);
     EXPECT_FALSE(manager->SelectScenariosPanel.IsVisible());
     EXPECT_TRUE(manager->IsEndTurnButtonShown());
     // One human alone: no cover to lift, and the match plays on.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mapdoc/map_preview.h"
 #include "match/scenario_list.h"
 #include "match_test_support.h"
 #include "texts/localization_manager.h"
@@ -57,6 +58,36 @@ TEST_F(ScenarioListTest, EveryBuiltInMapIsListedStartableAndTitledInChinese) {
     EXPECT_NE(std::find(titles.begin(), titles.end(), "全面战争"), titles.end());
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Total War"), titles.end());
     EXPECT_EQ(std::find(titles.begin(), titles.end(), "8P - Total War"), titles.end());
+}
+
+TEST_F(ScenarioListTest, EachRowShowsItsMapsPictureAndADamagedMapTheMark) {
+    InstallBoard("Duel", R"(
+         . .
+        . w .
+         . .
+        start -1,0
+        start 1,0
+    )");
+    WriteMap("Broken json.txt", "{ not a document");
+    Open();
+    const auto picture = [&](std::string_view file) {
+        return static_cast<Image&>(*Entry(file).Child("preview")).image;
+    };
+    const std::string first = picture("Duel.txt");
+    EXPECT_TRUE(first.starts_with("data:Previews/Duel.txt.svg#")) << first;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Previews" / "Duel.txt.svg"));
+    EXPECT_EQ(picture("Broken json.txt"), kDamagedMapPicture);
+
+    // Saved again with another board: the list shows the new picture, not the one it drew first.
+    InstallBoard("Duel", R"(
+         . .
+        . . .
+         . .
+        start -1,0
+        start 1,0
+    )");
+    manager->scenarioList.RefreshPlayScenariosPanel(0);
+    EXPECT_NE(picture("Duel.txt"), first);
 }
 
 TEST_F(ScenarioListTest, NamesWithTwoDotsAreLeftAloneAndNotListed) {

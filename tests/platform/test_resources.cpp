@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -78,6 +79,23 @@ TEST_F(ResourcesTest, NamesThatWouldLeaveTheFolderAreRefused) {
         ASSERT_FALSE(text.ok());
         EXPECT_FALSE(text.error().empty());
         EXPECT_FALSE(res.ReadBytes(name).ok());
+    }
+}
+
+TEST(PictureNames, DataFolderPicturesAreNamedApartAndTheirVersionIsNoPartOfTheFile) {
+    struct Case {
+        std::string_view picture;
+        bool inDataFolder;
+        std::string_view file;
+    };
+    for (const Case& c : {Case{"ui/check.svg", false, "ui/check.svg"},
+                          Case{"data:Previews/Isle.txt.svg#00ff", true, "Previews/Isle.txt.svg"},
+                          Case{"data:Previews/Isle.svg", true, "Previews/Isle.svg"},
+                          Case{"ui/a#b.svg", false, "ui/a#b.svg"}}) {
+        SCOPED_TRACE(std::string(c.picture));
+        const PictureName name = SplitPictureName(c.picture);
+        EXPECT_EQ(name.inDataFolder, c.inDataFolder);
+        EXPECT_EQ(name.file, c.file);
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_keys.h"
 #include "play/play_scene.h"
@@ -130,6 +134,28 @@ TEST_F(EditorHostTest, TheBalanceTestRunsBehindTheInterfaceAndShowsItsResult) {
     EXPECT_FALSE(play().editor()->IsBalanceRunning());
     const std::string status = static_cast<Text&>(app.Find("status")).GetText();
     EXPECT_NE(status.find(app.texts.GetLocalizedValue("balanceWins")), std::string::npos) << status;
+}
+
+TEST_F(EditorHostTest, TheLoadListShowsEachMapsPictureOnceItIsSaved) {
+    ASSERT_TRUE(app.Press("editTerrain"));
+    ASSERT_TRUE(app.Press("saveMap"));
+    static_cast<TextField&>(app.Find("saveName")).SetText("Drawn");
+    ASSERT_TRUE(app.Press("editorSave/save"));
+    EXPECT_TRUE(std::filesystem::exists(app.dataDir.path() / "Previews" / "Drawn.txt.svg"));
+
+    ASSERT_TRUE(app.Press("loadMap"));
+    const auto& files = editor().mapsSavedFiles;
+    const auto at = std::find(files.begin(), files.end(), "Drawn.txt");
+    ASSERT_NE(at, files.end());
+    const auto& preview = static_cast<Image&>(
+        app.Find("loadList/map" + std::to_string(at - files.begin()) + "/preview"));
+    EXPECT_TRUE(preview.image.starts_with("data:Previews/Drawn.txt.svg#")) << preview.image;
+
+    // The chosen entry's picture is also shown large beside the list.
+    EXPECT_FALSE(app.Shown("editorLoad/chosenPreview"));
+    ASSERT_TRUE(app.Press("loadList/map" + std::to_string(at - files.begin())));
+    EXPECT_TRUE(app.Shown("editorLoad/chosenPreview"));
+    EXPECT_EQ(static_cast<Image&>(app.Find("editorLoad/chosenPreview")).image, preview.image);
 }
 
 }  // namespace

@@ -79,9 +79,7 @@ class MatchLayout : public ::testing::TestWithParam<Window> {
         app->RunSeconds(2.0);
         ASSERT_NE(static_cast<PlayScene&>(app->scene()).scenario(), nullptr);
     }
-    GameManager& manager() {
-        return static_cast<PlayScene&>(app->scene()).scenario()->manager();
-    }
+    GameManager& manager() { return static_cast<PlayScene&>(app->scene()).scenario()->manager(); }
 
     // Every shown control lies inside the window; every shown text fits its rectangle, and
     // every entry of a shown drop-down fits its caption.
@@ -93,7 +91,7 @@ class MatchLayout : public ::testing::TestWithParam<Window> {
                             static_cast<float>(window.height) + 1.0f};
         int controls = 0;
         std::function<void(const Element&, const UiRect&)> visit = [&](const Element& element,
-                                                                      const UiRect& view) {
+                                                                       const UiRect& view) {
             if (!element.IsShown()) {
                 return;
             }
@@ -147,8 +145,7 @@ class MatchLayout : public ::testing::TestWithParam<Window> {
         EXPECT_LE(widest, r.w + 1.0f)
             << text.Path() << " \"" << content << "\" is " << widest << " wide in " << Describe(r);
         // A line's letters need its size; the spacing only lies between lines.
-        const float tall =
-            px + measure.LineHeight(px) * static_cast<float>(lines.size() - 1);
+        const float tall = px + measure.LineHeight(px) * static_cast<float>(lines.size() - 1);
         EXPECT_LE(tall, r.h + 1.0f)
             << text.Path() << " \"" << content << "\" is " << tall << " tall in " << Describe(r);
     }
@@ -192,8 +189,9 @@ TEST_P(MatchLayout, TheScenarioSetupWithEightRowsFitsInEveryLanguage) {
             }
             CheckApart("row " + std::to_string(slot), cells);
         }
-        for (const char* option : {"ButtonStartingCredits/credits", "ButtonFogOfWar", "ButtonUnlimitedFuel",
-                                   "ButtonUnlimitedAmmo", "ButtonShowHideMap", "ButtonStartGame"}) {
+        for (const char* option :
+             {"ButtonStartingCredits/credits", "ButtonFogOfWar", "ButtonUnlimitedFuel",
+              "ButtonUnlimitedAmmo", "ButtonShowHideMap", "ButtonStartGame"}) {
             blocks.push_back(&app->Find(option));
         }
         CheckApart("setup", blocks);
@@ -262,9 +260,9 @@ TEST_P(MatchLayout, TheRunningMatchsPanelsFitInEveryLanguage) {
 
 // Full screen, then a window on a desktop of that size less its bars.
 INSTANTIATE_TEST_SUITE_P(AtEverySize, MatchLayout,
-                         ::testing::Values(Window{1024, 768}, Window{1366, 768},
-                                           Window{1920, 1080}, Window{1920, 1017},
-                                           Window{2560, 1440}, Window{3840, 2160}),
+                         ::testing::Values(Window{1024, 768}, Window{1366, 768}, Window{1920, 1080},
+                                           Window{1920, 1017}, Window{2560, 1440},
+                                           Window{3840, 2160}),
                          [](const ::testing::TestParamInfo<Window>& size) {
                              return std::to_string(size.param.width) + "x" +
                                     std::to_string(size.param.height);

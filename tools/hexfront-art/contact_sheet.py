@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays the battlefield pictures out the way the game stacks them, to look at them.
 
-    contact_sheet.py PICTURES_FOLDER OUT.svg scene|units|figures|effects
+    contact_sheet.py PICTURES_FOLDER OUT.svg scene|units|figures|effects|panels
 
 writes an SVG (in the pictures' folder or above it) that refers to the pictures by path and
 paints the owner layers with sample player colours (the same multiply the game's painter
@@ -177,6 +177,13 @@ def effects(sheet, folder):
     return grid(sheet, entries, per_row=10)
 
 
+def panels(sheet, folder):
+    """Every picture of a folder (the match panels' own, assets/ui/match) at the icon size."""
+    names = sorted(n[:-4] for n in os.listdir(folder) if n.endswith(".svg"))
+    entries = [lambda s, x, y, n=n: s.image(n, x + 8, y + 8, art.ICON, art.ICON) for n in names]
+    return grid(sheet, entries, box=art.ICON + 16, per_row=6)
+
+
 def main(argv):
     if len(argv) != 4:
         print(__doc__.strip(), file=sys.stderr)
@@ -185,7 +192,8 @@ def main(argv):
     sheet = Sheet(folder, out)
     size = {"scene": lambda: scene(sheet), "units": lambda: units(sheet),
             "figures": lambda: figures(sheet, folder),
-            "effects": lambda: effects(sheet, folder)}.get(what)
+            "effects": lambda: effects(sheet, folder),
+            "panels": lambda: panels(sheet, folder)}.get(what)
     if size is None:
         print(__doc__.strip(), file=sys.stderr)
         return 2

@@ -1549,13 +1549,14 @@ def catalogue():
     return files
 
 
-def main(argv):
+def main(argv, pictures=catalogue, program="hexfront_art.py"):
+    """Writes every picture of a catalogue into the folder the command line names."""
     if len(argv) != 2:
-        print("usage: hexfront_art.py OUTPUT_FOLDER", file=sys.stderr)
+        print(f"usage: {program} OUTPUT_FOLDER", file=sys.stderr)
         return 2
     out = argv[1]
     os.makedirs(out, exist_ok=True)
-    files = catalogue()
+    files = pictures()
     for name in sorted(files):
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
             fh.write(files[name]())

@@ -21,9 +21,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_NS = "{http://www.w3.org/2000/svg}"
 
 
-def compare_with_generator(folder, problems):
+def compare_with_generator(folder, problems, generator="hexfront_art.py"):
     with tempfile.TemporaryDirectory() as fresh:
-        subprocess.run([sys.executable, os.path.join(HERE, "hexfront_art.py"), fresh], check=True,
+        subprocess.run([sys.executable, os.path.join(HERE, generator), fresh], check=True,
                        stdout=subprocess.DEVNULL)
         written, committed = set(os.listdir(fresh)), set(os.listdir(folder))
         for name in sorted(written - committed):
