@@ -48,6 +48,8 @@ std::optional<UiKey> KeyOf(SDL_Keycode key, Uint16 mod) {
             return UiKey::P;
         case SDLK_o:
             return UiKey::O;
+        case SDLK_h:
+            return UiKey::H;
         default:
             return std::nullopt;
     }
@@ -95,6 +97,9 @@ PadEvent PadEventOf(Uint8 button, bool released) {
             break;
         case SDL_CONTROLLER_BUTTON_X:
             pad.button = PadButton::Fire3;
+            break;
+        case SDL_CONTROLLER_BUTTON_Y:
+            pad.button = PadButton::Fire2;
             break;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
             pad.button = PadButton::LeftBumper;

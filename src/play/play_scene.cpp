@@ -107,7 +107,7 @@ void PlayScene::HostScenario() {
         // Straight from the command line, the menu has not put the built-in maps in place.
         InstallBuiltInDocuments(context_.resources, context_.store);
     }
-    scenario_ = std::make_unique<ScenarioHost>(context_, scheduler_, ui_, texts_, fields_.language);
+    scenario_ = std::make_unique<ScenarioHost>(context_, ui_, texts_, fields_.language);
     scenario_->manager().onToggleOptionsPanel = [this] { ToggleOptions(); };
     if (scenarioMap_ && !scenario_->ChooseMap(*scenarioMap_)) {
         Log::Error("There is no map \"" + *scenarioMap_ +

@@ -6,36 +6,17 @@
 #include "audio/sound_names.h"
 #include "frontend/front_platform.h"
 #include "frontend/scene.h"
-#include "presentation/world_builder.h"
+#include "match/settings/settings_keys.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
 
-ScenarioScreen::ScenarioScreen(Scheduler& scheduler, FrontendPlatform& platform)
-    : HeadlessScreen(scheduler), platform_(platform) {}
+namespace {
 
-void ScenarioScreen::PlayClickSound() {
-    platform_.PlayClick();
-}
+// The screen's cosmetic source differs from the match's, so nothing drawn takes from it.
+constexpr std::uint64_t kScreenSeed = kScenarioSeed ^ 0x73637265656eULL;
 
-void ScenarioScreen::PlayNotAvailableSound() {
-    platform_.Play(kNotAvailableSound, false);
-}
-
-float ScenarioCamera::WorldPerDesignUnit() const {
-    return manager_ != nullptr ? hexfront::WorldPerDesignUnit(manager_->map().board) : 1.0f;
-}
-
-Vec3 ScenarioCamera::CameraPosition() const {
-    const Camera& camera = view_.drawing().camera;
-    const float du = WorldPerDesignUnit();
-    return {camera.position.x / du, camera.position.y / du, 0.0f};
-}
-
-void ScenarioCamera::SetCameraTarget(Vec3 target) {
-    const float du = WorldPerDesignUnit();
-    view_.FollowTo({target.x * du, target.y * du});
-}
+}  // namespace
 
 void ScenarioMenuLoader::LoadMainMenu() {
     scenes_.LoadScene(kMainMenuSceneName);
@@ -45,21 +26,25 @@ bool ScenarioMenuLoader::IsMainMenuLoaded() const {
     return scenes_.IsSceneLoaded(kMainMenuSceneName);
 }
 
-ScenarioHost::ScenarioHost(FrontendContext& context, Scheduler& scheduler, Interface& ui,
-                           SceneTexts& texts, int language)
+ScenarioHost::ScenarioHost(FrontendContext& context, Interface& ui, SceneTexts& texts, int language)
     : context_(context),
       ui_(ui),
-      screen_(scheduler, context.platform),
+      screen_(speakers_, kScreenSeed),
       menuLoader_(context.scenes),
-      manager_(MatchServices{scheduler, ui, context.store, context.settings, context.texts, screen_,
-                             screen_, camera_, screen_, context.platform, menuLoader_,
-                             MatchTrackNames()},
+      manager_(MatchServices{matchClock_, ui, context.store, context.settings, context.texts,
+                             screen_, screen_, screen_.camera, speakers_, context.platform,
+                             menuLoader_, MatchTrackNames()},
                TypeOfGame::scenario, language, kScenarioSeed),
+      pace_(TurnPace::Watch{[this] { return ComputerPlaying(); },
+                            [this] { return SeenUnitIsActing(manager_.map().board); }}),
       actionMenu_(manager_.MatchScreen, texts) {
+    speakers_.audio = &context.platform;
+    // Every map chosen and every round builds its board anew; the screen follows.
+    screen_.Bind(
+        matchClock_, [this] { return &manager_.map().board; }, manager_.setupOptions.options);
     // The match's panels lie under the scene's own (the options, their exit question, the
     // scene's cover).
     manager_.MatchScreen.sortingOrder = -1;
-    camera_.Follow(manager_);
     manager_.scenarioList.onMapPressed =
         [this, choose = std::move(manager_.scenarioList.onMapPressed)](int map) {
             boardPending_ = true;
@@ -87,6 +72,17 @@ bool ScenarioHost::Typing() const {
     return manager_.slots.isNameEditing || ui_.WantsTextInput();
 }
 
+ScenarioHost::~ScenarioHost() {
+    // The screen's glides and missiles run on the match's clock.
+    screen_.Unbind();
+}
+
+bool ScenarioHost::ComputerPlaying() {
+    // The turn text names the computer whose turn it is while it plays.
+    return MatchRunning() && manager_.map().sequencer.IsSequencing() &&
+           manager_.turnPanels.TurnText.IsVisible();
+}
+
 bool ScenarioHost::BoardInSight() {
     return HasBoard() && (!manager_.turnPanels.cover.IsVisible() || coverLifting_);
 }
@@ -96,14 +92,19 @@ void ScenarioHost::Frame(double seconds) {
         manager_.SetVictory();
     }
     pressedP_ = pressedO_ = false;
+    pace_.SetSpeed(ComputerTurnSpeedFromSetting(context_.settings.Read(kComputerTurnSpeed)));
+    pace_.Advance(matchClock_, seconds);
     FollowTheCover();
     FrameTheBoard();
-    view_.Update(seconds);
+    BoardRegistry& board = manager_.map().board;
+    screen_.SetCurrentHumanPlayer(board.currentHumanPlayerIndexTurn);
+    screen_.camera.isEditingName = Typing();
+    screen_.Update(seconds);
     showsBoard_ = BoardInSight();
     if (showsBoard_) {
-        view_.Redraw(manager_.map().board);
+        view_.Redraw();
     }
-    actionMenu_.Follow(manager_.map(), view_.drawing().camera, Screen(), showsBoard_);
+    actionMenu_.Follow(manager_.map(), view_.camera(), Screen(), showsBoard_);
 }
 
 void ScenarioHost::FollowTheCover() {
@@ -119,25 +120,23 @@ void ScenarioHost::FollowTheCover() {
 
 void ScenarioHost::FrameTheBoard() {
     BoardRegistry& board = manager_.map().board;
+    CameraRTS& camera = screen_.camera;
     if (boardPending_ && manager_.canChangeMap && !board.grid.empty() && !MatchRunning()) {
         boardPending_ = false;
         view_.ShowWholeBoard(board, Screen());
+        wholeBoardTarget_ = camera.follow.target;
     }
     const bool topPanelShown = manager_.turnPanels.PlayerTopInfoPanel.IsVisible();
     if (topPanelShown && !topPanelWasShown_) {
         // The match begins behind the black cover: the camera is over the first player's side
-        // before it lifts.
-        Camera& camera = view_.camera();
-        const float du = camera_.WorldPerDesignUnit();
-        camera.orthographicSize = camera.targetZoom = kMatchZoom * du;
-        if (!view_.Target()) {
-            if (const PlayerStartPos* start = board.GetPlayerStartPosOfMainPlayer()) {
-                const Vec2 at = board.layout.ToWorld(start->myPoint);
-                view_.FollowTo({at.x, at.y + kCameraRaise * du});
-            }
-        }
-        if (view_.Target()) {
-            camera.position = *view_.Target();
+        // (where the turns sent it, or the start position) before it lifts.
+        camera.orthographicSize = camera.targetZoom = kMatchZoom;
+        const PlayerStartPos* start = board.GetPlayerStartPosOfMainPlayer();
+        if (camera.follow.target == wholeBoardTarget_ && start != nullptr) {
+            const Vec2 at = board.layout.ToWorld(start->myPoint);
+            view_.LookAt({at.x, at.y + kCameraRaise * camera.worldPerDesignUnit});
+        } else {
+            camera.follow.Snap();
         }
     }
     topPanelWasShown_ = topPanelShown;
@@ -149,6 +148,9 @@ void ScenarioHost::TakeInput(const UiEvent& event) {
     }
     if (const auto* key = std::get_if<KeyEvent>(&event); key != nullptr && MatchRunning()) {
         switch (key->key) {
+            case kHurryKey:
+                pace_.Hurry();
+                return;
             case UiKey::Space:
                 EndTurnOrLiftCover();
                 return;
@@ -196,6 +198,9 @@ bool ScenarioHost::TakePadButton(PadButton button) {
     switch (button) {
         case PadButton::Fire3:
             EndTurnOrLiftCover();
+            return true;
+        case kHurryButton:
+            pace_.Hurry();
             return true;
         case PadButton::LeftBumper:
             PressCyclingButton(kPreviousUnitButton);

@@ -9,16 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "frontend/scene.h"
-#include "match/settings/display_audio.h"
 #include "platform/text_lookup.h"
+#include "play/battlefield_view.h"
 #include "play/replay_playback.h"
-#include "presentation/battlefield_screen.h"
-#include "presentation/world_drawing.h"
-#include "presentation/world_pictures.h"
 #include "turns/computer_lineup.h"
 #include "turns/headless_match.h"
 
@@ -30,20 +26,6 @@ struct WatchRequest {
     std::filesystem::path map;
     std::vector<ComputerEntrant> players;
     std::uint64_t seed = 1;
-};
-
-// The battlefield's sounds played from the sound bank, by the names it knows them by; silent
-// until it is given the speakers.
-class BankSpeakers final : public BattlefieldSpeakers {
-  public:
-    void PlayBattleSound(BattleSound sound) override;
-    void PlayMovingSound(int unitId, MovingSound terrain) override;
-    void PlayScreenSound(ScreenSound sound) override;
-
-    AudioPlayback* audio = nullptr;
-
-  private:
-    void Play(std::string_view name);
 };
 
 // The match being watched, started and handed to the computers, shown on its battlefield
@@ -86,11 +68,11 @@ class WatchScene final : public Scene {
 
     std::string_view Name() const override { return kWatchSceneName; }
     void Start() override;
-    const WorldDrawing* World() const override { return &drawing_; }
+    const WorldDrawing* World() const override { return &view_.drawing(); }
     void OnGesture(const Gesture& gesture) override;
 
     WatchedMatch& watched() { return *watched_; }
-    Camera& camera() { return drawing_.camera; }
+    const Camera& camera() const { return view_.camera(); }
 
   protected:
     void OnEscape() override;
@@ -98,24 +80,11 @@ class WatchScene final : public Scene {
 
   private:
     Task Play();
-    void ShowWholeBoard();
-    void Redraw();
-    // The design's units per screen pixel at the current zoom.
-    float DesignUnitsPerPixel() const;
-    // A drag: the camera moves so the board moves by that many pixels (screen y down).
-    void MoveBoard(Vec2 pixels);
-    // A key: the camera moves by that much in the design's units (y up).
-    void PanBy(Vec2 designUnits);
-    // Brings the board closer by that many wheel notches (negative moves it away).
-    void ZoomBy(float notches);
     // A replay's pause and speed buttons.
     void BuildReplayControls();
 
-    std::optional<Vec2> dragFrom_;  // where the mouse button went down and last was
     std::unique_ptr<WatchedMatch> watched_;
-    PictureTable table_;
-    WorldPictures pictures_{table_};
-    WorldDrawing drawing_;
+    BattlefieldView view_;
 };
 
 }  // namespace hexfront

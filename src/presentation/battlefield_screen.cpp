@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "mapdoc/board_builder.h"
 #include "rules/attack_animations.h"
@@ -72,9 +73,40 @@ void BattlefieldScreen::Unbind() {
 
 void BattlefieldScreen::Bind(Scheduler& matchClock, BoardRegistry& board,
                              const MatchOptions& options) {
+    Bind(
+        matchClock, [&board] { return &board; }, options);
+}
+
+void BattlefieldScreen::Bind(Scheduler& matchClock, BoardSource board,
+                             const MatchOptions& options) {
     matchClock_ = &matchClock;
-    board_ = &board;
+    board_ = std::move(board);
     options_ = &options;
+}
+
+BoardRegistry& BattlefieldScreen::Board() {
+    BoardRegistry* board = board_();
+    if (board != shownBoard_) {
+        ForgetBoard();
+        shownBoard_ = board;
+    }
+    return *board;
+}
+
+void BattlefieldScreen::ForgetBoard() {
+    // Another board stands: nothing of the last one's units and cells may be looked at again.
+    for (auto& [unit, look] : looks_) {
+        CancelTweens(look.glide);
+    }
+    looks_.clear();
+    for (const auto list : {pools_.HitValues(), pools_.HealValues()}) {
+        for (const auto& number : list) {
+            number->unit = nullptr;
+        }
+    }
+    water_.clear();
+    waterMadeFor_ = 0;
+    waterFirstCell_ = nullptr;
 }
 
 void BattlefieldScreen::Update(double seconds, Vec2 keyAxes, float wheel) {
@@ -86,8 +118,8 @@ BattlefieldScreen::UnitLook& BattlefieldScreen::LookOf(const UnitCharacter& unit
     return looks_[&unit];
 }
 
-Vec3 BattlefieldScreen::StandingOf(const UnitCharacter& unit) const {
-    const Vec2 at = DrawnStandingPosition(*board_, unit, unit.myPoint, {});
+Vec3 BattlefieldScreen::StandingOf(const UnitCharacter& unit) {
+    const Vec2 at = DrawnStandingPosition(Board(), unit, unit.myPoint, {});
     return {at.x, at.y, 0.0f};
 }
 
@@ -101,7 +133,8 @@ bool BattlefieldScreen::IsGliding(const UnitCharacter& unit) const {
 TaskHandle BattlefieldScreen::GlideUnitTo(UnitCharacter& unit, Vec3 position, double seconds) {
     // The unit already stands on its new cell; the rules' position is that cell's centre with
     // the design's offsets.
-    const Vec2 centre = board_->layout.ToWorld(unit.myPoint);
+    const HexLayout& layout = Board().layout;
+    const Vec2 centre = layout.ToWorld(unit.myPoint);
     const Vec3 to{centre.x + (position.x - centre.x) * du_,
                   centre.y + (position.y - centre.y) * du_, 0.0f};
     UnitLook& look = LookOf(unit);
@@ -109,7 +142,7 @@ TaskHandle BattlefieldScreen::GlideUnitTo(UnitCharacter& unit, Vec3 position, do
     // reinforced in the same frame) appears where it goes instead of flying across the board.
     const float dx = look.drawn.x - to.x;
     const float dy = look.drawn.y - to.y;
-    const float reach = kLongestGlideCells * board_->layout.cellWidth;
+    const float reach = kLongestGlideCells * layout.cellWidth;
     if (!look.placed || dx * dx + dy * dy > reach * reach) {
         look.drawn = to;
         look.placed = true;
@@ -122,7 +155,7 @@ void BattlefieldScreen::SetMovingAnimation(UnitCharacter& unit, bool moving) {
 }
 
 void BattlefieldScreen::SetMovingSounds(UnitCharacter& unit, MovingSound sound) {
-    const PlayerInfo* owner = board_->GetPlayerInfo(unit.belongToPlayer);
+    const PlayerInfo* owner = Board().GetPlayerInfo(unit.belongToPlayer);
     const bool human = owner != nullptr && owner->isHumanPlayer;
     // A computer's unit under the fog moves unheard.
     if (!human && unit.willSetOutOfSight && options_->hasFogOfwar) {
@@ -154,8 +187,9 @@ void BattlefieldScreen::PlayOutOfAmmoSound() {
 // ---- What fights ask ---------------------------------------------------------------------------
 
 void BattlefieldScreen::PlayEffect(PoolEffect effect, HexPoint cell, float raise) {
-    const WalkableCell* at = board_->GetCellWithPoint(cell);
-    const Vec2 centre = board_->layout.ToWorld(cell);
+    BoardRegistry& board = Board();
+    const WalkableCell* at = board.GetCellWithPoint(cell);
+    const Vec2 centre = board.layout.ToWorld(cell);
     pools_.PlayEffect(static_cast<int>(effect), cell, {centre.x, centre.y, 0.0f},
                       at != nullptr ? at->myLayerOrder : 0, raise);
 }
@@ -203,10 +237,11 @@ TaskHandle BattlefieldScreen::FireCruiseMissile(const UnitCharacter& unit, Vec3 
                                                 float timeFactor, int curveDivisor) {
     // The rules aim at the target cell's centre raised in the design's units: find that cell
     // again to scale the raise.
+    const HexLayout& layout = Board().layout;
     Vec3 end = target;
     for (const float aim : {kMissileSurfaceAim, kMissileAirAim}) {
         const Vec2 base{target.x, target.y - aim};
-        const Vec2 centre = board_->layout.ToWorld(board_->layout.FromWorld(base));
+        const Vec2 centre = layout.ToWorld(layout.FromWorld(base));
         if (std::abs(centre.x - base.x) < 1e-3f && std::abs(centre.y - base.y) < 1e-3f) {
             end = {centre.x, centre.y + aim * du_, 0.0f};
             break;
@@ -214,7 +249,7 @@ TaskHandle BattlefieldScreen::FireCruiseMissile(const UnitCharacter& unit, Vec3 
     }
     const UnitLook& look = LookOf(unit);
     const Vec3 from = look.placed ? look.drawn : StandingOf(unit);
-    const WalkableCell* cell = board_->GetCellWithPoint(unit.myPoint);
+    const WalkableCell* cell = Board().GetCellWithPoint(unit.myPoint);
     PooledEffect* missile = pools_.PlayEffect(kCruiseMissileEffect, unit.myPoint, from,
                                               cell != nullptr ? cell->myLayerOrder : 0, 0.0f);
     const Vec3 start = missile->position;
@@ -233,7 +268,7 @@ Task BattlefieldScreen::MissileFlight(PooledEffect& missile, CubicBezier path, d
 }
 
 void BattlefieldScreen::SetRoadTiles() {
-    SetBoardRoadTiles(*board_);
+    SetBoardRoadTiles(Board());
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------
@@ -294,14 +329,15 @@ void BattlefieldScreen::Animate(const UnitCharacter& unit, UnitLook& look,
 }
 
 void BattlefieldScreen::MakeWaterScripts() {
-    const WalkableCell* first = board_->grid.empty() ? nullptr : board_->grid.front().get();
-    if (board_->grid.size() == waterMadeFor_ && first == waterFirstCell_) {
+    const BoardRegistry& board = Board();
+    const WalkableCell* first = board.grid.empty() ? nullptr : board.grid.front().get();
+    if (board.grid.size() == waterMadeFor_ && first == waterFirstCell_) {
         return;
     }
     water_.clear();
-    waterMadeFor_ = board_->grid.size();
+    waterMadeFor_ = board.grid.size();
     waterFirstCell_ = first;
-    for (const auto& cell : board_->grid) {
+    for (const auto& cell : board.grid) {
         if (cell->IsPartOfMap && cell->view.water.shown) {
             auto script = std::make_unique<WaterScript>();
             script->Show(clock_, cosmetic_, cell->view.water.picture);
@@ -313,18 +349,19 @@ void BattlefieldScreen::MakeWaterScripts() {
 void BattlefieldScreen::Draw(const WorldPictures& pictures, const WorldLook& look,
                              std::vector<WorldSprite>& out) {
     out.clear();
-    if (board_ == nullptr) {
+    if (!board_ || board_() == nullptr) {
         return;
     }
-    du_ = WorldPerDesignUnit(*board_);
+    BoardRegistry& board = Board();
+    du_ = WorldPerDesignUnit(board);
     pools_.SetWorldPerDesignUnit(du_);
     camera.worldPerDesignUnit = du_;
-    camera.mapWidth = std::max(1, board_->mapWidth);
+    camera.mapWidth = std::max(1, board.mapWidth);
     MakeWaterScripts();
     displays.unlimitedFuel = options_->unlimitedFuel;
     displays.unlimitedAmmunition = options_->unlimitedAmmo;
     time = clock_.Now();
-    for (const auto& unit : board_->listOfUnitsCharacters) {
+    for (const auto& unit : board.listOfUnitsCharacters) {
         Animate(*unit, LookOf(*unit), pictures);
     }
     // What plays on a cell the current side does not see is not drawn.
@@ -333,9 +370,9 @@ void BattlefieldScreen::Draw(const WorldPictures& pictures, const WorldLook& loo
         for (const auto& effect : pools_.List(n)) {
             const HexPoint cell =
                 n == kCruiseMissileEffect
-                    ? board_->layout.FromWorld({effect->position.x, effect->position.y})
+                    ? board.layout.FromWorld({effect->position.x, effect->position.y})
                     : effect->cell;
-            if (!effect->shown || !IsCellSeen(*board_, cell)) {
+            if (!effect->shown || !IsCellSeen(board, cell)) {
                 continue;
             }
             EffectView view;
@@ -357,7 +394,7 @@ void BattlefieldScreen::Draw(const WorldPictures& pictures, const WorldLook& loo
             const UnitCharacter* unit = number->unit;
             const bool unitHidden = unit != nullptr && unit->currentHealth > 0 &&
                                     unit->isUnitGroupActive && !unit->view.spriteGroupShown;
-            if (!number->shown || unitHidden || !IsCellSeen(*board_, number->cell)) {
+            if (!number->shown || unitHidden || !IsCellSeen(board, number->cell)) {
                 continue;
             }
             numberViews_.push_back({number->text,
@@ -374,7 +411,7 @@ void BattlefieldScreen::Draw(const WorldPictures& pictures, const WorldLook& loo
         waterViews_.push_back({cell, script->overlayPicture, script->overlayAlpha});
     }
     water = waterViews_;
-    BuildWorldSprites(*board_, effectViews_, pictures, look, out, this);
+    BuildWorldSprites(board, effectViews_, pictures, look, out, this);
 }
 
 }  // namespace hexfront

@@ -11,6 +11,7 @@
 // and draws from the screen's own cosmetic random source, so what is shown never changes a match.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -50,8 +51,14 @@ class BattlefieldScreen final : public PresentationSink, public BattleSink, publ
     BattlefieldScreen(const BattlefieldScreen&) = delete;
     BattlefieldScreen& operator=(const BattlefieldScreen&) = delete;
 
+    // Where the screen finds the board being played, each time it looks.
+    using BoardSource = std::function<BoardRegistry*()>;
+
     // The match this screen shows; before it is bound nothing is asked of it.
     void Bind(Scheduler& matchClock, BoardRegistry& board, const MatchOptions& options);
+    // A match whose board is built anew (another map, another round): the screen follows the
+    // board it is given, and forgets what it drew of the last one.
+    void Bind(Scheduler& matchClock, BoardSource board, const MatchOptions& options);
     // Stops what runs on the match's clock; called before the match goes.
     void Unbind();
 
@@ -114,9 +121,12 @@ class BattlefieldScreen final : public PresentationSink, public BattleSink, publ
         UnitAnimation frame;
     };
 
+    // The board being played; a board other than the last one looked at is taken up afresh.
+    BoardRegistry& Board();
+    void ForgetBoard();
     UnitLook& LookOf(const UnitCharacter& unit);
     void ShowNumber(bool heal, const UnitCharacter& unit, const FloatingNumber& number);
-    Vec3 StandingOf(const UnitCharacter& unit) const;
+    Vec3 StandingOf(const UnitCharacter& unit);
     void Animate(const UnitCharacter& unit, UnitLook& look, const WorldPictures& pictures);
     void MakeWaterScripts();
     Task MissileFlight(PooledEffect& missile, CubicBezier path, double seconds);
@@ -125,7 +135,8 @@ class BattlefieldScreen final : public PresentationSink, public BattleSink, publ
     GameRandom cosmetic_;
     Scheduler clock_;
     Scheduler* matchClock_ = nullptr;
-    BoardRegistry* board_ = nullptr;
+    BoardSource board_;
+    const BoardRegistry* shownBoard_ = nullptr;
     const MatchOptions* options_ = nullptr;
     float du_ = 0.01f;
     EffectPools pools_;

@@ -112,6 +112,7 @@ bool Interface::Key(const KeyEvent& event) {
         case UiKey::E:
         case UiKey::P:
         case UiKey::O:
+        case UiKey::H:
             break;
     }
     return false;

@@ -124,6 +124,7 @@ bool TextField::OnKey(const KeyEvent& event) {
         case UiKey::E:
         case UiKey::P:
         case UiKey::O:
+        case UiKey::H:
             return true;  // they type their character, which comes as text
         case UiKey::Up:
         case UiKey::Down:

@@ -103,7 +103,7 @@ class ScenarioMatchTest : public ::testing::Test {
     }
     // Brings the camera over a cell, as the arrows or a drag would.
     void LookAt(HexPoint p) {
-        host().view().camera().position = board().layout.ToWorld(p);
+        host().view().LookAt(board().layout.ToWorld(p));
         app.RunSeconds(1.0 / 60.0);
     }
     // Selects an own unit by a click on it, and from the action menu when another one was
