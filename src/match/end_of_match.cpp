@@ -18,6 +18,12 @@ namespace {
 constexpr const char* kVictoryImage = "ui/match/Mission_Victory.svg";
 constexpr const char* kDefeatImage = "ui/match/Mission_Defeat.svg";
 constexpr float kScoreRowHeight = 40.0f;
+// The end panel stands in the lower half of the screen, under the score table that opens with
+// it; its three exits side by side, each wide enough for its longest name on two lines.
+constexpr Vec2 kExitButtonSize{300.0f, 80.0f};
+constexpr Vec2 kEndPanelSize{1000.0f, 440.0f};
+constexpr Vec2 kScoreButtonSize{240.0f, 56.0f};
+constexpr float kButtonFont = 28.0f;
 
 Task PlayFanfare(AudioPlayback& audio, std::string_view fanfare) {
     co_await WaitSeconds(kFanfareDelaySeconds);
@@ -28,27 +34,32 @@ Task PlayFanfare(AudioPlayback& audio, std::string_view fanfare) {
 
 EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& texts,
                        AudioPlayback& audio, EndOfMatchExits exits)
-    : MissionEndStatusPanel(
-          AddPlaced<Panel>(parent, "MissionEndStatusPanel", {0.5f, 0.5f}, {}, {720.0f, 420.0f})),
+    : MissionEndStatusPanel(AddPlaced<Panel>(parent, "MissionEndStatusPanel", {0.5f, 1.0f},
+                                             {0.0f, -40.0f - kEndPanelSize.y / 2.0f},
+                                             kEndPanelSize)),
       title(AddPlaced<Text>(MissionEndStatusPanel, "title", {0.5f, 0.0f}, {0.0f, 48.0f},
-                            {640.0f, 64.0f})),
+                            {kEndPanelSize.x - 80.0f, 64.0f})),
       status0(AddPlaced<Image>(MissionEndStatusPanel, "status0", {0.0f, 0.5f}, {80.0f, 0.0f},
                                {120.0f, 120.0f})),
       status1(AddPlaced<Image>(MissionEndStatusPanel, "status1", {1.0f, 0.5f}, {-80.0f, 0.0f},
                                {120.0f, 120.0f})),
-      first(AddPlaced<Button>(MissionEndStatusPanel, "first", {0.2f, 1.0f}, {0.0f, -56.0f},
-                              {200.0f, 64.0f})),
-      second(AddPlaced<Button>(MissionEndStatusPanel, "second", {0.5f, 1.0f}, {0.0f, -56.0f},
-                               {200.0f, 64.0f})),
-      third(AddPlaced<Button>(MissionEndStatusPanel, "third", {0.8f, 1.0f}, {0.0f, -56.0f},
-                              {200.0f, 64.0f})),
+      first(AddPlaced<Button>(MissionEndStatusPanel, "first", {1.0f / 6.0f, 1.0f}, {0.0f, -64.0f},
+                              kExitButtonSize)),
+      second(AddPlaced<Button>(MissionEndStatusPanel, "second", {0.5f, 1.0f}, {0.0f, -64.0f},
+                               kExitButtonSize)),
+      third(AddPlaced<Button>(MissionEndStatusPanel, "third", {5.0f / 6.0f, 1.0f}, {0.0f, -64.0f},
+                              kExitButtonSize)),
       ScorePanelToDisplay(AddPlaced<Panel>(parent, "ScorePanelToDisplay", {1.0f, 0.0f},
                                            {-220.0f, 260.0f}, {420.0f, 380.0f})),
-      ButtonScore(
-          AddPlaced<Button>(parent, "ButtonScore", {1.0f, 0.0f}, {-60.0f, 40.0f}, {96.0f, 56.0f})),
+      ButtonScore(AddPlaced<Button>(parent, "ButtonScore", {1.0f, 0.0f},
+                                    {-16.0f - kScoreButtonSize.x / 2.0f, 40.0f}, kScoreButtonSize)),
       scheduler_(scheduler),
       texts_(texts),
       audio_(audio) {
+    for (Button* exit : {&first, &second, &third}) {
+        exit->label().fontSize = kButtonFont;
+        exit->label().wrap = true;
+    }
     first.label().SetText(texts.GetLocalizedValue("anotherRound"));
     first.onClick = std::move(exits.anotherRound);
     second.label().SetText(texts.GetLocalizedValue("returnToMissions"));
@@ -61,13 +72,20 @@ EndOfMatch::EndOfMatch(Element& parent, Scheduler& scheduler, const TextLookup& 
         Element& row = AddPlaced<Element>(
             ScorePanelToDisplay, "ScoreRow" + std::to_string(slot), {0.5f, 0.0f},
             {0.0f, 40.0f + kScoreRowHeight * static_cast<float>(slot)}, {400.0f, kScoreRowHeight});
-        AddPlaced<Text>(row, "name", {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, kScoreRowHeight});
+        AddPlaced<Text>(row, "name", {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, kScoreRowHeight})
+            .fontSize = kButtonFont;
         AddPlaced<Text>(row, "kills", {0.7f, 0.5f}, {}, {60.0f, kScoreRowHeight});
         AddPlaced<Text>(row, "losses", {0.9f, 0.5f}, {}, {60.0f, kScoreRowHeight});
     }
     ScorePanelToDisplay.SetVisible(false);
-    ButtonScore.label().SetText(texts.GetLocalizedValue("score"));
-    AddPlaced<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-12.0f, 0.0f}, {16.0f, 16.0f},
+    // The label stands left of the arrow.
+    Text& scoreLabel = ButtonScore.label();
+    scoreLabel.SetText(texts.GetLocalizedValue("score"));
+    scoreLabel.fontSize = kButtonFont;
+    scoreLabel.pivot = {0.0f, 0.5f};
+    scoreLabel.position = {16.0f, 0.0f};
+    scoreLabel.size = {-56.0f, 0.0f};
+    AddPlaced<Image>(ButtonScore, "arrow", {1.0f, 0.5f}, {-24.0f, 0.0f}, {16.0f, 16.0f},
                      "ui/arrow_down.svg");
     ButtonScore.SetVisible(false);
 }

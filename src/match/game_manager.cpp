@@ -64,7 +64,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       SelectScenariosPanel(FullScreen(MatchScreen, "SelectScenariosPanel")),
       scenarioList(SelectScenariosPanel, services.store, services.texts),
       slots(SelectScenariosPanel, services.texts, DefaultPlayerColors()),
-      setupOptions(SelectScenariosPanel, MatchScreen, services.texts),
+      setupOptions(SelectScenariosPanel, slots.setupBlock, MatchScreen, services.texts),
       endOfMatch(
           MatchScreen, services.scheduler, services.texts, services.audio,
           EndOfMatchExits{[this] { GoAnotherRound(); }, [this] { PressReturnToMissionsSelected(); },
@@ -113,6 +113,12 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
     BlackCover.color = Color{0.0f, 0.0f, 0.0f, 1.0f};
     BlackCover.SetVisible(false);
 
+    // The map list ends where the setup rows begin; its filter is wide enough for "all maps"
+    // in every language.
+    scenarioList.list.anchorMax.x = 0.0f;
+    scenarioList.list.size.x = kMapListWidth;
+    scenarioList.list.pivot.x = 0.0f;
+    scenarioList.filter.size.x = 440.0f;
     scenarioList.onMapPressed = [this](int index) { PressLoadSavedFile(index); };
     setupOptions.credits.onValueChanged = [this](int) { PressOnChangeStartingCredits(); };
     setupOptions.ButtonFogOfWar.onClick = [this] {

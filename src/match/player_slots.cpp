@@ -6,63 +6,178 @@
 #include "platform/text_lookup.h"
 #include "ui/dropdown.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
 
 namespace {
 
-constexpr float kRowHeight = 56.0f;
-constexpr float kRowsTop = 80.0f;
+constexpr float kRowHeight = 52.0f;
+constexpr float kControlHeight = 44.0f;
+constexpr float kHeadingsTop = 16.0f;
+constexpr float kHeadingsHeight = 60.0f;  // two lines of small text
+constexpr float kRowsTop = kHeadingsTop + kHeadingsHeight + 8.0f;
+constexpr float kColumnGap = 4.0f;
+// The rows' controls use a smaller text than the menus, so that the longest faction and team
+// names of every language fit one row beside the map list.
+constexpr float kRowFont = 24.0f;
+constexpr float kTypeIconSide = 28.0f;
 constexpr int kTeamChoices = kNumberOfSetupRows + 1;  // no team, then teams 1 to 8
 
+// The columns from left to right, wide enough for their longest text in every language. The
+// name field and the computer's difficulty share the second column.
+struct Column {
+    const char* heading;
+    float width;
+};
+constexpr std::array<Column, 6> kColumns = {{{"playerPlaying", 230.0f},
+                                             {"playerName", 210.0f},
+                                             {"faction", 306.0f},
+                                             {"color", 64.0f},
+                                             {"startPosition", 140.0f},
+                                             {"team", 292.0f}}};
+enum ColumnIndex {
+    kTypeColumn,
+    kNameColumn,
+    kFactionColumn,
+    kColourColumn,
+    kStartColumn,
+    kTeamColumn
+};
+
+float ColumnX(int column) {
+    float x = 0.0f;
+    for (int c = 0; c < column; ++c) {
+        x += kColumns[static_cast<std::size_t>(c)].width + kColumnGap;
+    }
+    return x;
+}
+
+void PlaceInColumn(Element& element, int column, float height) {
+    element.anchorMin = element.anchorMax = {0.0f, 0.5f};
+    element.pivot = {0.0f, 0.5f};
+    element.position = {ColumnX(column), 0.0f};
+    element.size = {kColumns[static_cast<std::size_t>(column)].width, height};
+}
+
 template <typename T>
-T& AddControl(Element& row, std::string name, float x, float width) {
+T& AddControl(Element& row, std::string name, int column) {
     T& control = row.Add<T>(std::move(name));
-    control.anchorMin = control.anchorMax = {0.0f, 0.5f};
-    control.pivot = {0.0f, 0.5f};
-    control.position = {x, 0.0f};
-    control.size = {width, kRowHeight - 8.0f};
+    PlaceInColumn(control, column, kControlHeight);
     return control;
 }
+
+Dropdown& AddChoice(Element& row, std::string name, int column) {
+    Dropdown& dropdown = AddControl<Dropdown>(row, std::move(name), column);
+    static_cast<Text*>(dropdown.Child("caption"))->fontSize = kRowFont;
+    return dropdown;
+}
+
+// The setup block at its full size, shrunk to the room it has when that is narrower.
+class SetupBlock final : public Element {
+  public:
+    explicit SetupBlock(std::string elementName) : Element(std::move(elementName)) {
+        anchorMin = anchorMax = {0.0f, 0.0f};
+        pivot = {0.0f, 0.0f};
+        position = {kMapListWidth + kSetupRowsMargin, 0.0f};
+        size = {ColumnX(static_cast<int>(kColumns.size())) - kColumnGap, 0.0f};
+        blocksPointer = false;
+    }
+    void PrepareLayout() override {
+        const Element* parent = Parent();
+        if (parent == nullptr || parent->PixelScale().x <= 0.0f) {
+            return;
+        }
+        const UiRect room = parent->ScreenRect();
+        size.y = room.h / parent->PixelScale().y;
+        const float width = room.w / parent->PixelScale().x - position.x - kSetupRowsMargin;
+        const float fit = width < size.x && width > 0.0f ? width / size.x : 1.0f;
+        scale = {fit, fit};
+    }
+};
+
+// The colour cell: a framed box filled with the slot's colour.
+class ColourSwatch final : public Element {
+  public:
+    explicit ColourSwatch(std::string elementName) : Element(std::move(elementName)) {
+        blocksPointer = false;
+    }
+    void Draw(DrawList& out) const override {
+        const Theme& t = theme();
+        DrawBox(out, *this, ScreenRect(), Faded(color), Faded(t.panel.border),
+                t.borderWidth * PixelScale().x);
+    }
+};
 
 }  // namespace
 
 PlayerSlots::PlayerSlots(Element& panel, const TextLookup& texts, std::vector<Color> playerColours)
-    : texts_(texts), playerColours_(std::move(playerColours)) {
+    : setupBlock(panel.Add<SetupBlock>("SetupBlock")),
+      texts_(texts),
+      playerColours_(std::move(playerColours)) {
     std::vector<std::string> teams{texts.GetLocalizedValue("noTeam")};
     for (int team = 1; team < kTeamChoices; ++team) {
         teams.push_back(std::to_string(team));
     }
+    Element& headings = setupBlock.Add("SetupHeadings");
+    headings.anchorMin = {0.0f, 0.0f};
+    headings.anchorMax = {1.0f, 0.0f};
+    headings.pivot = {0.0f, 0.0f};
+    headings.position = {0.0f, kHeadingsTop};
+    headings.size = {0.0f, kHeadingsHeight};
+    for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
+        const Column& spec = kColumns[static_cast<std::size_t>(column)];
+        Text& heading = headings.Add<Text>(spec.heading, texts.GetLocalizedValue(spec.heading));
+        PlaceInColumn(heading, column, kHeadingsHeight);
+        heading.fontSize = kRowFont;
+        heading.wrap = true;
+        heading.color = Theme{}.textMuted;
+    }
     for (int slot = 0; slot < kNumberOfSetupRows; ++slot) {
         SetupRow& row = PlayersList[static_cast<std::size_t>(slot)];
-        Element& element = panel.Add("PlayerRow" + std::to_string(slot));
-        element.anchorMin = {0.5f, 0.0f};
+        Element& element = setupBlock.Add("PlayerRow" + std::to_string(slot));
+        element.anchorMin = {0.0f, 0.0f};
         element.anchorMax = {1.0f, 0.0f};
         element.pivot = {0.0f, 0.0f};
         element.position = {0.0f, kRowsTop + kRowHeight * static_cast<float>(slot)};
         element.size = {0.0f, kRowHeight};
         row.row = &element;
-        row.type = &AddControl<Button>(element, "type", 0.0f, 56.0f);
+        row.type = &AddControl<Button>(element, "type", kTypeColumn);
+        // The type's picture on the left of its button, the word beside it.
+        Image& typeIcon = row.type->Add<Image>("icon");
+        typeIcon.anchorMin = typeIcon.anchorMax = {0.0f, 0.5f};
+        typeIcon.pivot = {0.0f, 0.5f};
+        typeIcon.position = {10.0f, 0.0f};
+        typeIcon.size = {kTypeIconSide, kTypeIconSide};
+        Text& typeLabel = row.type->label();
+        typeLabel.fontSize = kRowFont;
+        typeLabel.pivot = {0.0f, 0.5f};
+        typeLabel.position = {kTypeIconSide + 16.0f, 0.0f};
+        typeLabel.size = {-(kTypeIconSide + 24.0f), 0.0f};
         row.type->onClick = [this, slot] { PressChangeTypeOfPlayer(slot); };
-        row.name = &AddControl<TextField>(element, "name", 64.0f, 240.0f);
+        row.name = &AddControl<TextField>(element, "name", kNameColumn);
         row.name->maxLength = kMaxPlayerNameLength;
         row.name->onValueChanged = [this, slot](const std::string&) { PressChangeName(slot); };
         row.name->onSubmit = [this, slot](const std::string&) { EndEditName(slot); };
-        row.difficulty = &AddControl<Dropdown>(element, "difficulty", 64.0f, 240.0f);
+        row.difficulty = &AddChoice(element, "difficulty", kNameColumn);
         row.difficulty->SetOptions(
             {texts.GetLocalizedValue("easy"), texts.GetLocalizedValue("normal"),
              texts.GetLocalizedValue("hard"), texts.GetLocalizedValue("difficultyGeneral")});
         row.difficulty->onValueChanged = [this, slot](int) { PressOnChanceCPUDifficulty(slot); };
-        row.faction = &AddControl<Dropdown>(element, "faction", 312.0f, 180.0f);
+        row.faction = &AddChoice(element, "faction", kFactionColumn);
         row.faction->SetOptions({texts.GetLocalizedValue("germany"), texts.GetLocalizedValue("usa"),
                                  texts.GetLocalizedValue("soviet")});
         row.faction->onValueChanged = [this, slot](int) { PressChangeFaction(slot); };
-        row.colour = &AddControl<Button>(element, "colour", 500.0f, 56.0f);
+        row.colour = &AddControl<Button>(element, "colour", kColourColumn);
         row.colour->onClick = [this, slot] { PressColor(slot); };
-        row.startPos = &AddControl<Dropdown>(element, "startPos", 564.0f, 80.0f);
+        Element& swatch = row.colour->Add<ColourSwatch>("swatch");
+        swatch.anchorMin = {0.0f, 0.0f};
+        swatch.anchorMax = {1.0f, 1.0f};
+        swatch.size = {-20.0f, -20.0f};
+        row.startPos = &AddChoice(element, "startPos", kStartColumn);
         row.startPos->onValueChanged = [this, slot](int) { PressOnChanceStartPos(slot); };
-        row.team = &AddControl<Dropdown>(element, "team", 652.0f, 140.0f);
+        row.team = &AddChoice(element, "team", kTeamColumn);
         row.team->SetOptions(teams);
         row.team->onValueChanged = [this, slot](int) { PressOnChanceTeam(slot); };
     }
@@ -119,7 +234,7 @@ void PlayerSlots::RefreshAfterSelectingScenario(int players, int startingCredits
 
 void PlayerSlots::ShowType(SetupRow& row) {
     row.typeIcon = row.info.isHumanPlayer ? kHumanIcon : kComputerIcon;
-    row.type->icon =
+    static_cast<Image*>(row.type->Child("icon"))->image =
         row.info.isHumanPlayer ? "ui/match/Icon_Human.svg" : "ui/match/Icon_Computer.svg";
     row.type->label().SetText(
         texts_.GetLocalizedValue(row.info.isHumanPlayer ? "human" : "computer"));
@@ -131,6 +246,7 @@ void PlayerSlots::PaintColour(SetupRow& row) {
     const auto index = static_cast<std::size_t>(row.info.currentColor);
     if (index < playerColours_.size()) {
         row.colour->color = playerColours_[index];
+        row.colour->Child("swatch")->color = playerColours_[index];
     }
 }
 

@@ -26,6 +26,10 @@ inline constexpr int kNumberOfPlayerColours = 10;
 // A longer name would run out of the banner and the score table.
 inline constexpr std::size_t kMaxPlayerNameLength = 24;
 inline constexpr int kFactionChoices = 3;
+// The scenario screen: the map list on the left, as wide as its longest title; beside it, this
+// far from the list and the right edge, the setup block (column headings, rows and options).
+inline constexpr float kMapListWidth = 680.0f;
+inline constexpr float kSetupRowsMargin = 16.0f;
 
 // The type button's icons.
 inline constexpr int kHumanIcon = 0;
@@ -46,7 +50,8 @@ struct SetupRow {
 
 class PlayerSlots {
   public:
-    // The rows are built inside `panel`, named "PlayerRow0" to "PlayerRow7", each with "type",
+    // The setup block "SetupBlock" is built inside `panel`, and in it the column headings
+    // "SetupHeadings" and the rows named "PlayerRow0" to "PlayerRow7", each with "type",
     // "name", "difficulty", "faction", "colour", "startPos" and "team".
     PlayerSlots(Element& panel, const TextLookup& texts, std::vector<Color> playerColours);
 
@@ -73,6 +78,9 @@ class PlayerSlots {
     std::string NameOfSlot(int slot) const;
     std::string DefaultNameOfSlot(int slot) const;
 
+    // Drawn smaller when the window is too narrow for it beside the map list; the match
+    // options are placed in it under the rows.
+    Element& setupBlock;
     std::array<SetupRow, kNumberOfSetupRows> PlayersList;
     int numberOfHumanPlayers = 1;
     int numberOfPlayers = 0;

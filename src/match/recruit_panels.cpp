@@ -13,6 +13,7 @@
 #include "rules/presentation_sink.h"
 #include "turns/map_generator.h"
 #include "ui/panel_animation.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
@@ -20,8 +21,13 @@ namespace {
 
 constexpr int kNone = -1;
 constexpr int kEveryFaction = -1;
-constexpr Vec2 kFrameSize{980.0f, 560.0f};
-constexpr Vec2 kSlotSize{140.0f, 120.0f};
+constexpr Vec2 kFrameSize{1540.0f, 720.0f};
+// A slot holds the unit's name on up to three lines of small text above its picture, and the
+// price below it: the longest names of every language fit.
+constexpr Vec2 kSlotSize{240.0f, 280.0f};
+constexpr float kNameHeight = 72.0f;
+constexpr float kNameFont = 20.0f;
+constexpr float kPriceFont = 24.0f;
 constexpr int kSlotsPerRow = 6;
 constexpr Vec2 kPictureSize{64.0f, 64.0f};
 constexpr float kNameLine = 0.68f;
@@ -128,7 +134,16 @@ RecruitPanels::RecruitPanels(Element& parent, const TextLookup& texts,
             if (const UnitKind* kind = FindUnitKind(unitID)) {
                 button.label().SetText(texts.GetLocalizedValue(kind->nameKey));
             }
-            AddPlaced<Text>(button, "price", {0.5f, 1.0f}, {0.0f, -14.0f}, {120.0f, 24.0f});
+            Text& name = button.label();
+            name.anchorMax = {1.0f, 0.0f};
+            name.pivot = {0.5f, 0.0f};
+            name.position = {0.0f, 4.0f};
+            name.size = {-2.0f * Theme{}.padding, kNameHeight};
+            name.fontSize = kNameFont;
+            name.wrap = true;
+            AddPlaced<Text>(button, "price", {0.5f, 1.0f}, {0.0f, -28.0f},
+                            {kSlotSize.x - 16.0f, 40.0f})
+                .fontSize = kPriceFont;
             button.onClick = [this, unitID] {
                 if (onRecruitPressed) {
                     onRecruitPressed(unitID);

@@ -12,12 +12,15 @@
 namespace hexfront {
 namespace {
 
-constexpr float kRowHeight = 56.0f;
-constexpr float kRowButtonWidth = 140.0f;
+constexpr float kRowHeight = 64.0f;
+constexpr float kRowButtonWidth = 200.0f;
+constexpr float kButtonFont = 28.0f;
+// A save's line (its name, date, map, turn and players) takes two lines of small text.
+constexpr float kDescriptionFont = 24.0f;
 
 Element& BuildPanel(Element& parent) {
     Element& panel = parent.Add<hexfront::Panel>("SavesPanel");
-    panel.size = {1200.0f, 760.0f};
+    panel.size = {1500.0f, 760.0f};
     panel.SetVisible(false);
     return panel;
 }
@@ -29,6 +32,7 @@ Button& RowButton(Element& row, std::string name, std::string label, float fromR
     button.pivot = {1.0f, 0.5f};
     button.position = {-fromRight, 0.0f};
     button.size = {kRowButtonWidth, kRowHeight - 8.0f};
+    button.label().fontSize = kButtonFont;
     button.onClick = std::move(onClick);
     return button;
 }
@@ -56,7 +60,8 @@ SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLo
     saveButton.anchorMin = saveButton.anchorMax = {1.0f, 1.0f};
     saveButton.pivot = {1.0f, 1.0f};
     saveButton.position = {-32.0f, -32.0f};
-    saveButton.size = {320.0f, kRowHeight};
+    saveButton.size = {400.0f, kRowHeight};
+    saveButton.label().fontSize = kButtonFont;
     saveButton.onClick = [this] { PressSave(); };
     Text& title = Panel.Add<Text>("title");
     title.anchorMin = title.anchorMax = {0.0f, 0.0f};
@@ -176,6 +181,8 @@ void SavesPanel::Refresh() {
         description.size = {-2.0f * kRowButtonWidth - 48.0f, 0.0f};
         description.position = {-kRowButtonWidth - 24.0f, 0.0f};
         description.align = TextAlign::Left;
+        description.fontSize = kDescriptionFont;
+        description.wrap = true;
         RowButton(entry, "delete", texts_.GetLocalizedValue("deleteSave"), 8.0f,
                   [this, row] { PressDelete(row); });
         Button& load = RowButton(entry, "load", texts_.GetLocalizedValue("loadSave"),

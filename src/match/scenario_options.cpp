@@ -4,31 +4,70 @@
 #include <utility>
 #include <vector>
 
+#include "match/player_slots.h"
 #include "platform/text_lookup.h"
 #include "ui/dropdown.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
 
 namespace {
 
+// The options block sits under the eight setup rows: the credits on the left, the three switches
+// in a column beside them; the start button and the show/hide button in the bottom right corner.
+constexpr float kBlockTop = 520.0f;
+constexpr float kHeight = 56.0f;
+constexpr float kSpacing = 8.0f;
+constexpr float kCreditsWidth = 320.0f;
+constexpr float kSwitchWidth = 480.0f;
+constexpr float kSwitchesLeft = kCreditsWidth + 40.0f;
+constexpr float kCornerButtonHeight = 72.0f;
+constexpr float kStartWidth = 320.0f;
+constexpr float kShowHideWidth = 520.0f;
+constexpr float kOptionFont = 28.0f;
+constexpr float kCheckSide = 32.0f;
+
+// A control of the setup block, `x` and `y` from its top left corner.
 template <typename T, typename... Label>
-T& Placed(Element& parent, std::string name, Vec2 anchor, float y, Label&&... label) {
-    T& element = parent.Add<T>(std::move(name), std::forward<Label>(label)...);
-    element.anchorMin = element.anchorMax = anchor;
-    element.pivot = {anchor.x, 0.0f};
-    element.position = {0.0f, y};
-    element.size = {280.0f, 56.0f};
+T& InBlock(Element& block, std::string name, float x, float y, float width, Label&&... label) {
+    T& element = block.Add<T>(std::move(name), std::forward<Label>(label)...);
+    element.anchorMin = element.anchorMax = {0.0f, 0.0f};
+    element.pivot = {0.0f, 0.0f};
+    element.position = {x, y};
+    element.size = {width, kHeight};
     return element;
 }
 
-Button& Switch(Element& panel, std::string name, float y, const std::string& label) {
-    Button& button = Placed<Button>(panel, std::move(name), {1.0f, 0.0f}, y, label);
-    // The check mark is the switch's first child after its label.
+// A button in the bottom right corner, `fromRight` units in from the edge.
+Button& InCorner(Element& parent, std::string name, float fromRight, float width,
+                 const std::string& label) {
+    Button& button = parent.Add<Button>(std::move(name), label);
+    button.anchorMin = button.anchorMax = {1.0f, 1.0f};
+    button.pivot = {1.0f, 1.0f};
+    button.position = {-fromRight, -kSetupRowsMargin};
+    button.size = {width, kCornerButtonHeight};
+    button.label().fontSize = kOptionFont;
+    return button;
+}
+
+Button& Switch(Element& block, std::string name, int index, const std::string& label) {
+    Button& button = InBlock<Button>(block, std::move(name), kSwitchesLeft,
+                                     kBlockTop + (kHeight + kSpacing) * static_cast<float>(index),
+                                     kSwitchWidth, label);
+    // The check mark is the switch's first child after its label, in a box on the left; the
+    // label reads from beside it.
     Image& check = button.Add<Image>("check", "ui/check.svg");
     check.anchorMin = check.anchorMax = {0.0f, 0.5f};
     check.pivot = {0.0f, 0.5f};
-    check.size = {32.0f, 32.0f};
+    check.position = {12.0f, 0.0f};
+    check.size = {kCheckSide, kCheckSide};
+    Text& text = button.label();
+    text.fontSize = kOptionFont;
+    text.align = TextAlign::Left;
+    text.pivot = {0.0f, 0.5f};
+    text.position = {12.0f + kCheckSide + 12.0f, 0.0f};
+    text.size = {-(12.0f + kCheckSide + 12.0f + 12.0f), 0.0f};
     return button;
 }
 
@@ -41,20 +80,33 @@ int StartingCreditsOfEntry(int entry) {
     return kStartingCreditsChoices[static_cast<std::size_t>(entry)];
 }
 
-ScenarioOptions::ScenarioOptions(Element& panel, Element& screen, const TextLookup& texts)
-    : ButtonStartingCredits(Placed<Element>(panel, "ButtonStartingCredits", {1.0f, 0.0f}, 560.0f)),
+ScenarioOptions::ScenarioOptions(Element& panel, Element& block, Element& screen,
+                                 const TextLookup& texts)
+    : ButtonStartingCredits(InBlock<Element>(block, "ButtonStartingCredits", 0.0f,
+                                             kBlockTop + kHeight, kCreditsWidth)),
       credits(ButtonStartingCredits.Add<Dropdown>("credits")),
-      ButtonFogOfWar(Switch(panel, "ButtonFogOfWar", 630.0f, texts.GetLocalizedValue("fogOfWar"))),
+      ButtonFogOfWar(Switch(block, "ButtonFogOfWar", 0, texts.GetLocalizedValue("fogOfWar"))),
       ButtonUnlimitedFuel(
-          Switch(panel, "ButtonUnlimitedFuel", 700.0f, texts.GetLocalizedValue("unlimitedFuel"))),
+          Switch(block, "ButtonUnlimitedFuel", 1, texts.GetLocalizedValue("unlimitedFuel"))),
       ButtonUnlimitedAmmo(
-          Switch(panel, "ButtonUnlimitedAmmo", 770.0f, texts.GetLocalizedValue("unlimitedAmmo"))),
-      ButtonShowHideMap(Placed<Button>(screen, "ButtonShowHideMap", {0.0f, 0.0f}, 8.0f,
-                                       texts.GetLocalizedValue("showHideMap"))),
-      ButtonStartGame(Placed<Button>(panel, "ButtonStartGame", {1.0f, 0.0f}, 880.0f,
-                                     texts.GetLocalizedValue("startGame"))) {
+          Switch(block, "ButtonUnlimitedAmmo", 2, texts.GetLocalizedValue("unlimitedAmmo"))),
+      ButtonShowHideMap(InCorner(screen, "ButtonShowHideMap", kSetupRowsMargin * 2.0f + kStartWidth,
+                                 kShowHideWidth, texts.GetLocalizedValue("showHideMap"))),
+      ButtonStartGame(InCorner(panel, "ButtonStartGame", kSetupRowsMargin, kStartWidth,
+                               texts.GetLocalizedValue("startGame"))) {
+    Text& heading =
+        ButtonStartingCredits.Add<Text>("heading", texts.GetLocalizedValue("startingCredits"));
+    heading.anchorMin = {0.0f, 0.0f};
+    heading.anchorMax = {1.0f, 0.0f};
+    heading.pivot = {0.0f, 1.0f};
+    heading.size = {0.0f, kHeight};
+    heading.fontSize = kOptionFont;
+    heading.align = TextAlign::Left;
+    heading.color = Theme{}.textMuted;
     credits.anchorMin = {0.0f, 0.0f};
     credits.anchorMax = {1.0f, 1.0f};
+    credits.size = {0.0f, 0.0f};
+    static_cast<Text*>(credits.Child("caption"))->fontSize = kOptionFont;
     std::vector<std::string> entries;
     for (const int amount : kStartingCreditsChoices) {
         entries.push_back("$ " + std::to_string(amount));

@@ -23,10 +23,11 @@ int StartingCreditsOfEntry(int entry);
 
 class ScenarioOptions {
   public:
-    // Built inside `panel`: "ButtonStartingCredits" (with its drop-down "credits"),
-    // "ButtonFogOfWar", "ButtonUnlimitedFuel", "ButtonUnlimitedAmmo" (each with its check mark
-    // "check"), "ButtonShowHideMap" and "ButtonStartGame".
-    ScenarioOptions(Element& panel, Element& screen, const TextLookup& texts);
+    // Built inside the setup rows' `block`: "ButtonStartingCredits" (with its drop-down
+    // "credits" and its "heading"), "ButtonFogOfWar", "ButtonUnlimitedFuel" and
+    // "ButtonUnlimitedAmmo" (each with its check mark "check"); in the corner of `panel`
+    // "ButtonStartGame", and beside it on `screen` "ButtonShowHideMap".
+    ScenarioOptions(Element& panel, Element& block, Element& screen, const TextLookup& texts);
 
     int GetStartingMoney() const;
     void PressFogOfWar();

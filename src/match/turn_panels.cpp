@@ -1,7 +1,9 @@
 #include "match/turn_panels.h"
 
+#include <array>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "match/placed.h"
@@ -26,6 +28,38 @@ std::string FactionIcon(int faction) {
                : std::string{};
 }
 
+// The top panel is one row: the faction's icon, the income, the credits and the turn (its word
+// above its number, in a smaller text so that both fit the row's height).
+constexpr float kTopPanelHeight = 80.0f;
+constexpr float kTopGap = 16.0f;
+constexpr float kTopIconSide = 56.0f;
+constexpr float kTopIncomeWidth = 380.0f;
+constexpr float kTopCreditsWidth = 220.0f;
+constexpr float kTopTurnWidth = 120.0f;
+constexpr float kTopPanelWidth =
+    kTopIconSide + kTopIncomeWidth + kTopCreditsWidth + kTopTurnWidth + 5.0f * kTopGap;
+constexpr float kTopFont = 28.0f;
+constexpr float kTopTurnFont = 24.0f;
+constexpr Vec2 kEndTurnSize{300.0f, 72.0f};
+
+// The cells of the top panel from left to right, each as wide as `width`.
+template <typename T>
+T& InTopPanel(Element& panel, std::string name, int cell, float width) {
+    constexpr std::array<float, 4> kWidths{kTopIconSide, kTopIncomeWidth, kTopCreditsWidth,
+                                           kTopTurnWidth};
+    float x = kTopGap;
+    for (int c = 0; c < cell; ++c) {
+        x += kWidths[static_cast<std::size_t>(c)] + kTopGap;
+    }
+    const float height = cell == 0 ? kTopIconSide : kTopPanelHeight - 8.0f;
+    T& element = AddPlaced<T>(panel, std::move(name), {0.0f, 0.5f}, {x, 0.0f}, {width, height});
+    element.pivot = {0.0f, 0.5f};
+    if constexpr (std::is_same_v<T, Text>) {
+        element.fontSize = cell == 3 ? kTopTurnFont : kTopFont;
+    }
+    return element;
+}
+
 Task FadeElement(Scheduler& scheduler, Element& element, float to, double seconds) {
     co_await TweenTo(scheduler, element.tween, element.alpha, to, seconds);
     if (to <= 0.0f) {
@@ -36,15 +70,16 @@ Task FadeElement(Scheduler& scheduler, Element& element, float to, double second
 }  // namespace
 
 TurnPanels::TurnPanels(Element& parent, Scheduler& scheduler, const TextLookup& texts)
-    : PlayerTopInfoPanel(AddPlaced<Panel>(parent, "PlayerTopInfoPanel", {0.5f, 0.0f}, {0.0f, 40.0f},
-                                          {720.0f, 72.0f})),
-      topFaction(
-          AddPlaced<Image>(PlayerTopInfoPanel, "faction", {0.05f, 0.5f}, {}, {56.0f, 56.0f})),
-      income(AddPlaced<Text>(PlayerTopInfoPanel, "income", {0.3f, 0.5f}, {}, {240.0f, 56.0f})),
-      credits(AddPlaced<Text>(PlayerTopInfoPanel, "credits", {0.62f, 0.5f}, {}, {180.0f, 56.0f})),
-      turn(AddPlaced<Text>(PlayerTopInfoPanel, "turn", {0.88f, 0.5f}, {}, {120.0f, 64.0f})),
-      ButtonEndTurn(AddPlaced<Button>(parent, "ButtonEndTurn", {1.0f, 1.0f}, {-120.0f, -60.0f},
-                                      {200.0f, 72.0f}, texts.GetLocalizedValue("endTurn"))),
+    : PlayerTopInfoPanel(AddPlaced<Panel>(parent, "PlayerTopInfoPanel", {0.5f, 0.0f}, {0.0f, 56.0f},
+                                          {kTopPanelWidth, kTopPanelHeight})),
+      topFaction(InTopPanel<Image>(PlayerTopInfoPanel, "faction", 0, kTopIconSide)),
+      income(InTopPanel<Text>(PlayerTopInfoPanel, "income", 1, kTopIncomeWidth)),
+      credits(InTopPanel<Text>(PlayerTopInfoPanel, "credits", 2, kTopCreditsWidth)),
+      turn(InTopPanel<Text>(PlayerTopInfoPanel, "turn", 3, kTopTurnWidth)),
+      ButtonEndTurn(
+          AddPlaced<Button>(parent, "ButtonEndTurn", {1.0f, 1.0f},
+                            {-16.0f - kEndTurnSize.x / 2.0f, -16.0f - kEndTurnSize.y / 2.0f},
+                            kEndTurnSize, texts.GetLocalizedValue("endTurn"))),
       TurnText(AddPlaced<Text>(parent, "TurnText", {0.5f, 0.0f}, {0.0f, 130.0f}, {720.0f, 48.0f})),
       CurrentPlayerTurnPanel(parent.Add("CurrentPlayerTurnPanel")),
       cover(CurrentPlayerTurnPanel.Add<Panel>("cover")),
@@ -56,6 +91,7 @@ TurnPanels::TurnPanels(Element& parent, Scheduler& scheduler, const TextLookup& 
                                   texts.GetLocalizedValue("startTurn"))),
       scheduler_(scheduler),
       texts_(texts) {
+    ButtonEndTurn.label().fontSize = kTopFont;
     CurrentPlayerTurnPanel.anchorMin = cover.anchorMin = {0.0f, 0.0f};
     CurrentPlayerTurnPanel.anchorMax = cover.anchorMax = {1.0f, 1.0f};
     CurrentPlayerTurnPanel.blocksPointer = false;

@@ -19,7 +19,10 @@ namespace hexfront {
 namespace {
 
 constexpr Vec2 kPanelSize{560.0f, 420.0f};
-constexpr Vec2 kStatSize{120.0f, 32.0f};
+constexpr Vec2 kStatSize{96.0f, 32.0f};
+// The figures are small texts, so that each fits its line.
+constexpr float kStatFont = 26.0f;
+constexpr float kHealthFont = 22.0f;
 constexpr Vec2 kButtonSize{104.0f, 48.0f};
 constexpr float kRowHeight = 40.0f;
 constexpr float kRowWidth = 320.0f;
@@ -140,8 +143,8 @@ UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
       UnitInfo_ButtonRefillFuel(ActionButton("UnitInfo_ButtonRefillFuel", 0.9f,
                                              texts.GetLocalizedValue("buttonfuel"), kTooltipFuel)),
       ButtonPreviousUnit(AddPlaced<Button>(parent, "ButtonPreviousUnit", {1.0f, 1.0f},
-                                           {-340.0f, -60.0f}, {72.0f, 72.0f}, "<")),
-      ButtonNextUnit(AddPlaced<Button>(parent, "ButtonNextUnit", {1.0f, 1.0f}, {-260.0f, -60.0f},
+                                           {-448.0f, -52.0f}, {72.0f, 72.0f}, "<")),
+      ButtonNextUnit(AddPlaced<Button>(parent, "ButtonNextUnit", {1.0f, 1.0f}, {-368.0f, -52.0f},
                                        {72.0f, 72.0f}, ">")),
       texts_(texts) {
     healthFill.anchorMin = {0.0f, 0.0f};
@@ -150,12 +153,14 @@ UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
     healthFill.color = kBadgeGreen;
     healthValue.anchorMin = {0.0f, 0.0f};
     healthValue.anchorMax = {1.0f, 1.0f};
+    healthValue.fontSize = kHealthFont;
     // The rows stand in a column beside the panel, from its top down.
     UnitInfo_TransportUnits.pivot = {0.0f, 0.0f};
     UnitInfo_TransportUnits.blocksPointer = false;
     ExplainOnHover(UnitInfo_Health, onOneLineTooltip, 0);
     ExplainOnHover(UnitInfo_TypeOfUnit, onOneLineTooltip, 1);
     ExplainOnHover(UnitInfo_Veterancy, onOneLineTooltip, 2);
+    // The cycling buttons stand left of the end-turn button in the bottom right corner.
     ExplainOnHover(ButtonNextUnit, onOneLineTooltip, kTooltipNextAvailableUnit);
     ExplainOnHover(ButtonPreviousUnit, onOneLineTooltip, kTooltipNextAvailableUnit);
     UnitInfo_ButtonCruiseMissile.SetVisible(false);
@@ -184,6 +189,7 @@ Text& UnitPanel::StatLine(const char* name, float x, float y, int tooltip) {
     Text& line = AddPlaced<Text>(UnitInfoPanel, name, {x, 0.0f}, {0.0f, y}, kStatSize);
     // A text lets the pointer through; these take it so that they can explain themselves.
     line.blocksPointer = true;
+    line.fontSize = kStatFont;
     ExplainOnHover(line, onOneLineTooltip, tooltip);
     return line;
 }
