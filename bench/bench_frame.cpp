@@ -216,7 +216,7 @@ double CoveredScreens(const WorldDrawing& world) {
 }
 
 void Finish(Screen& screen) {
-    screen.gl->FinishFrame(0.0f);
+    screen.gl->FinishFrame();
     // Waiting for the pixels makes the time the renderer's, not only the time to queue it.
     glFinish();
     screen.window->Present();
@@ -245,7 +245,7 @@ void BM_BattlefieldFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         Build(*scene);
-        (void)screen->gl->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f);
+        (void)screen->gl->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f, 0.0f);
         screen->batch->Begin(kScreen.x, kScreen.y);
         screen->painter->Paint(scene->drawing, kScreen);
         screen->batch->End();
@@ -270,7 +270,7 @@ void BM_FillRateFloor(benchmark::State& state) {
     // The last layer covers the share of the screen that is left, in full rows.
     const float rest = kScreen.y * static_cast<float>(layers - whole);
     for (auto _ : state) {
-        (void)screen->gl->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f);
+        (void)screen->gl->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f, 0.0f);
         screen->batch->Begin(kScreen.x, kScreen.y);
         for (int i = 0; i <= whole; ++i) {
             // Half transparent, so every layer is blended like the pictures' edges are.

@@ -254,12 +254,15 @@ Status Game::Draw() {
     const PixelSize drawable = window_.DrawableSize();
     director_->SetScreenPixels(
         {static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-    if (Status begun = gl_.BeginScene(drawable, 0.0f, 0.0f, 0.0f); !begun) {
+    if (Status begun = gl_.BeginScene(drawable, options_.grayscale.value_or(platform_.GrayScale()),
+                                      0.0f, 0.0f, 0.0f);
+        !begun) {
         return begun;
     }
     if (font_) {
         font_->StartFrame();
     }
+    pictures_.StartFrame();
     const Vec2 screen{static_cast<float>(drawable.width), static_cast<float>(drawable.height)};
     batch_.Begin(screen.x, screen.y);
     if (Scene* scene = director_->Current()) {
@@ -271,7 +274,7 @@ Status Game::Draw() {
         painter_->Paint(list, scene->ui().Scale());
     }
     batch_.End();
-    gl_.FinishFrame(options_.grayscale.value_or(platform_.GrayScale()));
+    gl_.FinishFrame();
     return Status::Ok();
 }
 

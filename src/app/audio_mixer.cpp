@@ -187,9 +187,16 @@ void AudioMixer::PlayEffect(const LoadedSound& sound, bool loop) {
     const int pick = PickTake(cosmetic_, static_cast<int>(sound.takes.size()),
                               last != lastTake_.end() ? last->second : -1);
     lastTake_[std::string(sound.entry->name)] = pick;
-    const Take& take = sound.takes[static_cast<std::size_t>(pick)];
+    Take scratch;
+    const Take& take = TakeToPlay(sound.takes[static_cast<std::size_t>(pick)], scratch);
     // A loop keeps its pitch, so it joins itself; a single play varies a little.
     const PlayVariation variation = loop ? PlayVariation{} : DrawVariation(cosmetic_);
+    if (take.stereo.empty()) {
+        Log::Debug("The sound \"" + std::string(sound.entry->name) +
+                   "\" has lost its file since the start: " +
+                   sound.takes[static_cast<std::size_t>(pick)].file.string());
+        return;
+    }
     channel.pcm = Resample(take, rate_, deviceChannels_, variation.pitch);
     channel.chunk =
         Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.pcm.data()),
@@ -239,7 +246,17 @@ void AudioMixer::StartMusic(const LoadedSound& sound, bool loop) {
 }
 
 void AudioMixer::Update() {
-    if (open_ && nextMusic_ != nullptr && Mix_PlayingMusic() == 0) {
+    if (!open_) {
+        return;
+    }
+    // A sound that has finished lets go of its samples at once, so the memory a busy turn takes
+    // is that of what sounds now, not of everything played since the start.
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].chunk != nullptr && Mix_Playing(static_cast<int>(i)) == 0) {
+            Release(channels_[i]);
+        }
+    }
+    if (nextMusic_ != nullptr && Mix_PlayingMusic() == 0) {
         const std::lock_guard lock(mutex_);
         StartMusic(*nextMusic_, nextLoops_);
     }

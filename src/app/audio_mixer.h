@@ -44,8 +44,8 @@ class AudioMixer {
     bool IsPlaying(std::string_view sound) const;
     // Sets the volume of every sound of the group.
     void SetGroupVolume(VolumeGroup group, float volume);
-    // Once a frame: a track asked for while another was still sounding starts when that one has
-    // faded out.
+    // Once a frame: finished sounds let go of their samples, and a track asked for while another
+    // was still sounding starts when that one has faded out.
     void Update();
 
   private:

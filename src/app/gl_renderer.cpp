@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/log.h"
 
 namespace hexfront {
 namespace {
@@ -37,30 +40,49 @@ void main() {
 }  // namespace
 
 Result<GlRenderer> GlRenderer::Create() {
-    Result<GlProgram> post =
-        GlProgram::Build("screen filter", kPostVertexShader, kPostFragmentShader);
-    if (!post) {
-        return Result<GlRenderer>::Failure(post.error());
-    }
-    return GlRenderer(std::move(post).value());
+    // Core profile draws nothing without a vertex array, even one with no attributes.
+    GLuint emptyVertexArray = 0;
+    glGenVertexArrays(1, &emptyVertexArray);
+    return GlRenderer(emptyVertexArray);
 }
 
-GlRenderer::GlRenderer(GlProgram post)
-    : post_(std::move(post)), strengthUniform_(post_.Uniform("uGrayscale")) {
-    // Core profile draws nothing without a vertex array, even one with no attributes.
-    glGenVertexArrays(1, &emptyVertexArray_);
+GlRenderer::GlRenderer(GLuint emptyVertexArray) : emptyVertexArray_(emptyVertexArray) {}
+
+// The filter's program is built the first time the filter is on: most players never turn it on,
+// and with the software renderer every program built costs start-up time and memory.
+bool GlRenderer::FilterReady() {
+    if (post_.Id() != 0) {
+        return true;
+    }
+    if (postFailed_) {
+        return false;
+    }
+    Result<GlProgram> built =
+        GlProgram::Build("screen filter", kPostVertexShader, kPostFragmentShader);
+    if (!built) {
+        postFailed_ = true;
+        Log::Error("The grey-scale filter cannot be drawn, the screen stays in colour: " +
+                   built.error());
+        return false;
+    }
+    post_ = std::move(built).value();
+    strengthUniform_ = post_.Uniform("uGrayscale");
     glUseProgram(post_.Id());
     glUniform1i(post_.Uniform("uScene"), 0);
     glUseProgram(0);
+    return true;
 }
 
 GlRenderer::GlRenderer(GlRenderer&& other) noexcept
     : post_(std::move(other.post_)),
       strengthUniform_(other.strengthUniform_),
+      postFailed_(other.postFailed_),
       emptyVertexArray_(std::exchange(other.emptyVertexArray_, 0)),
       sceneFramebuffer_(std::exchange(other.sceneFramebuffer_, 0)),
       sceneTexture_(std::exchange(other.sceneTexture_, 0)),
-      sceneSize_(std::exchange(other.sceneSize_, {})) {}
+      sceneSize_(std::exchange(other.sceneSize_, {})),
+      drawnSize_(other.drawnSize_),
+      grayscale_(other.grayscale_) {}
 
 GlRenderer::~GlRenderer() {
     ReleaseScene();
@@ -108,28 +130,39 @@ Status GlRenderer::ResizeScene(PixelSize drawable) {
     return Status::Ok();
 }
 
-Status GlRenderer::BeginScene(PixelSize drawable, float red, float green, float blue) {
+Status GlRenderer::BeginScene(PixelSize drawable, float grayscale, float red, float green,
+                              float blue) {
     if (drawable.width <= 0 || drawable.height <= 0) {
         return Status::Failure("the window has no drawable area");
     }
-    if (!(drawable == sceneSize_)) {
-        if (Status made = ResizeScene(drawable); !made) {
-            return made;
+    grayscale_ = std::clamp(grayscale, 0.0f, 1.0f);
+    drawnSize_ = drawable;
+    if (grayscale_ <= 0.0f || !FilterReady()) {
+        ReleaseScene();  // nothing to filter: the window is drawn into directly
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        if (!(drawable == sceneSize_)) {
+            if (Status made = ResizeScene(drawable); !made) {
+                return made;
+            }
         }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
     glViewport(0, 0, drawable.width, drawable.height);
     glClearColor(red, green, blue, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     return Status::Ok();
 }
 
-void GlRenderer::FinishFrame(float grayscale) {
+void GlRenderer::FinishFrame() {
+    if (sceneFramebuffer_ == 0) {
+        return;  // drawn straight into the window
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, sceneSize_.width, sceneSize_.height);
     glDisable(GL_BLEND);
     glUseProgram(post_.Id());
-    glUniform1f(strengthUniform_, grayscale);
+    glUniform1f(strengthUniform_, grayscale_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTexture_);
     glBindVertexArray(emptyVertexArray_);
@@ -140,8 +173,8 @@ void GlRenderer::FinishFrame(float grayscale) {
 }
 
 Status GlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
-    const int width = sceneSize_.width;
-    const int height = sceneSize_.height;
+    const int width = drawnSize_.width;
+    const int height = drawnSize_.height;
     if (width <= 0 || height <= 0) {
         return Status::Failure("nothing has been drawn yet");
     }

@@ -39,9 +39,18 @@ const GlTexture* TextureCache::Picture(std::string_view name, int pixelWidth, in
         } else {
             Log::Info("Picture \"" + std::string(name) + "\" is not shown: " + loaded.error());
         }
-        found = entries_.emplace(std::move(key), std::move(entry)).first;
+        found = entries_.emplace(std::move(key), Entry{std::move(entry), frame_}).first;
     }
-    return found->second ? &*found->second : nullptr;
+    found->second.lastDrawn = frame_;
+    return found->second.texture ? &*found->second.texture : nullptr;
+}
+
+void TextureCache::StartFrame() {
+    ++frame_;
+    std::erase_if(entries_, [this](const auto& entry) {
+        // A picture that cannot be loaded stays, so that it is said only once.
+        return entry.second.texture && frame_ - entry.second.lastDrawn > kKeepFrames;
+    });
 }
 
 Result<PicturePixels> RasterisePicture(const Resources& resources, std::string_view name,

@@ -20,6 +20,14 @@ SynthSound ReadWavFile(const std::filesystem::path& file) {
     return FromWav16(bytes);
 }
 
+const Take& TakeToPlay(const EffectTake& take, Take& scratch) {
+    if (take.file.empty()) {
+        return take.made;
+    }
+    scratch = ToTake(ReadWavFile(take.file));
+    return scratch;
+}
+
 bool LooksLikeOurWav(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::uint8_t head[44] = {};
@@ -58,12 +66,14 @@ void LoadBank(const std::filesystem::path& folder, const std::atomic<bool>& stop
                 }
                 continue;
             }
-            SynthSound take = ReadWavFile(file);
-            if (take.samples.empty()) {
-                take = RenderSound(entry, variant);
+            EffectTake take;
+            if (LooksLikeOurWav(file)) {
+                take.file = file;
+            } else {
+                take.made = ToTake(RenderSound(entry, variant));
                 ++rendered;
             }
-            sound.takes.push_back(ToTake(take));
+            sound.takes.push_back(std::move(take));
         }
         if (!stop) {
             ready(std::move(sound));

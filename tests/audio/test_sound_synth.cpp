@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "audio/bank_loader.h"
 #include "audio/front_sounds.h"
+#include "audio/sound_bank.h"
 #include "support/temp_dir.h"
 
 namespace hexfront {
@@ -108,6 +110,54 @@ TEST(SoundSynth, ADamagedWavReadsAsNothingAndAFileCutShortIsNotPlayed) {
     EXPECT_FALSE(LooksLikeOurWav(write("header.wav", 20)));
     EXPECT_FALSE(LooksLikeOurWav(folder / "missing.wav"));
     EXPECT_TRUE(ReadWavFile(folder / "missing.wav").samples.empty());
+}
+
+// The bank keeps an effect found on disk as its file name only and reads it when it plays; one
+// whose file is missing is made in memory; a file deleted after loading plays nothing.
+TEST(SoundSynth, TakesOnDiskAreReadAsTheyPlayAndMissingOnesAreMadeInMemory) {
+    const SoundEntry& first = AllSounds().front();
+    ASSERT_FALSE(first.music);
+    ASSERT_GE(first.variants, 1);
+    const testing::TempDir temp;
+    const std::filesystem::path& folder = temp.path();
+    const std::vector<std::uint8_t> wav = ToWav16(RenderSound(first, 0));
+    {
+        std::ofstream out(folder / VariantFileName(first, 0), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(wav.data()),
+                  static_cast<std::streamsize>(wav.size()));
+    }
+    std::atomic<bool> stop{false};
+    std::vector<LoadedSound> loaded;
+    int rendered = 0;
+    LoadBank(
+        folder, stop,
+        [&](LoadedSound sound) {
+            loaded.push_back(std::move(sound));
+            stop = true;  // the first sound is all this test needs
+        },
+        rendered);
+    ASSERT_EQ(loaded.size(), 1u);
+    const LoadedSound& sound = loaded.front();
+    ASSERT_EQ(sound.takes.size(), static_cast<std::size_t>(first.variants));
+    EXPECT_EQ(rendered, first.variants - 1);
+
+    const EffectTake& onDisk = sound.takes.front();
+    EXPECT_EQ(onDisk.file, folder / VariantFileName(first, 0));
+    EXPECT_TRUE(onDisk.made.stereo.empty()) << "a take on disk costs no memory until it plays";
+    Take scratch;
+    EXPECT_EQ(TakeToPlay(onDisk, scratch).stereo, ToTake(FromWav16(wav)).stereo);
+    EXPECT_FALSE(scratch.stereo.empty());
+
+    for (std::size_t i = 1; i < sound.takes.size(); ++i) {
+        EXPECT_TRUE(sound.takes[i].file.empty());
+        Take unused;
+        EXPECT_EQ(&TakeToPlay(sound.takes[i], unused), &sound.takes[i].made);
+        EXPECT_FALSE(sound.takes[i].made.stereo.empty());
+    }
+
+    std::filesystem::remove(onDisk.file);
+    Take after;
+    EXPECT_TRUE(TakeToPlay(onDisk, after).stereo.empty());
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ class WorldPainterWindow : public ::testing::Test {
     // Draws the world and reads the frame back through a screenshot, which is also kept for a
     // look (HEXFRONT_SCREENSHOT_DIR).
     SDL_Surface* Draw(const char* shotName) {
-        EXPECT_TRUE(gl_->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f).ok());
+        EXPECT_TRUE(gl_->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f, 0.0f).ok());
         batch_->Begin(kWidth, kHeight);
         painter_->Paint(world_, {kWidth, kHeight});
         drawn_ = painter_->SpritesDrawnLastFrame();
@@ -103,7 +103,7 @@ class WorldPainterWindow : public ::testing::Test {
     // One region of a texture stretched over the whole window, read back.
     SDL_Surface* DrawOverWindow(const GlTexture& texture, TextureRegion region,
                                 const char* shotName) {
-        EXPECT_TRUE(gl_->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f).ok());
+        EXPECT_TRUE(gl_->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f, 0.0f).ok());
         batch_->Begin(kWidth, kHeight);
         batch_->DrawRegion(texture, region, {0.0f, 0.0f, kWidth, kHeight}, {}, false);
         batch_->End();
@@ -111,7 +111,7 @@ class WorldPainterWindow : public ::testing::Test {
     }
 
     SDL_Surface* Shoot(const char* shotName) {
-        gl_->FinishFrame(0.0f);
+        gl_->FinishFrame();
         const char* dir = std::getenv("HEXFRONT_SCREENSHOT_DIR");
         const std::filesystem::path file =
             (dir != nullptr ? std::filesystem::path(dir) : shots_.path()) / shotName;
@@ -323,6 +323,27 @@ TEST_F(WorldPainterWindow, AFullAtlasEmptiesThePageDrawnFromLongestAgoButNeverOn
     EXPECT_EQ(atlas.Picture("world/missing.svg", 16, 16), nullptr);
     EXPECT_EQ(atlas.RasterisedThisFrame(), tried);
     atlas.Clear();
+}
+
+// The interface's pictures follow the screen in front: one drawn every frame stays, one no frame
+// has drawn for the keeping time is let go (and made again when it is drawn once more), and a
+// picture that cannot be loaded is not tried and said again every frame.
+TEST_F(WorldPainterWindow, InterfacePicturesNoFrameDrawsAreLetGoButAMissingOneIsSaidOnce) {
+    TextureCache& cache = *pictures_;
+    ASSERT_NE(cache.Picture("world/red.svg", 16, 16), nullptr);
+    ASSERT_NE(cache.Picture("world/blue.svg", 16, 16), nullptr);
+    EXPECT_EQ(cache.Picture("world/missing.svg", 16, 16), nullptr);
+    EXPECT_EQ(cache.Held(), 3u);
+    for (std::uint64_t frame = 0; frame < TextureCache::kKeepFrames; ++frame) {
+        cache.StartFrame();
+        ASSERT_NE(cache.Picture("world/red.svg", 16, 16), nullptr);
+    }
+    EXPECT_EQ(cache.Held(), 3u) << "nothing is let go within the keeping time";
+    cache.StartFrame();
+    EXPECT_EQ(cache.Held(), 2u) << "blue, drawn by no frame since, is let go";
+    EXPECT_NE(cache.Picture("world/red.svg", 16, 16), nullptr);
+    EXPECT_NE(cache.Picture("world/blue.svg", 16, 16), nullptr) << "made again when drawn";
+    EXPECT_EQ(cache.Held(), 3u);
 }
 
 }  // namespace
