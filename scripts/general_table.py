@@ -6,9 +6,14 @@ against hard for comparison, on built-in maps of 2, 4 and 8 players, land and wa
 
 The seats alternate between the two levels (General, hard, General, ...), and every other game
 the other way round (hard, General, ...), so each level plays each start position as often.
-The factions turn round with the seed. A game is won by a level when the game declares its end
-with only that level's players left standing; at the turn cap the level holding more units and
-bases leads. The table gives per map the General side's win rate, the share of its games ended
+On boards of more than two players each level's seats form one team (team 1 for the level under
+test, team 2 for the other), so that two Generals never fight each other. The factions turn
+round with the seed. The game judges the end for the first seat: it ends when that player has
+won (no enemy unit, headquarters or airstrip left) or has lost everything. A game ends in a
+victory of a level when the game declares the first seat's victory and the first seat is that
+level's, or declares its defeat while no team mate of it has a unit left and the first seat is
+the other level's. At the turn cap, and when the first seat falls while its team mates still
+fight, the level holding more units and bases leads. The table gives per map the General side's win rate, the share of its games ended
 in a victory before the cap, and the credits left unspent at the end by each General player
 (median and largest); then the same for hard against hard (the first seat's side as "General").
 """
@@ -38,36 +43,50 @@ def players_of(name):
 
 
 def lineup(name, game, first, second):
-    """Seats alternate first/second; odd games swap them. Factions turn with the game."""
+    """Seats alternate first/second; odd games swap them. Factions turn with the game; each
+    level's seats are one team on boards of more than two players."""
     seats = []
+    teamed = players_of(name) > 2
     for seat in range(players_of(name)):
-        level = first if (seat + game) % 2 == 0 else second
-        seats.append((level, (seat + game) % 3))
+        ours = (seat + game) % 2 == 0
+        team = (1 if ours else 2) if teamed else 0
+        seats.append((first if ours else second, (seat + game) % 3, team))
     return seats
 
 
 def play(sim, name, game, levels, cap):
     seats = lineup(name, game, *levels)
-    players = ",".join(f"cpu:{level}:{faction}" for level, faction in seats)
+    players = ",".join(f"cpu:{level}:{faction}:{team}" for level, faction, team in seats)
     out = subprocess.run([sim, "--map", os.path.join(MAPS, name), "--players", players,
                           "--seed", str(game + 1), "--max-turns", str(cap), "--fog", "on",
                           "--json"], capture_output=True, text=True, check=True)
     report = json.loads(out.stdout)
     # The side under test: the seats of the first level in this game's seating.
-    ours = [i for i in range(len(seats)) if (i + game) % 2 == 0]
-    standing = [p for p in report["players"] if p["units"] > 0 or p["bases"] > 0]
-    ended = not report["outcome"].startswith("turn cap") and report["outcome"] != "stalled"
-    our_side = {p["player"] - 1 for p in report["players"]} & set(ours)
-    left = {p["player"] - 1 for p in standing}
-    if ended:
-        won = left <= our_side and bool(left)
+    ours = {i for i in range(len(seats)) if (i + game) % 2 == 0}
+    theirs = set(range(len(seats))) - ours
+    judged = report["judgedPlayer"] - 1
+    judged_side, other_side = (ours, theirs) if judged in ours else (theirs, ours)
+    units = {p["player"] - 1: p["units"] for p in report["players"]}
+    ended = report["outcome"].startswith(("victory", "defeat"))
+    winner = None
+    if report["outcome"].startswith("victory"):
+        # No enemy unit, headquarters or airstrip is left: the first seat's side has won.
+        winner = judged_side
+    elif report["outcome"].startswith("defeat") and all(units[i] == 0 for i in judged_side):
+        # The first seat has lost everything and none of its team mates has a unit left.
+        winner = other_side
+    if winner is not None:
+        won = winner == ours
     else:
+        # At the cap, or when the first seat fell while its team mates still fight, the side
+        # holding more units and bases leads.
         def strength(side):
             return sum(p["units"] + p["bases"] for p in report["players"]
                        if (p["player"] - 1) in side)
-        won = strength(our_side) > strength(set(range(len(seats))) - our_side)
+        won = strength(ours) > strength(theirs)
+    our_side = ours
     credits = [p["credits"] for p in report["players"] if (p["player"] - 1) in our_side]
-    return {"won": won, "ended": ended, "victory": ended and won, "credits": credits,
+    return {"won": won, "ended": ended, "victory": winner == ours, "credits": credits,
             "breaches": len(report.get("breaches", []))}
 
 

@@ -15,6 +15,7 @@
 #include "model/unit_catalogue.h"
 #include "model/unit_prices.h"
 #include "platform/random.h"
+#include "platform/task.h"
 #include "rules/match_options.h"
 #include "rules/movement_costs.h"
 #include "rules/recruit.h"
@@ -306,6 +307,26 @@ void GeneralPlayer::GoForPrey(UnitCharacter& unit, const UnitCharacter& prey) {
     parts_.mover.MoveNPCTo(unit, StrikingCell(unit, prey));
 }
 
+void GeneralPlayer::StrikeWhenTheWalkEnds(UnitCharacter& unit) {
+    const bool walking = !unit.canAction && !unit.isBeingTransported;
+    if (!walking || unit.belongToPlayer != parts_.board.currentHumanPlayerIndexTurn ||
+        NeverAttacks(unit) || unit.currentTask == kTaskFallBack) {
+        return;
+    }
+    parts_.scheduler.Start(StrikeOnArrival(unit), &unit);
+}
+
+Task GeneralPlayer::StrikeOnArrival(UnitCharacter& unit) {
+    const ActionStep step(unit);
+    co_await WaitUntil([&unit] { return unit.canAction; });
+    if (!unit.isUnitGroupActive || unit.isBeingTransported || unit.NumberOfAttacks <= 0) {
+        co_return;
+    }
+    if (UnitCharacter* target = SearchForAttackOpportunity(unit)) {
+        tasks_.AttackUnit(unit, *target);
+    }
+}
+
 void GeneralPlayer::Hunt(UnitCharacter& unit) {
     const std::vector<UnitCharacter*> seen = SeenEnemies(unit);
     const UnitCharacter* nearest = nullptr;
@@ -358,14 +379,16 @@ void GeneralPlayer::ExecuteTask(UnitCharacter& unit) {
         HoldTheTurnAgain(unit);
         if (UnitCharacter* prey = BestPreyInReach(unit)) {
             GoForPrey(unit, *prey);
+            StrikeWhenTheWalkEnds(unit);
             return;
         }
     }
     if (parts_.planner.GetNearestBaseToRaid(unit) == nullptr && !unit.IsNavalUnit()) {
         Hunt(unit);
-        return;
+    } else {
+        tasks_.Advance(unit);
     }
-    tasks_.Advance(unit);
+    StrikeWhenTheWalkEnds(unit);
 }
 
 }  // namespace hexfront

@@ -17,6 +17,7 @@ namespace hexfront {
 class BoardRegistry;
 class Location;
 class PlayerInfo;
+class Task;
 class UnitCharacter;
 
 // Health at or below this share of its maximum sends a unit back to mend.
@@ -50,6 +51,11 @@ class GeneralPlayer {
     // as farther so that the slot stays free.
     const Location* RepairBase(const UnitCharacter& unit) const;
     void GoForPrey(UnitCharacter& unit, const UnitCharacter& prey);
+    // A computer unit's walk looks for a target when it ends, except a walk of the player the
+    // match is judged for (the first seat when only computers play): there the unit strikes
+    // from where it arrives by itself.
+    void StrikeWhenTheWalkEnds(UnitCharacter& unit);
+    Task StrikeOnArrival(UnitCharacter& unit);
     // No foreign base left: after the nearest enemy its side sees, else out to look for one.
     void Hunt(UnitCharacter& unit);
 

@@ -113,6 +113,29 @@ TEST(GeneralAttack, FinishesTheWoundedTargetFirst) {
     EXPECT_EQ(rig.computer().SearchForAttackOpportunity(rig.Ready("tank")), &rig.Unit("wounded"));
 }
 
+// Two computer players; the General holds `seat`, the match is judged for the first seat.
+std::string Duel(int seat) {
+    const int other = 3 - seat;
+    return "  . . .\n . . . .\n. . . . .\n . . . .\n  . . .\n" +
+           ("player " + std::to_string(seat) + " cpu team=0 faction=1 difficulty=3\n") +
+           ("player " + std::to_string(other) + " cpu team=0 faction=0 difficulty=2\n") +
+           "current 1\n" + ("unit -1,0 kind=29 owner=" + std::to_string(seat) + " label=tank\n") +
+           ("unit 1,0 kind=0 owner=" + std::to_string(other) + " label=soldier\n");
+}
+
+TEST(GeneralAttack, WalksToItsPreyAndStrikesOnArrivalInEverySeat) {
+    for (const int seat : {1, 2}) {
+        AiRig rig(Duel(seat));
+        UnitCharacter& soldier = rig.Unit("soldier");
+        const int health = soldier.currentHealth;
+        rig.match.scheduler.Start(rig.map().sequencer.ComputerTurn(seat - 1));
+        rig.Settle();
+        EXPECT_EQ(HexDistance(rig.Unit("tank").myPoint, soldier.myPoint), 1) << "seat " << seat;
+        EXPECT_TRUE(soldier.currentHealth < health || !soldier.isUnitGroupActive)
+            << "seat " << seat;
+    }
+}
+
 TEST(GeneralProduction, BuysWhenItCanPayAndTheSlotIsFree) {
     AiRig rig(Field(R"(
     base 0,0 type=0 owner=2
