@@ -8,14 +8,16 @@ The seats alternate between the two levels (General, hard, General, ...), and ev
 the other way round (hard, General, ...), so each level plays each start position as often.
 On boards of more than two players each level's seats form one team (team 1 for the level under
 test, team 2 for the other), so that two Generals never fight each other. The factions turn
-round with the seed. The game judges the end for the first seat: it ends when that player has
-won (no enemy unit, headquarters or airstrip left) or has lost everything. A game ends in a
-victory of a level when the game declares the first seat's victory and the first seat is that
-level's, or declares its defeat while no team mate of it has a unit left and the first seat is
-the other level's. At the turn cap, and when the first seat falls while its team mates still
-fight, the level holding more units and bases leads. The table gives per map the General side's win rate, the share of its games ended
-in a victory before the cap, and the credits left unspent at the end by each General player
-(median and largest); then the same for hard against hard (the first seat's side as "General").
+round with the seed. The game judges the end for the first seat, as it would for a human
+there: the match ends when that player has won (no enemy unit, headquarters or airstrip left)
+or has lost every unit, headquarters and airstrip. That verdict decides for the first seat's
+side: its victory is its side's, its defeat the other side's, even while its team mates still
+have units ("all foes out" counts the victories where the beaten side had no unit left at all).
+At the turn cap (counted in rounds of every player) the level holding more units and bases
+leads. The table gives per map the General side's win rate, the share of its games ended in a
+victory before the cap, the share ended, and the credits left unspent at the end by each General
+player (median and largest); then the same for hard against hard (the first seat's side as
+"General").
 """
 
 import argparse
@@ -68,25 +70,28 @@ def play(sim, name, game, levels, cap):
     judged_side, other_side = (ours, theirs) if judged in ours else (theirs, ours)
     units = {p["player"] - 1: p["units"] for p in report["players"]}
     ended = report["outcome"].startswith(("victory", "defeat"))
+    # The game's verdict on the first seat decides for its side: its victory leaves no enemy
+    # unit, headquarters or airstrip; its defeat ends the match as lost for its side, though
+    # its team mates may still have units ("wiped" tells the games where they had none).
     winner = None
     if report["outcome"].startswith("victory"):
-        # No enemy unit, headquarters or airstrip is left: the first seat's side has won.
         winner = judged_side
-    elif report["outcome"].startswith("defeat") and all(units[i] == 0 for i in judged_side):
-        # The first seat has lost everything and none of its team mates has a unit left.
+    elif report["outcome"].startswith("defeat"):
         winner = other_side
+    loser = theirs if winner == ours else ours
+    wiped = winner is not None and all(units[i] == 0 for i in loser)
     if winner is not None:
         won = winner == ours
     else:
-        # At the cap, or when the first seat fell while its team mates still fight, the side
-        # holding more units and bases leads.
+        # At the cap the side holding more units and bases leads.
         def strength(side):
             return sum(p["units"] + p["bases"] for p in report["players"]
                        if (p["player"] - 1) in side)
         won = strength(ours) > strength(theirs)
     our_side = ours
     credits = [p["credits"] for p in report["players"] if (p["player"] - 1) in our_side]
-    return {"won": won, "ended": ended, "victory": winner == ours, "credits": credits,
+    return {"won": won, "ended": ended, "victory": winner == ours,
+            "wiped": winner == ours and wiped, "credits": credits,
             "breaches": len(report.get("breaches", []))}
 
 
@@ -100,6 +105,7 @@ def table(sim, maps, games, jobs, cap, levels):
                 "map": name,
                 "win": sum(r["won"] for r in results) / games,
                 "victory": sum(r["victory"] for r in results) / games,
+                "wiped": sum(r["wiped"] for r in results) / games,
                 "ended": sum(r["ended"] for r in results) / games,
                 "credits_median": statistics.median(credits),
                 "credits_max": max(credits),
@@ -109,15 +115,17 @@ def table(sim, maps, games, jobs, cap, levels):
 
 
 def show(title, rows, games, cap):
-    print(f"\n{title} ({games} games a map, fog on, cap {cap} player-turns)")
-    print(f"{'map':28} {'wins':>6} {'won by victory':>15} {'ended':>6} {'credits med':>12} "
-          f"{'max':>7} {'breaches':>8}")
+    print(f"\n{title} ({games} games a map, fog on, cap {cap} rounds)")
+    print(f"{'map':28} {'wins':>6} {'won by victory':>15} {'all foes out':>13} {'ended':>6} "
+          f"{'credits med':>12} {'max':>7} {'breaches':>8}")
     for r in rows:
-        print(f"{r['map']:28} {r['win']:6.0%} {r['victory']:15.0%} {r['ended']:6.0%} "
-              f"{r['credits_median']:12.0f} {r['credits_max']:7d} {r['breaches']:8d}")
+        print(f"{r['map']:28} {r['win']:6.0%} {r['victory']:15.0%} {r['wiped']:13.0%} "
+              f"{r['ended']:6.0%} {r['credits_median']:12.0f} {r['credits_max']:7d} "
+              f"{r['breaches']:8d}")
     n = len(rows)
     print(f"{'all':28} {sum(r['win'] for r in rows) / n:6.0%} "
-          f"{sum(r['victory'] for r in rows) / n:15.0%} {sum(r['ended'] for r in rows) / n:6.0%}")
+          f"{sum(r['victory'] for r in rows) / n:15.0%} {sum(r['wiped'] for r in rows) / n:13.0%} "
+          f"{sum(r['ended'] for r in rows) / n:6.0%}")
 
 
 def main():

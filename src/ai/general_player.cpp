@@ -41,6 +41,9 @@ constexpr double kSeenWeight = 2.0;
 constexpr double kWorthSaving = 0.6;
 // A unit searching for hidden enemies keeps one goal this many turns.
 constexpr int kSearchTurns = 4;
+// Ground units with no way by land wait for a lift: one lander or air transport is bought for
+// every this many of them (and at least one).
+constexpr int kWaitingPerLift = 4;
 
 bool IsBadlyDamaged(const UnitCharacter& unit) {
     return unit.currentHealth <= kGeneralRetreatShare * unit.GetMaxHealth();
@@ -82,6 +85,10 @@ bool Mends(const Location& base, const UnitCharacter& unit) {
     return unit.IsInfantry() && (base.isCity() || base.isFortifiedBunker());
 }
 
+bool IsLift(const UnitKind& kind) {
+    return kind.role == UnitRole::landerTransport || kind.role == UnitRole::airTransport;
+}
+
 bool Recruits(const Location& base) {
     return base.isHeadquarters() || base.isAirstrip() || base.isHarbor();
 }
@@ -93,12 +100,44 @@ GeneralPlayer::GeneralPlayer(const UnitTaskParts& parts, UnitTasks& tasks)
 
 // ---- Bases -----------------------------------------------------------------------------------
 
+int GeneralPlayer::LiftToBuy(const Location& base, std::span<const int> offer) const {
+    int lift = -1;
+    for (const int id : offer) {
+        const UnitKind* kind = FindUnitKind(id);
+        if (kind != nullptr && IsLift(*kind) && parts_.prices.GetPrice(id) > 0) {
+            lift = id;
+        }
+    }
+    if (lift < 0) {
+        return -1;
+    }
+    int waiting = 0;
+    int lifts = 0;
+    for (const auto& unit : parts_.board.listOfUnitsCharacters) {
+        if (!unit->isUnitGroupActive || unit->belongToPlayer != base.belongToPlayer) {
+            continue;
+        }
+        if (unit->IsLanderTransport() || unit->IsAirTransport()) {
+            ++lifts;
+        } else if (unit->IsGroundUnit() && unit->couldNotFindAGoodAction &&
+                   !unit->isBeingTransported) {
+            ++waiting;
+        }
+    }
+    const int wanted = (waiting + kWaitingPerLift - 1) / kWaitingPerLift;
+    return lifts < wanted ? lift : -1;
+}
+
 int GeneralPlayer::ChooseRecruit(const Location& base) const {
     const BoardRegistry& board = parts_.board;
     const PlayerInfo* player = board.GetPlayerInfo(base.belongToPlayer);
     const std::optional<RecruitSource> source = RecruitSourceOf(base);
     if (player == nullptr || !source || !BaseSlotIsFree(board, base)) {
         return -1;
+    }
+    const std::span<const int> offer = RecruitOffer(*source, player->faction);
+    if (const int lift = LiftToBuy(base, offer); lift >= 0) {
+        return lift;
     }
     std::array<double, 5> mix = kUnseenMix;
     for (const UnitCharacter* enemy : player->listOfEnemyUnitsOnSight) {
@@ -108,7 +147,7 @@ int GeneralPlayer::ChooseRecruit(const Location& base) const {
     double bestAffordableStrength = 0.0;
     int bestKind = -1;
     double bestStrength = 0.0;
-    for (const int id : RecruitOffer(*source, player->faction)) {
+    for (const int id : offer) {
         const UnitKind* kind = FindUnitKind(id);
         const int price = parts_.prices.GetPrice(id);
         if (kind == nullptr || price <= 0) {
