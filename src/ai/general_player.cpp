@@ -357,8 +357,10 @@ void GeneralPlayer::StrikeWhenTheWalkEnds(UnitCharacter& unit) {
 
 Task GeneralPlayer::StrikeOnArrival(UnitCharacter& unit) {
     const ActionStep step(unit);
-    co_await WaitUntil([&unit] { return unit.canAction; });
-    if (!unit.isUnitGroupActive || unit.isBeingTransported || unit.NumberOfAttacks <= 0) {
+    // Until the walk is over, or nothing but this step holds the unit any more.
+    co_await WaitUntil([&unit] { return unit.canAction || unit.actionStepsRunning <= 1; });
+    if (!unit.canAction || !unit.isUnitGroupActive || unit.isBeingTransported ||
+        unit.NumberOfAttacks <= 0) {
         co_return;
     }
     if (UnitCharacter* target = SearchForAttackOpportunity(unit)) {
