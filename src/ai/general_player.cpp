@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -37,7 +38,7 @@ constexpr int kRecruitingBaseDetour = 4;
 constexpr std::array<double, 5> kUnseenMix{1.0, 1.0, 1.5, 0.3, 0.3};
 // A seen enemy weighs this much more than the assumed mix.
 constexpr double kSeenWeight = 2.0;
-// Buying a weaker unit now is worse than a better one next turn below this share of strength.
+// Buying a weaker unit now is worse than a better one next turn below this share of worth.
 constexpr double kWorthSaving = 0.6;
 // A unit searching for hidden enemies keeps one goal this many turns.
 constexpr int kSearchTurns = 4;
@@ -70,6 +71,13 @@ double Strength(const UnitKind& kind, const std::array<double, 5>& mix) {
     }
     const double ranged = kind.maxAttackRange > 1 ? 1.3 : 1.0;
     return meanAttack * (1.0 + 0.25 * kind.defense) * (1.0 + 0.1 * kind.maxMoves) * ranged;
+}
+
+// A kind's worth for its price: its strength over the square root of the price, so that a unit
+// twice as dear must be more than 1.4 times as strong. Many fair units take and hold more
+// bases than a few strong ones.
+double WorthForPrice(double strength, int price) {
+    return strength / std::sqrt(static_cast<double>(price));
 }
 
 bool Mends(const Location& base, const UnitCharacter& unit) {
@@ -144,27 +152,27 @@ int GeneralPlayer::ChooseRecruit(const Location& base) const {
         mix[static_cast<std::size_t>(ClassIndex(enemy->typeOfUnit))] += kSeenWeight;
     }
     int bestAffordable = -1;
-    double bestAffordableStrength = 0.0;
+    double bestAffordableWorth = 0.0;
     int bestKind = -1;
-    double bestStrength = 0.0;
+    double bestWorth = 0.0;
     for (const int id : offer) {
         const UnitKind* kind = FindUnitKind(id);
         const int price = parts_.prices.GetPrice(id);
         if (kind == nullptr || price <= 0) {
             continue;
         }
-        const double strength = Strength(*kind, mix);
-        if (strength > bestStrength) {
-            bestStrength = strength;
+        const double worth = WorthForPrice(Strength(*kind, mix), price);
+        if (worth > bestWorth) {
+            bestWorth = worth;
             bestKind = id;
         }
-        if (price <= player->currentCredits && strength > bestAffordableStrength) {
+        if (price <= player->currentCredits && worth > bestAffordableWorth) {
             bestAffordable = id;
-            bestAffordableStrength = strength;
+            bestAffordableWorth = worth;
         }
     }
     // A much better unit is worth waiting for (or, now and then, buying on credit).
-    if (bestAffordableStrength < kWorthSaving * bestStrength) {
+    if (bestAffordableWorth < kWorthSaving * bestWorth) {
         return bestKind;
     }
     return bestAffordable;

@@ -1,6 +1,6 @@
 #pragma once
-// The "General" level: a computer player that plays to win. Its bases buy the strongest unit
-// they can pay for against what its side has seen of the enemy, as soon as their slot is free,
+// The "General" level: a computer player that plays to win. Its bases buy the unit worth most
+// for its price against what its side has seen of the enemy, as soon as their slot is free,
 // save for a better one only when it is in reach next turn, and buy landers and air transports
 // while its ground units find no way by land. Its units strike only where the expected exchange
 // favours them, go for the most damaged enemy within reach so that several finish one target
