@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -15,6 +16,7 @@
 #include "model/unit_catalogue.h"
 #include "model/unit_prices.h"
 #include "platform/random.h"
+#include "platform/task.h"
 #include "rules/match_options.h"
 #include "rules/movement_costs.h"
 #include "rules/recruit.h"
@@ -36,10 +38,13 @@ constexpr int kRecruitingBaseDetour = 4;
 constexpr std::array<double, 5> kUnseenMix{1.0, 1.0, 1.5, 0.3, 0.3};
 // A seen enemy weighs this much more than the assumed mix.
 constexpr double kSeenWeight = 2.0;
-// Buying a weaker unit now is worse than a better one next turn below this share of strength.
+// Buying a weaker unit now is worse than a better one next turn below this share of worth.
 constexpr double kWorthSaving = 0.6;
 // A unit searching for hidden enemies keeps one goal this many turns.
 constexpr int kSearchTurns = 4;
+// Ground units with no way by land wait for a lift: one lander or air transport is bought for
+// every this many of them (and at least one).
+constexpr int kWaitingPerLift = 4;
 
 bool IsBadlyDamaged(const UnitCharacter& unit) {
     return unit.currentHealth <= kGeneralRetreatShare * unit.GetMaxHealth();
@@ -68,6 +73,13 @@ double Strength(const UnitKind& kind, const std::array<double, 5>& mix) {
     return meanAttack * (1.0 + 0.25 * kind.defense) * (1.0 + 0.1 * kind.maxMoves) * ranged;
 }
 
+// A kind's worth for its price: its strength over the square root of the price, so that a unit
+// twice as dear must be more than 1.4 times as strong. Many fair units take and hold more
+// bases than a few strong ones.
+double WorthForPrice(double strength, int price) {
+    return strength / std::sqrt(static_cast<double>(price));
+}
+
 bool Mends(const Location& base, const UnitCharacter& unit) {
     if (unit.IsAirUnit()) {
         return base.isAirstrip();
@@ -81,6 +93,10 @@ bool Mends(const Location& base, const UnitCharacter& unit) {
     return unit.IsInfantry() && (base.isCity() || base.isFortifiedBunker());
 }
 
+bool IsLift(const UnitKind& kind) {
+    return kind.role == UnitRole::landerTransport || kind.role == UnitRole::airTransport;
+}
+
 bool Recruits(const Location& base) {
     return base.isHeadquarters() || base.isAirstrip() || base.isHarbor();
 }
@@ -92,6 +108,34 @@ GeneralPlayer::GeneralPlayer(const UnitTaskParts& parts, UnitTasks& tasks)
 
 // ---- Bases -----------------------------------------------------------------------------------
 
+int GeneralPlayer::LiftToBuy(const Location& base, std::span<const int> offer) const {
+    int lift = -1;
+    for (const int id : offer) {
+        const UnitKind* kind = FindUnitKind(id);
+        if (kind != nullptr && IsLift(*kind) && parts_.prices.GetPrice(id) > 0) {
+            lift = id;
+        }
+    }
+    if (lift < 0) {
+        return -1;
+    }
+    int waiting = 0;
+    int lifts = 0;
+    for (const auto& unit : parts_.board.listOfUnitsCharacters) {
+        if (!unit->isUnitGroupActive || unit->belongToPlayer != base.belongToPlayer) {
+            continue;
+        }
+        if (unit->IsLanderTransport() || unit->IsAirTransport()) {
+            ++lifts;
+        } else if (unit->IsGroundUnit() && unit->couldNotFindAGoodAction &&
+                   !unit->isBeingTransported) {
+            ++waiting;
+        }
+    }
+    const int wanted = (waiting + kWaitingPerLift - 1) / kWaitingPerLift;
+    return lifts < wanted ? lift : -1;
+}
+
 int GeneralPlayer::ChooseRecruit(const Location& base) const {
     const BoardRegistry& board = parts_.board;
     const PlayerInfo* player = board.GetPlayerInfo(base.belongToPlayer);
@@ -99,32 +143,36 @@ int GeneralPlayer::ChooseRecruit(const Location& base) const {
     if (player == nullptr || !source || !BaseSlotIsFree(board, base)) {
         return -1;
     }
+    const std::span<const int> offer = RecruitOffer(*source, player->faction);
+    if (const int lift = LiftToBuy(base, offer); lift >= 0) {
+        return lift;
+    }
     std::array<double, 5> mix = kUnseenMix;
     for (const UnitCharacter* enemy : player->listOfEnemyUnitsOnSight) {
         mix[static_cast<std::size_t>(ClassIndex(enemy->typeOfUnit))] += kSeenWeight;
     }
     int bestAffordable = -1;
-    double bestAffordableStrength = 0.0;
+    double bestAffordableWorth = 0.0;
     int bestKind = -1;
-    double bestStrength = 0.0;
-    for (const int id : RecruitOffer(*source, player->faction)) {
+    double bestWorth = 0.0;
+    for (const int id : offer) {
         const UnitKind* kind = FindUnitKind(id);
         const int price = parts_.prices.GetPrice(id);
         if (kind == nullptr || price <= 0) {
             continue;
         }
-        const double strength = Strength(*kind, mix);
-        if (strength > bestStrength) {
-            bestStrength = strength;
+        const double worth = WorthForPrice(Strength(*kind, mix), price);
+        if (worth > bestWorth) {
+            bestWorth = worth;
             bestKind = id;
         }
-        if (price <= player->currentCredits && strength > bestAffordableStrength) {
+        if (price <= player->currentCredits && worth > bestAffordableWorth) {
             bestAffordable = id;
-            bestAffordableStrength = strength;
+            bestAffordableWorth = worth;
         }
     }
     // A much better unit is worth waiting for (or, now and then, buying on credit).
-    if (bestAffordableStrength < kWorthSaving * bestStrength) {
+    if (bestAffordableWorth < kWorthSaving * bestWorth) {
         return bestKind;
     }
     return bestAffordable;
@@ -306,6 +354,28 @@ void GeneralPlayer::GoForPrey(UnitCharacter& unit, const UnitCharacter& prey) {
     parts_.mover.MoveNPCTo(unit, StrikingCell(unit, prey));
 }
 
+void GeneralPlayer::StrikeWhenTheWalkEnds(UnitCharacter& unit) {
+    const bool walking = !unit.canAction && !unit.isBeingTransported;
+    if (!walking || unit.belongToPlayer != parts_.board.currentHumanPlayerIndexTurn ||
+        NeverAttacks(unit) || unit.currentTask == kTaskFallBack) {
+        return;
+    }
+    parts_.scheduler.Start(StrikeOnArrival(unit), &unit);
+}
+
+Task GeneralPlayer::StrikeOnArrival(UnitCharacter& unit) {
+    const ActionStep step(unit);
+    // Until the walk is over, or nothing but this step holds the unit any more.
+    co_await WaitUntil([&unit] { return unit.canAction || unit.actionStepsRunning <= 1; });
+    if (!unit.canAction || !unit.isUnitGroupActive || unit.isBeingTransported ||
+        unit.NumberOfAttacks <= 0) {
+        co_return;
+    }
+    if (UnitCharacter* target = SearchForAttackOpportunity(unit)) {
+        tasks_.AttackUnit(unit, *target);
+    }
+}
+
 void GeneralPlayer::Hunt(UnitCharacter& unit) {
     const std::vector<UnitCharacter*> seen = SeenEnemies(unit);
     const UnitCharacter* nearest = nullptr;
@@ -358,14 +428,16 @@ void GeneralPlayer::ExecuteTask(UnitCharacter& unit) {
         HoldTheTurnAgain(unit);
         if (UnitCharacter* prey = BestPreyInReach(unit)) {
             GoForPrey(unit, *prey);
+            StrikeWhenTheWalkEnds(unit);
             return;
         }
     }
     if (parts_.planner.GetNearestBaseToRaid(unit) == nullptr && !unit.IsNavalUnit()) {
         Hunt(unit);
-        return;
+    } else {
+        tasks_.Advance(unit);
     }
-    tasks_.Advance(unit);
+    StrikeWhenTheWalkEnds(unit);
 }
 
 }  // namespace hexfront

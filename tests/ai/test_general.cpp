@@ -1,5 +1,6 @@
 // The General level: expected exchanges read from the combat rules, the attack it picks and the
-// one it refuses, its bases buying as soon as a slot is free and they can pay, units leaving a
+// one it refuses, the strike at the end of a walk in either seat, its bases buying as soon as a
+// slot is free and they can pay and buying lifts for units with no way by land, units leaving a
 // recruiting slot and mending when badly hurt, orders that do not change with what its side
 // cannot see, and the same match from the same seed.
 
@@ -113,6 +114,29 @@ TEST(GeneralAttack, FinishesTheWoundedTargetFirst) {
     EXPECT_EQ(rig.computer().SearchForAttackOpportunity(rig.Ready("tank")), &rig.Unit("wounded"));
 }
 
+// Two computer players; the General holds `seat`, the match is judged for the first seat.
+std::string Duel(int seat) {
+    const int other = 3 - seat;
+    return "  . . .\n . . . .\n. . . . .\n . . . .\n  . . .\n" +
+           ("player " + std::to_string(seat) + " cpu team=0 faction=1 difficulty=3\n") +
+           ("player " + std::to_string(other) + " cpu team=0 faction=0 difficulty=2\n") +
+           "current 1\n" + ("unit -1,0 kind=29 owner=" + std::to_string(seat) + " label=tank\n") +
+           ("unit 1,0 kind=0 owner=" + std::to_string(other) + " label=soldier\n");
+}
+
+TEST(GeneralAttack, WalksToItsPreyAndStrikesOnArrivalInEverySeat) {
+    for (const int seat : {1, 2}) {
+        AiRig rig(Duel(seat));
+        UnitCharacter& soldier = rig.Unit("soldier");
+        const int health = soldier.currentHealth;
+        rig.match.scheduler.Start(rig.map().sequencer.ComputerTurn(seat - 1));
+        rig.Settle();
+        EXPECT_EQ(HexDistance(rig.Unit("tank").myPoint, soldier.myPoint), 1) << "seat " << seat;
+        EXPECT_TRUE(soldier.currentHealth < health || !soldier.isUnitGroupActive)
+            << "seat " << seat;
+    }
+}
+
 TEST(GeneralProduction, BuysWhenItCanPayAndTheSlotIsFree) {
     AiRig rig(Field(R"(
     base 0,0 type=0 owner=2
@@ -157,6 +181,35 @@ TEST(GeneralProduction, AnswersTheArmourItSeesWithAnAntiTankKind) {
     const UnitKind* kind = FindUnitKind(armour);
     ASSERT_NE(kind, nullptr);
     EXPECT_GE(kind->vsHeavyArmor, FindUnitKind(unseen)->vsHeavyArmor);
+}
+
+// What player 2's airstrip buys for soldiers of which `stuck` find no way by land.
+int AirstripPick(int stuck, const std::string& more = "") {
+    AiRig rig(Field(R"(
+    base 0,0 type=1 owner=2
+    unit 2,0 kind=20 owner=2 label=a
+    unit 2,-1 kind=20 owner=2 label=b
+    unit 3,-1 kind=20 owner=2 label=c
+    unit 3,-2 kind=20 owner=2 label=d
+    unit 3,-3 kind=20 owner=2 label=e
+    )" + more));
+    rig.Player(2).currentCredits = 100000;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        rig.Unit(label).couldNotFindAGoodAction = stuck-- > 0;
+    }
+    Location& airstrip = rig.BaseAt({0, 0});
+    rig.computer().AssignTasks(airstrip);
+    return airstrip.possibleUnitToRecruit;
+}
+
+TEST(GeneralProduction, BuysALiftForTheUnitsThatFindNoWayByLand) {
+    constexpr int kAirTransport = 34;
+    EXPECT_NE(AirstripPick(0), kAirTransport);
+    EXPECT_EQ(AirstripPick(1), kAirTransport);
+    // One lift for every four waiting, at least one.
+    const std::string oneLift = "unit -2,0 kind=34 owner=2\n";
+    EXPECT_NE(AirstripPick(4, oneLift), kAirTransport);
+    EXPECT_EQ(AirstripPick(5, oneLift), kAirTransport);
 }
 
 TEST(GeneralUnits, LeaveAFreeRecruitingSlotAndMendWhenBadlyHurt) {
