@@ -1,7 +1,8 @@
 # What `cmake --install` puts on a desktop, and the Debian package CPack makes of it
 # (`cpack -G DEB` in the build folder): the program, its assets under share/hexfront (found from
 # the program as ../share/hexfront/assets), the menu entry, the software-centre entry, the icon
-# in the hicolor theme as SVG and as PNG sizes, and the man page.
+# in the hicolor theme as SVG and as PNG sizes, the man page, and the sounds the build rendered
+# (under share/hexfront/sounds, beside the assets, where the program looks for them first).
 if(NOT TARGET hexfront)
     return()
 endif()
@@ -63,6 +64,8 @@ install(TARGETS hexfront RUNTIME DESTINATION ${HEXFRONT_INSTALL_BINDIR})
 # The font comes from its Debian package; its folder holds only a note on that.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hexfront/assets
         PATTERN fonts EXCLUDE)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hexfront/sounds
+        FILES_MATCHING PATTERN "*.wav")
 install(FILES ${packaging}/hexfront.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${staged}/hexfront.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -33,6 +33,7 @@ for file in ./usr/games/hexfront ./usr/share/applications/hexfront.desktop \
     ./usr/share/icons/hicolor/256x256/apps/hexfront.png \
     ./usr/share/hexfront/assets/images/hexfront_emblem.svg \
     ./usr/share/hexfront/assets/localization/localizedUI_english.json \
+    ./usr/share/hexfront/sounds/theme.wav ./usr/share/hexfront/sounds/click.wav \
     ./usr/share/doc/hexfront/copyright; do
     grep -qxF "$file" <<<"$contents" || fail "the package holds no $file"
 done
@@ -62,6 +63,8 @@ program=$root/usr/games/hexfront
     fail "the program's --version does not match the package"
 "$program" --paths | grep -qxF "Assets: $root/usr/share/hexfront/assets" ||
     fail "the unpacked program does not find its assets beside it: $("$program" --paths)"
+"$program" --paths | grep -qxF "Sounds: $root/usr/share/hexfront/sounds" ||
+    fail "the unpacked program does not find its sounds beside its assets: $("$program" --paths)"
 
 if command -v xvfb-run >/dev/null 2>&1; then
     shot=$root/menu.png

@@ -394,7 +394,7 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
                       std::to_string(batch_.DrawCallsLastFrame()) + " draw calls)");
             // Sound and the icon come after the first picture: looking for a sound card can take
             // a while, and the icon is not worth the wait.
-            mixer_.Open();
+            mixer_.Open(SoundFolder(resources_.Root()));
             window_.SetIcon(resources_, kWindowIcon);
         }
         if (finished) {

@@ -23,13 +23,6 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-std::filesystem::path SoundFolder() {
-    char* base = SDL_GetBasePath();
-    std::filesystem::path folder = base != nullptr ? std::filesystem::path(base) : ".";
-    SDL_free(base);
-    return folder / "sounds";
-}
-
 // ALSA writes to stderr on its own while SDL looks for a sound card; a machine without one is no
 // problem of the player's, so those lines wait for --verbose like the rest.
 void LogAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
@@ -50,7 +43,21 @@ AudioMixer::AudioMixer() : cosmetic_(0x736f756e64ULL) {
     }
 }
 
-void AudioMixer::Open() {
+std::filesystem::path SoundFolder(const std::filesystem::path& assetsRoot) {
+    // Installed, the rendered sounds stand beside the assets (share/hexfront/sounds); in a build
+    // folder, beside the program that the build rendered them for.
+    std::error_code error;
+    const std::filesystem::path installed = assetsRoot.parent_path() / "sounds";
+    if (std::filesystem::is_directory(installed, error)) {
+        return installed;
+    }
+    char* base = SDL_GetBasePath();
+    std::filesystem::path folder = base != nullptr ? std::filesystem::path(base) : ".";
+    SDL_free(base);
+    return folder / "sounds";
+}
+
+void AudioMixer::Open(const std::filesystem::path& soundFolder) {
     if (tried_) {
         return;
     }
@@ -81,7 +88,7 @@ void AudioMixer::Open() {
     Mix_AllocateChannels(kChannels);
     channels_.resize(kChannels);
     open_ = true;
-    loader_ = std::thread([this, folder = SoundFolder()] {
+    loader_ = std::thread([this, folder = soundFolder] {
         const auto began = std::chrono::steady_clock::now();
         int rendered = 0;
         LoadBank(

@@ -27,6 +27,9 @@
 
 namespace hexfront {
 
+// Where the game's rendered sounds are: beside the assets once installed, else beside the program.
+std::filesystem::path SoundFolder(const std::filesystem::path& assetsRoot);
+
 class AudioMixer {
   public:
     AudioMixer();
@@ -34,8 +37,9 @@ class AudioMixer {
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    // Opens the sound device; until then sounds keep their volumes but play nothing.
-    void Open();
+    // Opens the sound device and makes the bank in `soundFolder` ready, off the main thread; until
+    // then sounds keep their volumes but play nothing.
+    void Open(const std::filesystem::path& soundFolder);
     bool IsOpen() const { return open_; }
     void Play(std::string_view sound, bool loop);
     void Stop(std::string_view sound);

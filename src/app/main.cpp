@@ -5,6 +5,7 @@
 
 #include "app/app_options.h"
 #include "app/app_shell.h"
+#include "app/audio_mixer.h"
 #include "platform/data_folder.h"
 #include "platform/resources.h"
 
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->paths) {
-        std::cout << "Assets: " << hexfront::Resources::Locate(options->assetsDir, argv0).string()
+        const std::filesystem::path assets = hexfront::Resources::Locate(options->assetsDir, argv0);
+        std::cout << "Assets: " << assets.string()
+                  << "\nSounds: " << hexfront::SoundFolder(assets).string()
                   << "\nData folder (your maps, campaign progress and settings): "
                   << hexfront::DataFolder::DefaultRoot(options->dataDir).string() << '\n';
         return 0;
