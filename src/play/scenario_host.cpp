@@ -299,7 +299,9 @@ void ScenarioHost::ClickCell(Vec2 world) {
         return;
     }
     const BoardRegistry& board = manager_.map().board;
-    manager_.map().Dispatch(PlayerOrder::ClickCell(board.layout.FromWorld(world)));
+    const HexPoint cell = board.layout.FromWorld(world);
+    threats_.InspectCell(manager_.map(), cell);
+    manager_.map().Dispatch(PlayerOrder::ClickCell(cell));
 }
 
 }  // namespace hexfront

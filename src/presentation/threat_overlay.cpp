@@ -33,10 +33,33 @@ ThreatOverlay::Inputs ThreatOverlay::InputsOf(const MapGenerator& map, bool show
     return inputs;
 }
 
+void ThreatOverlay::InspectCell(const MapGenerator& map, HexPoint cell) {
+    const ThreatMap threats(map.board, map.Context().options, map.sight, map.movement);
+    inspected_ = nullptr;
+    inspectedBy_ = map.board.currentHumanPlayerIndexTurn;
+    for (const auto& unit : map.board.listOfUnitsCharacters) {
+        if (unit->myPoint == cell && !map.sight.IsOnFriendlySide(*unit) && threats.IsSeen(*unit)) {
+            inspected_ = unit.get();
+            return;
+        }
+    }
+}
+
+const UnitCharacter* ThreatOverlay::StillInspected(const MapGenerator& map,
+                                                   const ThreatMap& threats) {
+    if (inspected_ != nullptr &&
+        (inspectedBy_ != map.board.currentHumanPlayerIndexTurn ||
+         map.sight.IsOnFriendlySide(*inspected_) || !threats.IsSeen(*inspected_))) {
+        inspected_ = nullptr;
+    }
+    return inspected_;
+}
+
 void ThreatOverlay::Follow(const MapGenerator& map, bool boardInSight) {
     if (!boardInSight) {
         // Nothing of the last human's knowledge waits to show for the next one.
         built_ = false;
+        inspected_ = nullptr;
         threats_.clear();
         rangeOf_ = nullptr;
         range_ = {};
@@ -44,11 +67,7 @@ void ThreatOverlay::Follow(const MapGenerator& map, bool boardInSight) {
         return;
     }
     const ThreatMap threatMap(map.board, map.Context().options, map.sight, map.movement);
-    // A selected unit of another side, if the side sees it: its reach is shaded.
-    const UnitCharacter* enemy = map.commands.SelectedUnit();
-    if (enemy != nullptr && (map.sight.IsOnFriendlySide(*enemy) || !threatMap.IsSeen(*enemy))) {
-        enemy = nullptr;
-    }
+    const UnitCharacter* enemy = StillInspected(map, threatMap);
     Inputs inputs = InputsOf(map, shown, enemy);
     if (built_ && inputs == inputs_) {
         return;

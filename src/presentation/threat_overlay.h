@@ -1,9 +1,10 @@
 #pragma once
 // The threat overlay and an enemy's reach, as shades over the cells. The overlay, switched on and
 // off by the player, shades every cell that an enemy unit the current human side sees could
-// attack on its next turn, the stronger the more of them can. Selecting an enemy unit shades its
-// own move and attack range. Both are worked out only from what the side knows, and follow the
-// board as units move, the fog changes and the turn passes to another human.
+// attack on its next turn, the stronger the more of them can. Selecting an enemy unit (a click
+// on it: the player's orders never select one) shades its own move and attack range. Both are
+// worked out only from what the side knows, and follow the board as units move, the fog changes and
+// the turn passes to another human.
 
 #include <cstdint>
 #include <map>
@@ -31,6 +32,9 @@ Color ThreatShade(int enemies);
 class ThreatOverlay {
   public:
     void Toggle() { shown = !shown; }
+    // A click on the board: an enemy unit the side sees on that cell has its reach shaded; a
+    // click anywhere else lets the last one go.
+    void InspectCell(const MapGenerator& map, HexPoint cell);
 
     // Follows the board of the match: worked out again when anything the side knows has changed.
     // While the board is not in sight (a covered hand-over, no match), nothing is shaded.
@@ -58,6 +62,11 @@ class ThreatOverlay {
         bool operator==(const Inputs&) const = default;
     };
     static Inputs InputsOf(const MapGenerator& map, bool shown, const UnitCharacter* enemy);
+    // The enemy clicked on, while it stands seen on the board in the same human's turn.
+    const UnitCharacter* StillInspected(const MapGenerator& map, const ThreatMap& threats);
+
+    const UnitCharacter* inspected_ = nullptr;
+    int inspectedBy_ = 0;  // the human player who clicked it
 
     Inputs inputs_;
     bool built_ = false;

@@ -447,19 +447,25 @@ TEST_F(ScenarioMatchTest, TheThreatOverlayShowsOnlyWhatThePlayingSideKnows) {
         EXPECT_LE(enemies, 2) << "player 1 has two tanks";
     }
 
-    // Selecting a seen enemy tank shades its own reach.
-    UnitCharacter* seenTank = nullptr;
+    // A click on an enemy tank shades its own reach, if player 2 sees it; one under the fog
+    // shows nothing.
+    int seen = 0;
     for (UnitCharacter* tank : UnitsOf(1)) {
+        LookAt(tank->myPoint);
+        ClickCell(tank->myPoint);
         if (tank->view.spriteGroupShown) {
-            seenTank = tank;
+            ++seen;
+            EXPECT_EQ(overlay.RangeShownOf(), tank);
+            EXPECT_EQ(overlay.Range().moveCells.front(), tank->myPoint);
+            EXPECT_GT(overlay.Tints().size(), overlay.Threats().size());
+        } else {
+            EXPECT_EQ(overlay.RangeShownOf(), nullptr);
         }
     }
-    if (seenTank != nullptr) {
-        map.commands.SelectThisUnit(*seenTank);
-        app.RunSeconds(0.1);
-        EXPECT_EQ(overlay.RangeShownOf(), seenTank);
-        EXPECT_FALSE(overlay.Range().moveCells.empty());
-    }
+    EXPECT_GT(seen, 0) << "player 2 sees none of player 1's tanks";
+    // A click elsewhere lets it go; so does the end of the turn.
+    ClickCell(UnitsOf(2).front()->myPoint);
+    EXPECT_EQ(overlay.RangeShownOf(), nullptr);
 }
 
 TEST_F(ScenarioMatchTest, TheMouseOnATargetOrOnTheAttackButtonShowsTheForecast) {
