@@ -300,8 +300,14 @@ void ScenarioHost::ClickCell(Vec2 world) {
     }
     const BoardRegistry& board = manager_.map().board;
     const HexPoint cell = board.layout.FromWorld(world);
-    threats_.InspectCell(manager_.map(), cell);
     manager_.map().Dispatch(PlayerOrder::ClickCell(cell));
+    // A click that offers the player an order (an attack on that enemy) is about that order,
+    // not about the enemy's reach.
+    if (manager_.map().commands.Unit_Action_Options.menuShown) {
+        threats_.StopInspecting();
+    } else {
+        threats_.InspectCell(manager_.map(), cell);
+    }
 }
 
 }  // namespace hexfront

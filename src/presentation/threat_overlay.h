@@ -35,6 +35,7 @@ class ThreatOverlay {
     // A click on the board: an enemy unit the side sees on that cell has its reach shaded; a
     // click anywhere else lets the last one go.
     void InspectCell(const MapGenerator& map, HexPoint cell);
+    void StopInspecting() { inspected_ = nullptr; }
 
     // Follows the board of the match: worked out again when anything the side knows has changed.
     // While the board is not in sight (a covered hand-over, no match), nothing is shaded.

@@ -506,9 +506,11 @@ TEST_F(ScenarioMatchTest, TheMouseOnATargetOrOnTheAttackButtonShowsTheForecast) 
     hover(empty);
     EXPECT_FALSE(manager().forecastPanel.IsShown());
 
-    // A click on the prey offers the attack; the pointer on its button tells the odds.
+    // A click on the prey offers the attack (and does not shade the prey's reach); the pointer
+    // on the attack button tells the odds.
     ClickCell(prey.myPoint);
     ASSERT_TRUE(app.Shown("ActionMenu/AttackGroundUnit"));
+    EXPECT_EQ(host().threats().RangeShownOf(), nullptr);
     manager().forecastPanel.Hide();
     app.ui().Layout();
     const UiRect rect = app.ui().Find("ActionMenu/AttackGroundUnit")->ScreenRect();
