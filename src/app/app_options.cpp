@@ -63,7 +63,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"Left", UiKey::Left},     {"Right", UiKey::Right}, {"Up", UiKey::Up},
     {"Down", UiKey::Down},     {"Space", UiKey::Space}, {"F10", UiKey::F10},
     {"Q", UiKey::Q},           {"E", UiKey::E},         {"P", UiKey::P},
-    {"O", UiKey::O},           {"H", UiKey::H},
+    {"O", UiKey::O},           {"H", UiKey::H},         {"T", UiKey::T},
 };
 
 }  // namespace

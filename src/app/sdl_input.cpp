@@ -50,6 +50,8 @@ std::optional<UiKey> KeyOf(SDL_Keycode key, Uint16 mod) {
             return UiKey::O;
         case SDLK_h:
             return UiKey::H;
+        case SDLK_t:
+            return UiKey::T;
         default:
             return std::nullopt;
     }
@@ -106,6 +108,9 @@ PadEvent PadEventOf(Uint8 button, bool released) {
             break;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             pad.button = PadButton::RightBumper;
+            break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            pad.button = PadButton::Back;
             break;
         default:
             break;

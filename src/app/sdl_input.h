@@ -3,7 +3,7 @@
 // drawable pixels), the keys the interface knows, committed and composing text, the wheel, and
 // the game pad: the d-pad and left stick move between controls, A submits and B cancels, and the
 // design's buttons are reported by name ("Fire1" A, "Jump" B or Start, "Fire3" X, "LeftBumper"
-// and "RightBumper" the shoulder buttons).
+// and "RightBumper" the shoulder buttons, "Back" the back or select button).
 
 #include <SDL.h>
 

@@ -10,6 +10,8 @@
 namespace hexfront {
 namespace {
 
+constexpr float kForecastFont = 26.0f;
+
 std::string Percent(double chance) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.0f%%", std::round(chance * 100.0));
@@ -45,14 +47,16 @@ std::string ForecastText(const AttackForecast& forecast, int attackerHealth, int
 
 ForecastPanel::ForecastPanel(Element& parent, const TextLookup& texts)
     : panel_(parent.Add<Panel>("ForecastPanel")), text_(panel_.Add<Text>("text")), texts_(texts) {
-    // Under the top panel on the right, clear of the end-turn button.
+    // In the bottom right corner over the end-turn and threat overlay buttons, wide enough for
+    // its five lines in every language.
     panel_.anchorMin = panel_.anchorMax = {1.0f, 1.0f};
-    panel_.position = {-200.0f, -260.0f};
-    panel_.size = {360.0f, 190.0f};
+    panel_.position = {-236.0f, -286.0f};
+    panel_.size = {440.0f, 210.0f};
     text_.anchorMin = {0.05f, 0.05f};
     text_.anchorMax = {0.95f, 0.95f};
     text_.align = TextAlign::Left;
     text_.wrap = true;
+    text_.fontSize = kForecastFont;
     panel_.blocksPointer = false;
     panel_.SetVisible(false);
 }

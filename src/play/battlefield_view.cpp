@@ -6,6 +6,8 @@
 #include <variant>
 
 #include "audio/sound_names.h"
+#include "match/settings/settings_keys.h"
+#include "match/settings/settings_store.h"
 #include "platform/task.h"
 
 namespace hexfront {
@@ -21,6 +23,13 @@ constexpr float kZoomShare = 0.08f;
 constexpr float kPinchNotches = 10.0f;
 
 }  // namespace
+
+WorldLook PaletteLook(const BoardRegistry& board, const SettingsStore& settings) {
+    WorldLook look;
+    look.ownerColours =
+        OwnerColoursOf(board, PlayerPaletteFromSetting(settings.Read(kPlayerPalette)));
+    return look;
+}
 
 void BankSpeakers::Play(std::string_view name) {
     if (audio != nullptr) {
@@ -100,8 +109,8 @@ void BattlefieldView::LookAt(Vec2 world) {
     drawing_.camera = camera.View();
 }
 
-void BattlefieldView::Redraw() {
-    screen_.Draw(pictures_, {}, drawing_.sprites);
+void BattlefieldView::Redraw(const WorldLook& look) {
+    screen_.Draw(pictures_, look, drawing_.sprites);
     drawing_.camera = screen_.camera.View();
 }
 
@@ -152,6 +161,12 @@ std::optional<Vec2> BattlefieldView::TakeInput(const UiEvent& event, Vec2 screen
     } else if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
         presses_[down->pointer] = Press{down->position, down->position};
     } else if (const auto* move = std::get_if<PointerMoveEvent>(&event)) {
+        if (move->pointer == kMousePointer) {
+            hovered_ =
+                presses_.empty()
+                    ? std::optional<Vec2>(drawing_.camera.ScreenToWorld(move->position, screen))
+                    : std::nullopt;
+        }
         const auto found = presses_.find(move->pointer);
         if (found != presses_.end()) {
             Press& press = found->second;

@@ -18,6 +18,11 @@
 
 namespace hexfront {
 
+class SettingsStore;
+
+// The look of the board in the player's palette ("playerPalette"): the owner colours it gives.
+WorldLook PaletteLook(const BoardRegistry& board, const SettingsStore& settings);
+
 // A pointer that travels further than this between press and release drags the board.
 inline constexpr float kTapSlopPixels = 12.0f;
 
@@ -51,8 +56,11 @@ class BattlefieldView {
     void ShowWholeBoard(const BoardRegistry& board, Vec2 screen);
     // The camera over that world point at once, with no glide left over.
     void LookAt(Vec2 world);
-    // The sprites of this frame, as the screen shows the board now.
-    void Redraw();
+    // The sprites of this frame, as the screen shows the board now, in that look (the owner
+    // colours of the player's palette, the overlays' shades).
+    void Redraw(const WorldLook& look = {});
+    // The world point the mouse rests over while no button is down, if it is over the board.
+    std::optional<Vec2> Hovered() const { return hovered_; }
 
     // Input the interface left unused. Gives the world point of a tap on the board, if it was
     // one.
@@ -73,6 +81,7 @@ class BattlefieldView {
         bool moved = false;
     };
     std::map<int, Press> presses_;  // the pointers down over the board
+    std::optional<Vec2> hovered_;
     BattlefieldScreen& screen_;
     PictureTable table_;
     WorldPictures pictures_{table_};

@@ -6,6 +6,7 @@
 #include "audio/sound_names.h"
 #include "frontend/front_platform.h"
 #include "frontend/scene.h"
+#include "match/match_tooltips.h"
 #include "match/settings/settings_keys.h"
 #include "ui/widgets.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 // The screen's cosmetic source differs from the match's, so nothing drawn takes from it.
 constexpr std::uint64_t kScreenSeed = kScenarioSeed ^ 0x73637265656eULL;
+// The threat overlay's button stands over the end-turn button in the corner.
+constexpr Vec2 kThreatButtonAt{-166.0f, -128.0f};
+constexpr Vec2 kThreatButtonSize{300.0f, 56.0f};
 
 }  // namespace
 
@@ -38,7 +42,8 @@ ScenarioHost::ScenarioHost(FrontendContext& context, Interface& ui, SceneTexts& 
                mode, language, kScenarioSeed),
       pace_(TurnPace::Watch{[this] { return ComputerPlaying(); },
                             [this] { return SeenUnitIsActing(manager_.map().board); }}),
-      actionMenu_(manager_.MatchScreen, texts) {
+      actionMenu_(manager_.MatchScreen, texts),
+      threatButton_(manager_.MatchScreen.Add<Button>(std::string(kThreatOverlayButton))) {
     speakers_.audio = &context.platform;
     // Every map chosen and every round builds its board anew; the screen follows.
     screen_.Bind(
@@ -46,6 +51,26 @@ ScenarioHost::ScenarioHost(FrontendContext& context, Interface& ui, SceneTexts& 
     // The match's panels lie under the scene's own (the options, their exit question, the
     // scene's cover).
     manager_.MatchScreen.sortingOrder = -1;
+    threatButton_.anchorMin = threatButton_.anchorMax = {1.0f, 1.0f};
+    threatButton_.position = kThreatButtonAt;
+    threatButton_.size = kThreatButtonSize;
+    texts.Bind(threatButton_.label(), "threatOverlay");
+    threatButton_.onClick = [this] { threats_.Toggle(); };
+    threatButton_.SetVisible(false);
+    // The pointer on an attack button of the action menu tells the odds of that attack (in
+    // cruise missile mode the attack button fires the missile).
+    if (Element* menu = manager_.MatchScreen.Child("ActionMenu")) {
+        for (const std::string_view name : {"AttackGroundUnit", "AttackAirUnit"}) {
+            if (Element* button = menu->Child(name)) {
+                button->AddBehaviour<TooltipOnHover>(
+                    [this] {
+                        manager_.ShowAttackForecast(
+                            manager_.map().commands.Unit_Action_Options.framedCell);
+                    },
+                    [this] { manager_.forecastPanel.Hide(); });
+            }
+        }
+    }
     manager_.scenarioList.onMapPressed =
         [this, choose = std::move(manager_.scenarioList.onMapPressed)](int map) {
             boardPending_ = true;
@@ -102,10 +127,23 @@ void ScenarioHost::Frame(double seconds) {
     screen_.camera.isEditingName = Typing();
     screen_.Update(seconds);
     showsBoard_ = BoardInSight();
+    // The forecast is of an attack the player could order now.
+    if (!MatchRunning() || !manager_.map().CanDoAnyPlayerAction() ||
+        manager_.map().commands.SelectedUnit() == nullptr) {
+        manager_.forecastPanel.Hide();
+    }
+    threatButton_.SetVisible(MatchRunning() && manager_.IsEndTurnButtonShown());
+    threats_.Follow(manager_.map(), showsBoard_ && MatchRunning());
     if (showsBoard_) {
-        view_.Redraw();
+        view_.Redraw(Look());
     }
     actionMenu_.Follow(manager_.map(), view_.camera(), Screen(), showsBoard_);
+}
+
+WorldLook ScenarioHost::Look() {
+    WorldLook look = PaletteLook(manager_.map().board, context_.settings);
+    look.cellTints = threats_.Tints();
+    return look;
 }
 
 void ScenarioHost::FollowTheCover() {
@@ -152,6 +190,9 @@ void ScenarioHost::TakeInput(const UiEvent& event) {
             case kHurryKey:
                 pace_.Hurry();
                 return;
+            case kThreatOverlayKey:
+                threats_.Toggle();
+                return;
             case UiKey::Space:
                 EndTurnOrLiftCover();
                 return;
@@ -176,6 +217,8 @@ void ScenarioHost::TakeInput(const UiEvent& event) {
     }
     if (const std::optional<Vec2> tap = view_.TakeInput(event, Screen())) {
         ClickCell(*tap);
+    } else if (std::holds_alternative<PointerMoveEvent>(event) && view_.Hovered()) {
+        HoverCell(*view_.Hovered());
     }
 }
 
@@ -202,6 +245,9 @@ bool ScenarioHost::TakePadButton(PadButton button) {
             return true;
         case kHurryButton:
             pace_.Hurry();
+            return true;
+        case kThreatOverlayPadButton:
+            threats_.Toggle();
             return true;
         case PadButton::LeftBumper:
             PressCyclingButton(kPreviousUnitButton);
@@ -241,12 +287,27 @@ void ScenarioHost::PressCyclingButton(std::string_view name) {
     }
 }
 
+void ScenarioHost::HoverCell(Vec2 world) {
+    if (!MatchRunning() || !ShowsBoard() || !manager_.map().CanDoAnyPlayerAction()) {
+        return;
+    }
+    manager_.ShowAttackForecast(manager_.map().board.layout.FromWorld(world));
+}
+
 void ScenarioHost::ClickCell(Vec2 world) {
     if (!MatchRunning() || !ShowsBoard()) {
         return;
     }
     const BoardRegistry& board = manager_.map().board;
-    manager_.map().Dispatch(PlayerOrder::ClickCell(board.layout.FromWorld(world)));
+    const HexPoint cell = board.layout.FromWorld(world);
+    manager_.map().Dispatch(PlayerOrder::ClickCell(cell));
+    // A click that offers the player an order (an attack on that enemy) is about that order,
+    // not about the enemy's reach.
+    if (manager_.map().commands.Unit_Action_Options.menuShown) {
+        threats_.StopInspecting();
+    } else {
+        threats_.InspectCell(manager_.map(), cell);
+    }
 }
 
 }  // namespace hexfront

@@ -17,6 +17,7 @@
 #include "match/turn_speed.h"
 #include "play/action_menu_buttons.h"
 #include "play/battlefield_view.h"
+#include "presentation/threat_overlay.h"
 
 namespace hexfront {
 
@@ -35,6 +36,10 @@ inline constexpr std::uint64_t kScenarioSeed = 1;
 // The key and the pad button that play the rest of a computer's turn at once.
 inline constexpr UiKey kHurryKey = UiKey::H;
 inline constexpr PadButton kHurryButton = PadButton::Fire2;
+// The key, the pad button and the button of the match that switch the threat overlay.
+inline constexpr UiKey kThreatOverlayKey = UiKey::T;
+inline constexpr PadButton kThreatOverlayPadButton = PadButton::Back;
+inline constexpr std::string_view kThreatOverlayButton = "ButtonThreatOverlay";
 
 class ScenarioMenuLoader final : public MainMenuLoader {
   public:
@@ -84,6 +89,7 @@ class ScenarioHost {
     BattlefieldScreen& screen() { return screen_; }
     BattlefieldView& view() { return view_; }
     TurnPace& pace() { return pace_; }
+    ThreatOverlay& threats() { return threats_; }
 
   private:
     Vec2 Screen() const;
@@ -102,6 +108,10 @@ class ScenarioHost {
     // The covered hand-over's cover is going away: the next player's view is in the cells.
     void FollowTheCover();
     bool BoardInSight();
+    // The mouse over the board in a human's turn: the forecast of an attack on that cell.
+    void HoverCell(Vec2 world);
+    // The look the board is drawn in: the player's palette and the overlays.
+    WorldLook Look();
 
     FrontendContext& context_;
     Interface& ui_;
@@ -113,6 +123,8 @@ class ScenarioHost {
     GameManager manager_;
     TurnPace pace_;
     ActionMenuButtons actionMenu_;
+    ThreatOverlay threats_;
+    Button& threatButton_;
     bool boardPending_ = false;  // a map was chosen; its board is shown whole once built
     // Where the camera looked while the whole board was shown.
     Vec2 wholeBoardTarget_;

@@ -157,7 +157,7 @@ Task WatchScene::Play() {
         watched_->Advance(now - last);
         watched_->screen().Update(now - last);
         last = now;
-        view_.Redraw();
+        view_.Redraw(PaletteLook(watched_->match().board(), context_.settings));
     }
 }
 

@@ -14,6 +14,8 @@ constexpr float kPassengersX = 28.2f;
 constexpr float kVeterancyX = -35.0f;
 constexpr float kWarningsX = 35.0f;
 constexpr float kWarningsGap = 22.0f;  // the ammunition sign stands below the fuel sign
+// The player symbol sits on the health badge's upper right corner.
+constexpr Vec2 kSymbolFromHealth{8.0f, 12.0f};
 
 bool IsTransport(const UnitCharacter& unit) {
     return unit.isTransportOfInfantry || unit.isTransportOfGroundUnits ||
@@ -42,6 +44,7 @@ StatusDisplays StatusDisplaysOf(const UnitCharacter& unit, const DisplayRules& r
     const float row = air ? kAirRow : kGroundRow;
     const float badges = air ? kAirBadges : kGroundBadges;
     d.healthAt = {0.0f, row};
+    d.symbolAt = {d.healthAt.x + kSymbolFromHealth.x, d.healthAt.y + kSymbolFromHealth.y};
     d.movesAt = {kMovesX, row};
     d.passengersAt = {kPassengersX, row};
     d.veterancyAt = {kVeterancyX, badges};
@@ -52,6 +55,7 @@ StatusDisplays StatusDisplaysOf(const UnitCharacter& unit, const DisplayRules& r
     }
     d.healthShown = true;
     d.health = unit.currentHealth;
+    d.symbol = PlayerSymbolOfSlot(unit.belongToPlayer);
     d.veterancyLevel = unit.veterancyLevel > 0 ? unit.veterancyLevel : 0;
     // Infantry walks: it has no fuel to run out of.
     d.fuel = unit.IsInfantry()

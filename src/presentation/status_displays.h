@@ -3,9 +3,12 @@
 // low ammunition warnings, worked out from the unit and the match's options. The numbers and
 // where each display stands are plain data; the world builder turns them into sprites.
 
+#include <optional>
+
 #include "model/unit_character.h"
 #include "platform/color.h"
 #include "platform/hex_grid.h"
+#include "presentation/player_palettes.h"
 
 namespace hexfront {
 
@@ -37,9 +40,13 @@ struct StatusDisplays {
     bool passengersShown = false;
     int passengers = 0;
     int veterancyLevel = 0;  // 0 shows none
+    // The owner's symbol on the health badge's corner, so the side shows without its colour;
+    // none for a neutral unit.
+    std::optional<PlayerSymbol> symbol;
     SupplyWarning fuel = SupplyWarning::hidden;
     SupplyWarning ammo = SupplyWarning::hidden;
     Vec2 healthAt;
+    Vec2 symbolAt;
     Vec2 movesAt;
     Vec2 passengersAt;
     Vec2 veterancyAt;

@@ -109,8 +109,13 @@ void AddCell(const WalkableCell& cell, const BoardRegistry& board, const WorldPi
     layer(v.vegetation, Pick(pictures.forest, v.vegetation.picture), kForestOrderOffset, true);
 }
 
+// Where the owner's symbol stands on a base: on the ring around its foot, to the lower right,
+// in cell widths and heights from the centre; and its size in cell widths.
+constexpr Vec2 kBaseSymbolAt{0.26f, -0.27f};
+constexpr float kBaseSymbolSize = 0.2f;
+
 void AddBase(const Location& base, const BoardRegistry& board, const WorldPictures& pictures,
-             Emitter& emit) {
+             const WorldLook& look, Emitter& emit) {
     const Vec2 centre = board.layout.ToWorld(base.myPoint);
     const LocationView& v = base.view;
     const BasePictures* picture = pictures.BaseLayers(v.picture);
@@ -120,7 +125,15 @@ void AddBase(const Location& base, const BoardRegistry& board, const WorldPictur
     emit.Add(picture->picture, WorldLayer::bases, v.pictureOrder, centre, v.pictureTint);
     // The owner's colour goes straight over the picture it belongs to; a neutral base has none.
     if (v.ownerTintShown) {
-        emit.Add(picture->owner, WorldLayer::bases, v.pictureOrder, centre, v.ownerTint);
+        Color owner = DrawnOwnerColour(look, base.belongToPlayer, v.ownerTint);
+        owner.a = v.ownerTint.a;
+        emit.Add(picture->owner, WorldLayer::bases, v.pictureOrder, centre, owner);
+        const Vec2 cell = emit.CellSize();
+        const float side = kBaseSymbolSize * cell.x;
+        emit.AddSized(pictures.Symbol(base.belongToPlayer), {side, side}, WorldLayer::bases,
+                      v.pictureOrder + 1,
+                      {centre.x + kBaseSymbolAt.x * cell.x, centre.y + kBaseSymbolAt.y * cell.y},
+                      v.pictureTint);
     }
 }
 
@@ -166,8 +179,11 @@ void AddText(std::string_view text, Vec2 at, float glyphHeight, Color colour, fl
     }
 }
 
+// The player symbol is smaller than the badge it sits on.
+constexpr float kSymbolSize = 13.0f;
+
 void AddDisplays(const UnitCharacter& unit, Vec2 at, int order, const DisplayRules& rules,
-                 const WorldPictures& pictures, float du, Emitter& emit) {
+                 Color owner, const WorldPictures& pictures, float du, Emitter& emit) {
     const StatusDisplays d = StatusDisplaysOf(unit, rules);
     const int top = order + kDisplayOrderOffset;
     const auto place = [&](Vec2 offset) {
@@ -179,11 +195,16 @@ void AddDisplays(const UnitCharacter& unit, Vec2 at, int order, const DisplayRul
         if (!shown) {
             return;
         }
-        emit.AddSized(picture, badge, WorldLayer::units, top, place(offset), unit.view.tint);
+        emit.AddSized(picture, badge, WorldLayer::units, top, place(offset), owner);
         AddText(std::to_string(value), place(offset), kCounterGlyphHeight * du, kCounterInk, 1.0f,
                 WorldLayer::units, top + 1, pictures, emit);
     };
     counter(d.healthShown, pictures.healthDisplay, d.healthAt, d.health);
+    if (d.healthShown && d.symbol) {
+        emit.AddSized(pictures.playerSymbol[static_cast<std::size_t>(*d.symbol)],
+                      {kSymbolSize * du, kSymbolSize * du}, WorldLayer::units, top + 2,
+                      place(d.symbolAt));
+    }
     counter(d.movesShown, pictures.movesDisplay, d.movesAt, d.moves);
     counter(d.passengersShown, pictures.transportDisplay, d.passengersAt, d.passengers);
     if (d.veterancyLevel > 0) {
@@ -217,6 +238,7 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
     const float scale = v.scale * look.unitScale;
     const bool facesLeft = unit.facingSide != 0;
     const float du = WorldPerDesignUnit(board);
+    const Color owner = DrawnOwnerColour(look, unit.belongToPlayer, v.tint);
     // The unit's pictures stand in a square box as wide as the cell.
     const float width = emit.CellSize().x;
     const Vec2 box{width, width};
@@ -240,7 +262,7 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
         const float dx = (facesLeft ? -part.offset.x : part.offset.x) * width * scale;
         emit.AddSized(picture, {part.size * width, part.size * width}, WorldLayer::units,
                       order + part.orderOffset, {at.x + dx, at.y + part.offset.y * width * scale},
-                      part.owner ? v.tint : Color{}, facesLeft, scale);
+                      part.owner ? owner : Color{}, facesLeft, scale);
     }
     if (animation != nullptr) {
         if (const UnitExtras* extras = pictures.Extras(unit.UNIT_ID)) {
@@ -274,11 +296,32 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
                       WorldLayer::units, order + kCapturingOrderOffset, at);
     }
     if (animations != nullptr) {
-        AddDisplays(unit, at, order, animations->displays, pictures, du, emit);
+        AddDisplays(unit, at, order, animations->displays, owner, pictures, du, emit);
     }
 }
 
 }  // namespace
+
+std::vector<Color> OwnerColoursOf(const BoardRegistry& board, PlayerPalette palette) {
+    const std::vector<Color> colours = PlayerColoursOf(palette);
+    std::vector<Color> byPlayer(board.playersInfo.size() + 1);
+    for (std::size_t i = 0; i < board.playersInfo.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const int colour = board.playersInfo[i].currentColor;
+        byPlayer[i + 1] = palette == PlayerPalette::usual || colour < 0 ||
+                                  colour >= static_cast<int>(colours.size())
+                              ? board.GetPlayerColor(number)
+                              : colours[static_cast<std::size_t>(colour)];
+    }
+    return byPlayer;
+}
+
+Color DrawnOwnerColour(const WorldLook& look, int owner, Color kept) {
+    if (owner < 1 || owner >= static_cast<int>(look.ownerColours.size())) {
+        return kept;
+    }
+    return look.ownerColours[static_cast<std::size_t>(owner)];
+}
 
 float WorldPerDesignUnit(const BoardRegistry& board) {
     return board.layout.cellWidth / kDesignUnitsPerCell;
@@ -305,8 +348,16 @@ void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> e
     for (const auto& cell : board.grid) {
         AddCell(*cell, board, pictures, emit);
     }
+    for (const CellTint& shade : look.cellTints) {
+        const WalkableCell* cell = board.GetCellWithPoint(shade.point);
+        if (cell != nullptr && cell->IsPartOfMap) {
+            emit.Add(pictures.cellShade, WorldLayer::cells,
+                     cell->myLayerOrder + kCellTintOrderOffset, board.layout.ToWorld(shade.point),
+                     {shade.tint.r, shade.tint.g, shade.tint.b}, false, 1.0f, shade.tint.a);
+        }
+    }
     for (const auto& base : board.listOfLocations) {
-        AddBase(*base, board, pictures, emit);
+        AddBase(*base, board, pictures, look, emit);
     }
     for (const auto& spawner : board.listOfUnitSpawners) {
         if (spawner->view.pictureShown) {

@@ -74,11 +74,29 @@ class WorldAnimations {
     std::span<const WaterOverlayView> water;
 };
 
+// A cell washed over with a colour (the threat overlay, an enemy unit's reach); the colour's
+// alpha is how strongly.
+struct CellTint {
+    HexPoint point;
+    Color tint;
+};
+
 // What the world's look depends on beyond the board.
 struct WorldLook {
     float unitScale = 1.0f;  // the unit-size option: 0.8, 1 or 1.2
     Vec3 unitOffset;         // where a unit stands from its cell's centre
+    // The owner colours by player number (index 0 is the neutral owner's, never drawn) when a
+    // palette replaces them; empty draws the colours the board gave its units and bases.
+    std::vector<Color> ownerColours;
+    std::span<const CellTint> cellTints;
 };
+
+// The owner colours of a palette by player number: each player's colour number looked up in
+// the palette. With the usual colours, the board's own.
+std::vector<Color> OwnerColoursOf(const BoardRegistry& board, PlayerPalette palette);
+// The colour the owner of a unit or base is drawn in: the look's, else `kept`, the one its view
+// holds.
+Color DrawnOwnerColour(const WorldLook& look, int owner, Color kept);
 
 // Drawing offsets of the layers the cell's own offsets leave open, and of what is drawn on and
 // around a unit, from the drawing order of its cell.
@@ -90,6 +108,8 @@ inline constexpr int kSelectionRingOrderOffset = -4;
 inline constexpr int kDamageSmokeOrderOffset = 15;  // over the last band of infantry figures
 inline constexpr int kCapturingOrderOffset = 16;
 inline constexpr int kMuzzleOrderOffset = 2;  // the flash over the gun
+// The overlays' shade lies with the move and target markers, under trees and units.
+inline constexpr int kCellTintOrderOffset = kPossibleMoveOrderOffset;
 
 // Appends the board's sprites to `out` in a fixed order (cells in numbering order, each cell's
 // layers back to front; bases, spawners, start positions and units in list order; then the

@@ -229,6 +229,21 @@ WorldPictures::WorldPictures(PictureTable& table) {
             }
         }
     }
+    cellShade = table.Intern(File("Highlight_Shade"));
+    // In the order of PlayerSymbol.
+    static constexpr std::array<std::string_view, kPlayerSymbolCount> kSymbolNames{
+        "Circle", "Square", "Triangle", "Diamond", "Star", "Cross", "Hexagon", "Ring"};
+    for (std::size_t s = 0; s < kSymbolNames.size(); ++s) {
+        playerSymbol[s] = table.Intern(File("Symbol_" + std::string(kSymbolNames[s])));
+    }
+}
+
+std::optional<PictureId> WorldPictures::Symbol(int playerNumber) const {
+    const std::optional<PlayerSymbol> symbol = PlayerSymbolOfSlot(playerNumber);
+    if (!symbol) {
+        return std::nullopt;
+    }
+    return playerSymbol[static_cast<std::size_t>(*symbol)];
 }
 
 std::span<const FigureFrame> WorldPictures::FigureFrames(std::string_view state) const {

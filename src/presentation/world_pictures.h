@@ -16,6 +16,7 @@
 #include "model/walkable_cell.h"
 #include "platform/hex_grid.h"
 #include "presentation/picture_table.h"
+#include "presentation/player_palettes.h"
 
 namespace hexfront {
 
@@ -108,6 +109,10 @@ struct WorldPictures {
     std::vector<UnitExtras> unitExtras;
     // The frames of every infantry animation state by its name ("usa_infantry_at_run").
     std::map<std::string, std::vector<FigureFrame>, std::less<>> figureFrames;
+    // A plain white hex, tinted over the cells the threat overlay and an enemy's reach mark.
+    PictureId cellShade = 0;
+    // The player symbols, in the order of PlayerSymbol.
+    std::array<PictureId, kPlayerSymbolCount> playerSymbol{};
 
     // The frames of a figure state; empty for a state without pictures.
     std::span<const FigureFrame> FigureFrames(std::string_view state) const;
@@ -125,6 +130,8 @@ struct WorldPictures {
     // The picture of a base itself.
     std::optional<PictureId> Base(const LocationPicture& picture) const;
     std::optional<PictureId> StartPosition(int positionNumber) const;
+    // The symbol of player number 1 to 8; nothing for the neutral owner.
+    std::optional<PictureId> Symbol(int playerNumber) const;
 };
 
 }  // namespace hexfront

@@ -7,6 +7,7 @@
 #include "model/unit_character.h"
 #include "rules/match_options.h"
 #include "rules/movement.h"
+#include "rules/movement_costs.h"
 #include "rules/sight.h"
 #include "rules/sight_lines.h"
 
@@ -18,6 +19,12 @@ bool HasAnyWeapon(const UnitCharacter& unit) {
            unit.GetAttackVsInfantry() > 0 || unit.GetAttackVsAircraft() > 0 ||
            unit.GetAttackVsNaval() > 0;
 }
+
+// The cells a seen unit stands on, by cell number, for the air slot and for the surface slot.
+struct SeenOccupancy {
+    std::vector<char> air;
+    std::vector<char> surface;
+};
 
 }  // namespace
 
@@ -34,12 +41,51 @@ bool ThreatMap::IsSeen(const UnitCharacter& unit) const {
            sight_.OtherPlayerOrAlliedLocationsHaveThisPoint(unit.myPoint);
 }
 
+std::vector<RangeEntry> ThreatMap::MoveRangeAsSeen(const UnitCharacter& unit) const {
+    // The side only knows of the units it sees: one hidden under the fog blocks nobody's way in
+    // its reckoning, or the overlay would give away where it stands.
+    const auto cells = static_cast<std::size_t>(board_.shape.CellCount());
+    SeenOccupancy seen{std::vector<char>(cells, 0), std::vector<char>(cells, 0)};
+    for (const auto& other : board_.listOfUnitsCharacters) {
+        const int index = board_.shape.IndexOf(other->myPoint);
+        if (index < 0 || other.get() == &unit || !IsSeen(*other)) {
+            continue;
+        }
+        (other->IsAirUnit() ? seen.air : seen.surface)[static_cast<std::size_t>(index)] = 1;
+    }
+    const MovementClass movement = MovementClassOf(unit.typeOfUnit);
+    const auto accessible = [&](HexPoint p) {
+        const WalkableCell* cell = board_.GetCellWithPoint(p);
+        const int index = board_.shape.IndexOf(p);
+        if (cell == nullptr || index < 0) {
+            return false;
+        }
+        const auto at = static_cast<std::size_t>(index);
+        switch (movement) {
+            case MovementClass::ground:
+                return GroundTerrainAllowsMove(*cell) && seen.surface[at] == 0;
+            case MovementClass::air:
+                return cell->IsPartOfMap && seen.air[at] == 0;
+            case MovementClass::naval:
+                return NavalTerrainAllowsMove(*cell, board_.HasHarborInPoint(p)) &&
+                       seen.surface[at] == 0;
+            case MovementClass::none:
+                break;
+        }
+        return false;
+    };
+    const auto cost = [&](HexPoint from, HexPoint to) {
+        return movement_.EntryCostFor(unit, from, to);
+    };
+    return RangeSearch(board_.shape, unit.myPoint, unit.GetMaxNumberOfMoves(), accessible, cost);
+}
+
 UnitReach ThreatMap::ReachOf(const UnitCharacter& unit) const {
     UnitReach reach;
     if (!StandsOnTheBoard(unit)) {
         return reach;
     }
-    for (const RangeEntry& entry : movement_.MoveRangeFor(unit, unit.GetMaxNumberOfMoves())) {
+    for (const RangeEntry& entry : MoveRangeAsSeen(unit)) {
         reach.moveCells.push_back(entry.point);
     }
     if (!HasAnyWeapon(unit)) {

@@ -252,6 +252,7 @@ inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>
     "errorDataFolderIsAFile",
     "version",
     "skipHint",
+    "threatOverlay",
 });
 
 }  // namespace hexfront

@@ -113,6 +113,7 @@ bool Interface::Key(const KeyEvent& event) {
         case UiKey::P:
         case UiKey::O:
         case UiKey::H:
+        case UiKey::T:
             break;
     }
     return false;

@@ -125,6 +125,7 @@ bool TextField::OnKey(const KeyEvent& event) {
         case UiKey::P:
         case UiKey::O:
         case UiKey::H:
+        case UiKey::T:
             return true;  // they type their character, which comes as text
         case UiKey::Up:
         case UiKey::Down:

@@ -126,6 +126,7 @@ enum class UiKey {
     P,
     O,
     H,
+    T,
 };
 
 struct KeyEvent {
@@ -154,7 +155,7 @@ using UiEvent = std::variant<PointerMoveEvent, PointerDownEvent, PointerUpEvent,
                              KeyEvent, TextInputEvent, TextEditingEvent, NavigateEvent>;
 
 // The game-pad buttons the game's commands are bound to, by the design's names.
-enum class PadButton { Jump, Fire1, Fire2, Fire3, LeftBumper, RightBumper };
+enum class PadButton { Jump, Fire1, Fire2, Fire3, LeftBumper, RightBumper, Back };
 
 // A touch gesture on the part of the screen the interface leaves free (the board): one finger
 // dragging, one finger flicked away, or two fingers pinching. Positions and deltas in pixels.

@@ -7,6 +7,7 @@
 #include "mapdoc/map_saving.h"
 #include "play/play_scene.h"
 #include "play_test_support.h"
+#include "rules/threat_map.h"
 #include "ui/dropdown.h"
 #include "ui/scroll_list.h"
 #include "ui/widgets.h"
@@ -180,6 +181,17 @@ class ScenarioMatchTest : public ::testing::Test {
         if (someHidden) {
             EXPECT_GT(hidden, 0) << "nothing of player " << other << " is in the fog";
         }
+    }
+    // Ends the turn (past the reminder) and starts the covered turn of the next human.
+    void PassTheTurnTo(int player) {
+        manager().PressEndTurn();
+        if (manager().EndTurnQuestionPanel.IsVisible()) {
+            manager().PressEndTurnAnswer(true);
+        }
+        ASSERT_NO_FATAL_FAILURE(UntilCoveredTurnOf(player));
+        ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
+        app.RunSeconds(2.0);
+        ASSERT_EQ(board().currentHumanPlayerIndexTurn, player);
     }
     // Sets up two humans (slots 1 and 2, enemies) and one computer on the first one's team,
     // and starts.
@@ -383,6 +395,132 @@ TEST_F(ScenarioMatchTest, TheMatchKeysCycleTheOwnUnitsButWaitWhileANameIsTyped) 
     EXPECT_TRUE(manager().endOfMatch.IsEndPanelOpen());
     EXPECT_EQ(manager().endOfMatch.title.GetText(),
               app.texts.GetLocalizedValue("missionCompleted"));
+}
+
+TEST_F(ScenarioMatchTest, TheThreatOverlayShowsOnlyWhatThePlayingSideKnows) {
+    StartHotSeat();
+    PlayScene& play = static_cast<PlayScene&>(app.scene());
+    ThreatOverlay& overlay = host().threats();
+    MapGenerator& map = manager().map();
+    const auto expected = [&] {
+        return ThreatMap(map.board, map.Context().options, map.sight, map.movement).Build();
+    };
+    ASSERT_EQ(board().currentHumanPlayerIndexTurn, 1);
+    EXPECT_TRUE(overlay.Tints().empty());
+    // T switches it on: the cells player 1's side knows to be threatened.
+    Key(UiKey::T);
+    ASSERT_TRUE(overlay.shown);
+    EXPECT_EQ(overlay.Threats(), expected());
+    EXPECT_EQ(overlay.Tints().size(), overlay.Threats().size());
+    for (const auto& [cell, enemies] : overlay.Threats()) {
+        EXPECT_GE(enemies, 1);
+    }
+    // The pad's back button and the match's button switch it as well.
+    play.OnPadButton(PadButton::Back, true);
+    app.RunSeconds(0.1);
+    EXPECT_FALSE(overlay.shown);
+    EXPECT_TRUE(overlay.Tints().empty());
+    ASSERT_TRUE(app.Shown(std::string(kThreatOverlayButton)));
+    ASSERT_TRUE(app.Press(std::string(kThreatOverlayButton)));
+    app.RunSeconds(0.1);
+    EXPECT_TRUE(overlay.shown);
+
+    // Player 1's tank moves: the overlay follows what his side now sees.
+    UnitCharacter& hunter = *UnitsOf(1).front();
+    Select(hunter);
+    MoveToward(hunter, HexPoint{0, 1});
+    EXPECT_EQ(overlay.Threats(), expected());
+
+    // Under player 2's covered hand-over nothing is shaded; once he starts, his side's view.
+    manager().PressEndTurn();
+    if (manager().EndTurnQuestionPanel.IsVisible()) {
+        manager().PressEndTurnAnswer(true);
+    }
+    UntilCoveredTurnOf(2);
+    EXPECT_TRUE(overlay.Tints().empty());
+    ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
+    app.RunSeconds(2.0);
+    ASSERT_EQ(board().currentHumanPlayerIndexTurn, 2);
+    ASSERT_TRUE(overlay.shown);
+    EXPECT_EQ(overlay.Threats(), expected());
+    for (const auto& [cell, enemies] : overlay.Threats()) {
+        EXPECT_LE(enemies, 2) << "player 1 has two tanks";
+    }
+
+    // A click on an enemy tank shades its own reach, if player 2 sees it; one under the fog
+    // shows nothing.
+    int seen = 0;
+    for (UnitCharacter* tank : UnitsOf(1)) {
+        LookAt(tank->myPoint);
+        ClickCell(tank->myPoint);
+        if (tank->view.spriteGroupShown) {
+            ++seen;
+            EXPECT_EQ(overlay.RangeShownOf(), tank);
+            EXPECT_EQ(overlay.Range().moveCells.front(), tank->myPoint);
+            EXPECT_GT(overlay.Tints().size(), overlay.Threats().size());
+        } else {
+            EXPECT_EQ(overlay.RangeShownOf(), nullptr);
+        }
+    }
+    EXPECT_GT(seen, 0) << "player 2 sees none of player 1's tanks";
+    // A click elsewhere lets it go; so does the end of the turn.
+    ClickCell(UnitsOf(2).front()->myPoint);
+    EXPECT_EQ(overlay.RangeShownOf(), nullptr);
+}
+
+TEST_F(ScenarioMatchTest, TheMouseOnATargetOrOnTheAttackButtonShowsTheForecast) {
+    StartHotSeat();
+    UnitCharacter& hunter = *UnitsOf(1).front();
+    UnitCharacter& prey = *UnitsOf(2).front();
+    // The two close in on each other over a round.
+    Select(hunter);
+    MoveToward(hunter, prey.myPoint);
+    PassTheTurnTo(2);
+    Select(prey);
+    MoveToward(prey, hunter.myPoint);
+    PassTheTurnTo(1);
+    Select(hunter);
+    const auto inReach = manager().map().targets.EnemiesInReach(hunter);
+    ASSERT_FALSE(inReach.empty()) << "the hunter's tank did not come in reach of the prey";
+    const Camera& camera = static_cast<PlayScene&>(app.scene()).World()->camera;
+    const auto hover = [&](HexPoint p) {
+        const Vec2 at =
+            camera.WorldToScreen(board().layout.ToWorld(p), app.director.context().screenPixels);
+        app.scene().HandleInput(PointerMoveEvent{kMousePointer, at});
+        app.RunSeconds(0.1);
+    };
+    LookAt(prey.myPoint);
+    hover(prey.myPoint);
+    EXPECT_TRUE(manager().forecastPanel.IsShown());
+    EXPECT_NE(manager().forecastPanel.Shown().find(app.texts.GetLocalizedValue("forecastTarget")),
+              std::string::npos);
+    // An empty cell hides it again.
+    HexPoint empty = hunter.myPoint;
+    for (const auto& cell : board().grid) {
+        if (cell->IsPartOfMap && board().GetAnyUnitWithPoint(cell->myPoint) == nullptr &&
+            HexDistance(cell->myPoint, prey.myPoint) == 1) {
+            empty = cell->myPoint;
+            break;
+        }
+    }
+    hover(empty);
+    EXPECT_FALSE(manager().forecastPanel.IsShown());
+
+    // A click on the prey offers the attack (and does not shade the prey's reach); the pointer
+    // on the attack button tells the odds.
+    ClickCell(prey.myPoint);
+    ASSERT_TRUE(app.Shown("ActionMenu/AttackGroundUnit"));
+    EXPECT_EQ(host().threats().RangeShownOf(), nullptr);
+    manager().forecastPanel.Hide();
+    app.ui().Layout();
+    const UiRect rect = app.ui().Find("ActionMenu/AttackGroundUnit")->ScreenRect();
+    const Vec2 centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
+    app.scene().HandleInput(PointerMoveEvent{kMousePointer, centre});
+    app.RunSeconds(0.1);
+    EXPECT_TRUE(manager().forecastPanel.IsShown());
+    app.scene().HandleInput(PointerMoveEvent{kMousePointer, {rect.x - 200.0f, rect.y - 200.0f}});
+    app.RunSeconds(0.1);
+    EXPECT_FALSE(manager().forecastPanel.IsShown());
 }
 
 TEST(ScenarioCommandLine, AMapThatIsNotInTheFolderLeavesTheListToChooseFrom) {

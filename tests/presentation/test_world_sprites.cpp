@@ -251,6 +251,91 @@ TEST(WorldSprites, PictureIdsAreStableAndEqualOrdersKeepTheirPlace) {
     }
 }
 
+// The status displays show with the animations; none of the units is animated.
+struct StandingStill final : WorldAnimations {
+    const UnitAnimation* Of(const UnitCharacter&) const override { return nullptr; }
+};
+
+// The tints of every sprite of that picture, in drawing order.
+std::vector<Color> TintsOf(const Built& b, PictureId picture) {
+    std::vector<Color> tints;
+    for (const WorldSprite& sprite : b.sprites) {
+        if (sprite.picture == picture) {
+            tints.push_back(sprite.tint);
+        }
+    }
+    return tints;
+}
+
+TEST(WorldSprites, APaletteRecoloursEveryOwnerAndEachSlotShowsItsSymbol) {
+    BoardFixture f = BoardFromText(kBoard);
+    Location& base = *f.board.listOfLocations.front();
+    base.SetPlayerColor(f.board.GetPlayerColor(1));
+    for (const auto& unit : f.board.listOfUnitsCharacters) {
+        unit->view.tint = f.board.GetPlayerColor(unit->belongToPlayer);
+    }
+    const StandingStill still;
+    for (const PlayerPalette palette : {PlayerPalette::usual, PlayerPalette::protanopia,
+                                        PlayerPalette::deuteranopia, PlayerPalette::tritanopia}) {
+        SCOPED_TRACE(PlayerPaletteTextKey(palette));
+        // Player 1 wears colour 0, player 2 colour 1.
+        const std::vector<Color> colours = palette == PlayerPalette::usual
+                                               ? f.board.playerPossibleColors
+                                               : PlayerColoursOf(palette);
+        Built b;
+        WorldLook look;
+        look.ownerColours = OwnerColoursOf(f.board, palette);
+        std::vector<WorldSprite> built;
+        BuildWorldSprites(f.board, {}, b.pictures, look, built, &still);
+        b.sprites = InDrawingOrder(built);
+
+        EXPECT_EQ(TintsOf(b, *b.pictures.UnitGroup(9)), std::vector<Color>{colours[0]});
+        EXPECT_EQ(TintsOf(b, *b.pictures.UnitGroup(29)), std::vector<Color>{colours[1]});
+        // The health badges of the tank and the fighter, then the enemy's.
+        std::vector<Color> badges = TintsOf(b, b.pictures.healthDisplay);
+        EXPECT_EQ(badges, (std::vector<Color>{colours[0], colours[0], colours[1]}));
+        const BasePictures* layers = b.pictures.BaseLayers(base.view.picture);
+        ASSERT_NE(layers, nullptr);
+        Color flag = colours[0];
+        flag.a = base.view.ownerTint.a;
+        EXPECT_EQ(TintsOf(b, layers->owner), std::vector<Color>{flag});
+
+        // Player 1's symbol on both its units' badges and on its base; player 2's on its tank;
+        // no other slot's anywhere.
+        EXPECT_EQ(TintsOf(b, b.pictures.playerSymbol[0]).size(), 3u);
+        EXPECT_EQ(TintsOf(b, b.pictures.playerSymbol[1]).size(), 1u);
+        for (std::size_t s = 2; s < b.pictures.playerSymbol.size(); ++s) {
+            EXPECT_TRUE(TintsOf(b, b.pictures.playerSymbol[s]).empty()) << s;
+        }
+    }
+    // A neutral base shows neither colour nor symbol; the symbols are one per slot.
+    EXPECT_FALSE(PlayerSymbolOfSlot(0));
+    EXPECT_FALSE(PlayerSymbolOfSlot(kPlayerSymbolCount + 1));
+    Built probe;
+    for (int slot = 1; slot <= kPlayerSymbolCount; ++slot) {
+        for (int other = slot + 1; other <= kPlayerSymbolCount; ++other) {
+            EXPECT_NE(probe.pictures.Symbol(slot), probe.pictures.Symbol(other));
+        }
+    }
+}
+
+TEST(WorldSprites, CellShadesLieOverTheGroundUnderTheUnits) {
+    BoardFixture f = BoardFromText(kBoard);
+    const std::vector<CellTint> shades{{{0, -1}, {0.9f, 0.1f, 0.1f, 0.4f}},
+                                       {{9, 9}, {0.9f, 0.1f, 0.1f, 0.4f}}};
+    WorldLook look;
+    look.cellTints = shades;
+    Built b;
+    Build(f, b, {}, look);
+    const std::vector<Color> tints = TintsOf(b, b.pictures.cellShade);
+    ASSERT_EQ(tints.size(), 1u) << "a cell off the board is not shaded";
+    const WorldSprite* shade = Sprite(b, b.pictures.cellShade);
+    EXPECT_FLOAT_EQ(shade->alpha, 0.4f);
+    EXPECT_FLOAT_EQ(shade->tint.r, 0.9f);
+    EXPECT_EQ(shade->order, f.Cell({0, -1}).myLayerOrder + kCellTintOrderOffset);
+    EXPECT_LT(DrawnAt(b, b.pictures.cellShade), DrawnAt(b, b.pictures.UnitGroup(29)));
+}
+
 TEST(Camera, MapsTheWorldToTheScreenAndBack) {
     Camera camera;
     camera.position = {50.0f, -20.0f};

@@ -105,5 +105,50 @@ TEST_F(ThreatMapTest, ReachIsMovesThenWeapons) {
     EXPECT_TRUE(Threats().ReachOf(tank).moveCells.empty());
 }
 
+// A road across the middle, a tank on it beside the rifleman, and a second tank under the fog
+// further along the road, in the first one's way.
+constexpr std::string_view kFieldWithHiddenBlocker = R"(
+        . . . . .
+       . . . . . .
+      . . . . . . .
+     . . . . . . . .
+    r r r r r r r r r
+     . . . . . . . .
+      . . . . . . .
+       . . . . . .
+        . . . . .
+    player 1 human team=0
+    player 2 cpu team=0
+    current 1
+    unit -4,0 kind=0 owner=1 label=rifleman
+    unit -3,0 kind=9 owner=2 label=near
+    unit -1,0 kind=9 owner=2 label=hidden
+)";
+
+TEST(ThreatMapFogTest, AHiddenBlockerChangesNothing) {
+    RulesRig rig{kFieldWithHiddenBlocker};
+    rig.options.hasFogOfwar = true;
+    rig.sight.SetInitialLineOfSightForPlayerGroups();
+    const ThreatMap threats(rig.board(), rig.options, rig.sight, rig.movement);
+    UnitCharacter& hidden = rig.Unit("hidden");
+    ASSERT_TRUE(threats.IsSeen(rig.Unit("near")));
+    ASSERT_FALSE(threats.IsSeen(hidden));
+
+    const UnitReach withBlocker = threats.ReachOf(rig.Unit("near"));
+    const std::map<HexPoint, int> mapWithBlocker = threats.Build();
+    hidden.isUnitGroupActive = false;
+    const UnitReach withoutBlocker = threats.ReachOf(rig.Unit("near"));
+    ASSERT_TRUE(Holds(withoutBlocker.moveCells, hidden.myPoint));
+    // Neither the moves, nor the weapons' reach, nor the overlay tell where the hidden tank is.
+    EXPECT_EQ(withBlocker.moveCells, withoutBlocker.moveCells);
+    EXPECT_EQ(withBlocker.attackCells, withoutBlocker.attackCells);
+    EXPECT_EQ(mapWithBlocker, threats.Build());
+
+    // A unit the side does see keeps the tank off its cell.
+    hidden.isUnitGroupActive = true;
+    rig.options.hasFogOfwar = false;
+    EXPECT_FALSE(Holds(threats.ReachOf(rig.Unit("near")).moveCells, hidden.myPoint));
+}
+
 }  // namespace
 }  // namespace hexfront::testing

@@ -1336,6 +1336,43 @@ def warning(kind):
     return svg(DISPLAY, DISPLAY, f"low {kind.lower()} warning", body)
 
 
+def cell_shade():
+    """A plain white hex the painter tints and fades over a cell: the threat overlay and the
+    reach of an enemy unit."""
+    body = [poly(hex_corners(r=RADIUS * 0.94), "#ffffff", stroke=None),
+            poly(hex_corners(r=RADIUS * 0.88), "none", stroke="#b4b4b4", width=6)]
+    return svg(CELL_W, CELL_H, "cell shade for the overlays", body)
+
+
+# The player symbols, one per slot, so that a side is told by shape as well as by colour. Cream
+# with the outline, like the markings; they sit beside the health badge and on a base's foot.
+SYMBOLS = ("Circle", "Square", "Triangle", "Diamond", "Star", "Cross", "Hexagon", "Ring")
+
+
+def player_symbol(kind):
+    c = DISPLAY / 2
+    width = 4
+    if kind == "Circle":
+        body = [ellipse(c, c, 22, 22, CREAM, width=width)]
+    elif kind == "Square":
+        body = [rect(12, 12, 40, 40, CREAM, width=width)]
+    elif kind == "Triangle":
+        body = [poly([(c, 6), (58, 54), (6, 54)], CREAM, width=width)]
+    elif kind == "Diamond":
+        body = [poly([(c, 4), (58, c), (c, 60), (6, c)], CREAM, width=width)]
+    elif kind == "Star":
+        body = [poly(star(c, c + 2, 28, 12), CREAM, width=width)]
+    elif kind == "Cross":
+        body = [poly([(24, 6), (40, 6), (40, 24), (58, 24), (58, 40), (40, 40), (40, 58),
+                      (24, 58), (24, 40), (6, 40), (6, 24), (24, 24)], CREAM, width=width)]
+    elif kind == "Hexagon":
+        body = [poly(hex_corners(c, c, 27), CREAM, width=width)]
+    else:
+        body = [ellipse(c, c, 24, 24, CREAM, width=width),
+                ellipse(c, c, 11, 11, OUTLINE, stroke=None)]
+    return svg(DISPLAY, DISPLAY, f"player symbol: {kind.lower()}", body)
+
+
 def veterancy(level):
     body = []
     if level <= 3:
@@ -1465,6 +1502,9 @@ def catalogue():
         files[f"Display_{kind}"] = lambda k=kind: status_display(k)
     for kind in ("Fuel", "Ammo"):
         files[f"Warning_{kind}"] = lambda k=kind: warning(k)
+    files["Highlight_Shade"] = cell_shade
+    for kind in SYMBOLS:
+        files[f"Symbol_{kind}"] = lambda k=kind: player_symbol(k)
 
     def add_unit(group, body_name, what, parts):
         body, extra = unit_files(group, what, parts)
