@@ -32,8 +32,8 @@ int DamageOf(const FloatingNumber& number) {
 
 bool Briefing::IsEmpty() const {
     return events.empty() && summary.unitsLost.empty() && summary.unitsKilled == 0 &&
-           summary.basesLost.empty() && summary.basesTaken.empty() &&
-           summary.creditsGained == 0 && summary.creditsSpent == 0;
+           summary.basesLost.empty() && summary.basesTaken.empty() && summary.creditsGained == 0 &&
+           summary.creditsSpent == 0;
 }
 
 void BriefingRecorder::Follow(const MapGenerator& map) {
@@ -128,10 +128,9 @@ void BriefingRecorder::LookAtUnit(const UnitCharacter& unit, UnitSeen& seen) {
         SideChanged(unit.belongToPlayer);
         for (auto& [player, side] : sides_) {
             if (!InOwnTurn(player) && onBoard && Sees(player, point)) {
-                Append(player, BriefingEvent{BriefingEventKind::recruit,
-                                             unit.belongToPlayer,
-                                             unit.UNIT_ID,
-                                             {point}});
+                Append(player,
+                       BriefingEvent{
+                           BriefingEventKind::recruit, unit.belongToPlayer, unit.UNIT_ID, {point}});
             }
         }
     } else if (active && (seen.point != point || seen.onBoard != onBoard)) {
@@ -239,7 +238,8 @@ void BriefingRecorder::Lost(const UnitCharacter& unit, const UnitSeen& before) {
             ++side.briefing.summary.unitsKilled;
         }
         if (before.onBoard && (before.owner == player || Sees(player, before.point))) {
-            BriefingEvent event{BriefingEventKind::loss, before.owner, before.unitId, {before.point}};
+            BriefingEvent event{
+                BriefingEventKind::loss, before.owner, before.unitId, {before.point}};
             if (killerSeen) {
                 event.otherPlayer = killerOwner;
                 event.otherUnitId = killerId;
@@ -275,8 +275,8 @@ void BriefingRecorder::LookAtBases() {
             }
             // Its own base it always knows about; the others when the cell is in sight.
             if (before == player || owner == player || Sees(player, base.myPoint)) {
-                BriefingEvent event{BriefingEventKind::capture, owner, kUnknownUnit,
-                                    {base.myPoint}};
+                BriefingEvent event{
+                    BriefingEventKind::capture, owner, kUnknownUnit, {base.myPoint}};
                 event.otherPlayer = before;
                 event.base = &base;
                 Append(player, std::move(event));
@@ -372,7 +372,8 @@ Briefing BriefingRecorder::TakeBriefing(int player) {
     return taken;
 }
 
-// ---- The screen's requests, passed on ------------------------------------------------------------
+// ---- The screen's requests, passed on
+// ------------------------------------------------------------
 
 TaskHandle BriefingRecorder::GlideUnitTo(UnitCharacter& unit, Vec3 position, double seconds) {
     Look();

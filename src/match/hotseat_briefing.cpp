@@ -135,9 +135,10 @@ HotseatBriefing::HotseatBriefing(Element& parent, const TextLookup& texts,
     BriefingBlocker.drawFrame = false;
     BriefingBlocker.color = Color{0.0f, 0.0f, 0.0f, 0.0f};
 
-    BriefingBar.anchorMin = BriefingBar.anchorMax = {0.5f, 0.0f};
-    BriefingBar.pivot = {0.5f, 0.0f};
-    BriefingBar.position = {0.0f, 24.0f};
+    // Along the bottom of the screen, clear of the top panel; the interface counts y downward.
+    BriefingBar.anchorMin = BriefingBar.anchorMax = {0.5f, 1.0f};
+    BriefingBar.pivot = {0.5f, 1.0f};
+    BriefingBar.position = {0.0f, -110.0f};
     BriefingBar.size = {980.0f, 96.0f};
     caption.anchorMin = {0.03f, 0.1f};
     caption.anchorMax = {0.72f, 0.9f};
@@ -150,16 +151,16 @@ HotseatBriefing::HotseatBriefing(Element& parent, const TextLookup& texts,
     skip.size = {170.0f, 56.0f};
     skip.onClick = [this] { Skip(); };
 
-    BriefingSummaryPanel.size = {720.0f, 520.0f};
-    title.anchorMin = {0.05f, 0.84f};
-    title.anchorMax = {0.95f, 0.97f};
+    BriefingSummaryPanel.size = {860.0f, 520.0f};
+    title.anchorMin = {0.05f, 0.03f};
+    title.anchorMax = {0.95f, 0.16f};
     title.fontSize = 34.0f;
-    summaryText.anchorMin = {0.07f, 0.2f};
-    summaryText.anchorMax = {0.93f, 0.83f};
+    summaryText.anchorMin = {0.07f, 0.18f};
+    summaryText.anchorMax = {0.93f, 0.8f};
     summaryText.align = TextAlign::Left;
     summaryText.wrap = true;
-    close.anchorMin = close.anchorMax = {0.5f, 0.0f};
-    close.position = {0.0f, 56.0f};
+    close.anchorMin = close.anchorMax = {0.5f, 1.0f};
+    close.position = {0.0f, -56.0f};
     close.size = {200.0f, 56.0f};
     close.onClick = [this] { Skip(); };
 }
@@ -260,8 +261,7 @@ void HotseatBriefing::ShowSummary() {
     ClosePanel(BriefingBar);
     summaryText.SetText(BriefingSummaryText(shown_.summary, map_->board, shownPlayer_, texts_));
     OpenPanel(BriefingSummaryPanel);
-    camera_.SetCameraTarget(
-        Vec3{cameraBefore_.x, cameraBefore_.y + kCameraRaise, cameraBefore_.z});
+    camera_.SetCameraTarget(Vec3{cameraBefore_.x, cameraBefore_.y + kCameraRaise, cameraBefore_.z});
 }
 
 bool HotseatBriefing::Skip() {

@@ -175,7 +175,7 @@ TEST_F(HotseatBriefingTest, TheBriefingShowsOnlyWhatTheSideSaw) {
     Settle();
     ASSERT_TRUE(Briefer().IsSummaryShown());
     EXPECT_TRUE(Briefer().summaryText.GetText().find("briefingCreditsGained +" +
-                                                      std::to_string(summary.creditsGained)) !=
+                                                     std::to_string(summary.creditsGained)) !=
                 std::string::npos)
         << Briefer().summaryText.GetText();
     ASSERT_TRUE(ui.Press("BriefingSummaryPanel/close"));
@@ -189,8 +189,9 @@ TEST_F(HotseatBriefingTest, AKillByAnUnseenEnemyIsUnknown) {
     // The riflemen's loss came from no one in sight.
     BriefingSummary summary;
     summary.unitsLost.push_back({0, kUnknownUnit});
-    EXPECT_NE(BriefingSummaryText(summary, Board(), 1, keys).find("infantry (briefingKilledBy "
-                                                                  "briefingUnknown)"),
+    EXPECT_NE(BriefingSummaryText(summary, Board(), 1, keys)
+                  .find("infantry (briefingKilledBy "
+                        "briefingUnknown)"),
               std::string::npos);
     BriefingEvent attack;
     attack.kind = BriefingEventKind::attack;

@@ -238,6 +238,11 @@ TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEa
     EXPECT_TRUE(app.Shown("CurrentPlayerTurnPanel/cover"));
     ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
     app.RunSeconds(1.0);
+    // What player 2 saw of player 1's turn plays first; he skips it.
+    EXPECT_TRUE(host().manager().briefing.IsShowing());
+    while (host().manager().briefing.Skip()) {
+    }
+    app.RunSeconds(0.5);
     ASSERT_NE(app.scene().World(), nullptr);
     // Player 2's squad sees the tank that came close, not the one by the headquarters.
     ExpectOnlySeenUnitsOf(1, true);
@@ -263,6 +268,9 @@ TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEa
     ASSERT_NO_FATAL_FAILURE(UntilCoveredTurnOf(1));
     ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
     app.RunSeconds(1.0);
+    while (host().manager().briefing.Skip()) {
+    }
+    app.RunSeconds(0.5);
     ASSERT_NO_FATAL_FAILURE(Select(*mover));
     ASSERT_NO_FATAL_FAILURE(MoveToward(*mover, prey->myPoint));
     ASSERT_EQ(HexDistance(mover->myPoint, prey->myPoint), 1);
