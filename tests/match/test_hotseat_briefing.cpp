@@ -18,7 +18,8 @@ namespace hexfront::testing {
 namespace {
 
 // Player 1's riflemen at (-2,0) see two cells along the middle row; player 2's scout comes from
-// beyond that, and his second scout leaves it. The computer (player 3) has no units nor credits.
+// beyond that, and his second scout leaves it. The computer (player 3) has one scout out of sight
+// and no credits.
 constexpr std::string_view kFront = R"(
         . . . . .
        . . . . . .
@@ -41,6 +42,7 @@ constexpr std::string_view kFront = R"(
     unit -2,0 kind=0 owner=1 label=rifles
     unit 1,0 kind=4 owner=2 label=raider
     unit 0,-1 kind=4 owner=2 label=leaver
+    unit -1,-3 kind=52 owner=3 label=prowler
 )";
 
 class HotseatBriefingTest : public MatchTest {
@@ -137,7 +139,7 @@ TEST_F(HotseatBriefingTest, TheBriefingShowsOnlyWhatTheSideSaw) {
     std::vector<HexPoint> leaver;
     std::vector<HexPoint> raider;
     for (const BriefingEvent& event : shown.events) {
-        if (event.kind == BriefingEventKind::move) {
+        if (event.kind == BriefingEventKind::move && event.player == 2) {
             (event.cells.front() == HexPoint{0, -1} ? leaver : raider) = event.cells;
         }
     }
@@ -153,6 +155,9 @@ TEST_F(HotseatBriefingTest, TheBriefingShowsOnlyWhatTheSideSaw) {
     EXPECT_EQ(attack->otherUnitId, 0);
     EXPECT_EQ(attack->cells, (std::vector<HexPoint>{{-1, 0}, {-2, 0}}));
     EXPECT_GE(attack->damage, 0);
+    // The computer's scout came into sight too.
+    EXPECT_TRUE(std::any_of(shown.events.begin(), shown.events.end(),
+                            [](const BriefingEvent& event) { return event.player == 3; }));
     // Nothing shown lies beyond what the riflemen and the headquarters see.
     for (const BriefingEvent& event : shown.events) {
         for (const HexPoint p : event.cells) {

@@ -268,9 +268,14 @@ TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEa
     ASSERT_NO_FATAL_FAILURE(UntilCoveredTurnOf(1));
     ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
     app.RunSeconds(1.0);
-    while (host().manager().briefing.Skip()) {
+    // Escape skips his own briefing, a step at a time, and then opens nothing else.
+    ASSERT_TRUE(host().manager().briefing.IsShowing());
+    for (int press = 0; press < 2 && host().manager().briefing.IsShowing(); ++press) {
+        Key(UiKey::Escape);
+        app.RunSeconds(0.5);
     }
-    app.RunSeconds(0.5);
+    EXPECT_FALSE(host().manager().briefing.IsShowing());
+    EXPECT_FALSE(host().manager().optionsPanelOpen);
     ASSERT_NO_FATAL_FAILURE(Select(*mover));
     ASSERT_NO_FATAL_FAILURE(MoveToward(*mover, prey->myPoint));
     ASSERT_EQ(HexDistance(mover->myPoint, prey->myPoint), 1);
