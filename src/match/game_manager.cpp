@@ -150,6 +150,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
         tooltipSmall.Hide();
     };
     unitInfo.onCarriedUnitPressed = [this](int index) { PressUnitOnTransport(index); };
+    briefing.boardHidden = [this] { return turnPanels.cover.IsVisible(); };
     unitInfo.UnitInfo_ButtonCapture.onClick = [this] { PressCaptureLocation(); };
     unitInfo.UnitInfo_ButtonAircraftCarrier.onClick = [this] { PressAircraftCarrier(); };
     unitInfo.UnitInfo_ButtonBuildRoad.onClick = [this] { PressBuildRoad(); };

@@ -204,8 +204,8 @@ void HotseatBriefing::Begin() {
     }
     state_ = State::replaying;
     step_ = 0;
+    stepStarted_ = false;
     OpenPanel(BriefingBar);
-    ShowStep();
 }
 
 void HotseatBriefing::ShowStep() {
@@ -229,7 +229,13 @@ void HotseatBriefing::ShowStep() {
 }
 
 void HotseatBriefing::Update(double seconds) {
-    if (state_ != State::replaying || map_ == nullptr) {
+    if (state_ != State::replaying || map_ == nullptr || (boardHidden && boardHidden())) {
+        return;
+    }
+    if (!stepStarted_) {
+        // The first event waits for the board to come out from under the cover.
+        stepStarted_ = true;
+        ShowStep();
         return;
     }
     stepLeft_ -= seconds;

@@ -9,6 +9,7 @@
 // Only the camera, the screen's effects and its own panels move: the match does not wait for
 // it, and nothing of it reaches the board.
 
+#include <functional>
 #include <string>
 
 #include "match/briefing_recorder.h"
@@ -50,8 +51,9 @@ class HotseatBriefing {
     void TurnAnnounced(int player);
     // He takes the board: the playback starts when there is anything to tell.
     void Begin();
-    // One screen frame.
+    // One screen frame. The playback waits while the hand-over's cover still hides the board.
     void Update(double seconds);
+    std::function<bool()> boardHidden;
     bool IsShowing() const { return state_ != State::idle; }
     bool IsReplaying() const { return state_ == State::replaying; }
     bool IsSummaryShown() const { return state_ == State::summary; }
@@ -90,6 +92,7 @@ class HotseatBriefing {
     int shownPlayer_ = 0;
     State state_ = State::idle;
     std::size_t step_ = 0;
+    bool stepStarted_ = false;
     std::size_t cellShown_ = 0;
     double stepLeft_ = 0.0;
     Vec3 cameraBefore_{};

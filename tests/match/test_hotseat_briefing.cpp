@@ -213,6 +213,15 @@ TEST_F(HotseatBriefingTest, SkipGoesToTheSummaryAndThenEndsIt) {
     LiftCover();
     ASSERT_TRUE(Briefer().IsReplaying());
     EXPECT_TRUE(Briefer().BriefingBar.IsVisible());
+    // The first event is told once the board is in view, and the camera goes to it.
+    Briefer().Update(1.0 / 60.0);
+    const BriefingEvent& first = Briefer().Shown().events.front();
+    EXPECT_EQ(Briefer().caption.GetText(), BriefingCaption(first, Board(), keys));
+    EXPECT_EQ(Briefer().stepText.GetText(),
+              "1 / " + std::to_string(Briefer().Shown().events.size()));
+    const Vec2 over = Board().layout.ToWorld(first.cells.front());
+    ASSERT_FALSE(camera.targets.empty());
+    EXPECT_FLOAT_EQ(camera.targets.back().x, over.x);
     ASSERT_TRUE(ui.Press("BriefingBar/skip"));
     Settle();
     EXPECT_TRUE(Briefer().IsSummaryShown());
