@@ -82,6 +82,8 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
       ExitQuestionPanel(CenteredPanel(MatchScreen, "ExitQuestionPanel", {520.0f, 260.0f})),
       EndTurnQuestionPanel(CenteredPanel(MatchScreen, "EndTurnQuestionPanel", {640.0f, 300.0f})),
       forecastPanel(MatchScreen, services.texts),
+      briefing(MatchScreen, services.texts, services.presentation, services.battle,
+               services.camera),
       MessagePanel(CenteredPanel(MatchScreen, "MessagePanel", {640.0f, 260.0f})),
       BlackCover(FullScreen(MatchScreen, "BlackCover")),
       services_(services),
@@ -148,6 +150,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
         tooltipSmall.Hide();
     };
     unitInfo.onCarriedUnitPressed = [this](int index) { PressUnitOnTransport(index); };
+    briefing.boardHidden = [this] { return turnPanels.cover.IsVisible(); };
     unitInfo.UnitInfo_ButtonCapture.onClick = [this] { PressCaptureLocation(); };
     unitInfo.UnitInfo_ButtonAircraftCarrier.onClick = [this] { PressAircraftCarrier(); };
     unitInfo.UnitInfo_ButtonBuildRoad.onClick = [this] { PressBuildRoad(); };
@@ -179,6 +182,7 @@ GameManager::GameManager(const MatchServices& services, TypeOfGame mode, int lan
 GameManager::~GameManager() {
     scheduler.StopOwner(this);
     builder_.reset();
+    briefing.Forget();
     map_.reset();
     ui.root().Remove(MatchScreen);
 }
@@ -220,13 +224,16 @@ void GameManager::DeleteGrid() {
     recruitPanels.Forget();
     tooltipOneLine.Hide();
     tooltipSmall.Hide();
+    briefing.Forget();
     map_.reset();
+    // The board's requests to the screen pass the briefing's recorder on their way.
     map_ = std::make_unique<MapGenerator>(
         BoardRegistry{},
         MatchContext{setupOptions.options, prices, scheduler, random, cosmetic, services_.texts,
-                     services_.presentation, services_.battle, *this, services_.camera,
+                     briefing.recorder, briefing.recorder, *this, services_.camera,
                      services_.sounds, lifetimeKills, killCounterStore},
         computers_);
+    briefing.Follow(*map_);
 }
 
 bool GameManager::BuildLoadGame() {
@@ -406,10 +413,13 @@ void GameManager::SetTurnText(const std::string& text, Color colour) {
 void GameManager::SetInfoPlayerTurnPanel(HandOver kind, int playerNumber) {
     turnPanels.SetInfoPlayerTurnPanel(kind, map_->board, playerNumber);
     saves.AutosaveWhenTurnBegins();
+    briefing.TurnAnnounced(playerNumber);
 }
 
 void GameManager::CloseHandOverBanner() {
     turnPanels.CloseHandOverBanner();
+    // The open hand-over is over: the player has the board.
+    briefing.Begin();
 }
 
 bool GameManager::IsHandOverCoverShown() const {
@@ -420,6 +430,7 @@ void GameManager::PressStartTurnOfHumanPlayer() {
     Click();
     endTurnReminder.NewTurn();
     turnPanels.PressStartTurnOfHumanPlayer();
+    briefing.Begin();
 }
 
 // ---- The unit panel and the recruit panels

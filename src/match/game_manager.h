@@ -14,6 +14,7 @@
 #include "match/end_of_match.h"
 #include "match/end_turn_reminder.h"
 #include "match/forecast_panel.h"
+#include "match/hotseat_briefing.h"
 #include "match/match_tooltips.h"
 #include "match/music_rotation.h"
 #include "match/player_slots.h"
@@ -191,6 +192,8 @@ class GameManager final : public MatchPanels {
     Element& EndTurnQuestionPanel;
     EndTurnReminder endTurnReminder;
     ForecastPanel forecastPanel;
+    // What a hot-seat human saw of the others' turns, shown when he takes the board again.
+    HotseatBriefing briefing;
     Element& MessagePanel;
     Element& BlackCover;
 

@@ -218,6 +218,9 @@ void PlayScene::OnEscape() {
         scenario_->manager().saves.panel.PressClose();
         return;
     }
+    if (scenario_ != nullptr && scenario_->manager().briefing.Skip()) {
+        return;
+    }
     // In a running match Escape first closes a recruit panel or cancels the unit's pending
     // action; the board controller opens the options only when neither was open.
     if (scenario_ != nullptr && scenario_->manager().hasStartedTheGame) {

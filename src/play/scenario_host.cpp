@@ -120,6 +120,7 @@ void ScenarioHost::Frame(double seconds) {
     pressedP_ = pressedO_ = false;
     pace_.SetSpeed(ComputerTurnSpeedFromSetting(context_.settings.Read(kComputerTurnSpeed)));
     pace_.Advance(matchClock_, seconds);
+    manager_.briefing.Update(seconds);
     FollowTheCover();
     FrameTheBoard();
     BoardRegistry& board = manager_.map().board;
@@ -186,6 +187,13 @@ void ScenarioHost::TakeInput(const UiEvent& event) {
         return;
     }
     if (const auto* key = std::get_if<KeyEvent>(&event); key != nullptr && MatchRunning()) {
+        // The hot-seat briefing holds the match's keys; Space moves it on.
+        if (manager_.briefing.IsShowing()) {
+            if (key->key == UiKey::Space) {
+                manager_.briefing.Skip();
+            }
+            return;
+        }
         switch (key->key) {
             case kHurryKey:
                 pace_.Hurry();
@@ -238,6 +246,13 @@ bool ScenarioHost::TakeCameraKey(const UiEvent& event) {
 bool ScenarioHost::TakePadButton(PadButton button) {
     if (!MatchRunning() || Typing()) {
         return false;
+    }
+    if (manager_.briefing.IsShowing()) {
+        if (button == PadButton::Fire3) {
+            manager_.briefing.Skip();
+        }
+        return button == PadButton::Fire3 || button == kHurryButton ||
+               button == PadButton::LeftBumper || button == PadButton::RightBumper;
     }
     switch (button) {
         case PadButton::Fire3:

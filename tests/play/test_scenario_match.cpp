@@ -250,6 +250,11 @@ TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEa
     EXPECT_TRUE(app.Shown("CurrentPlayerTurnPanel/cover"));
     ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
     app.RunSeconds(1.0);
+    // What player 2 saw of player 1's turn plays first; he skips it.
+    EXPECT_TRUE(host().manager().briefing.IsShowing());
+    while (host().manager().briefing.Skip()) {
+    }
+    app.RunSeconds(0.5);
     ASSERT_NE(app.scene().World(), nullptr);
     // Player 2's squad sees the tank that came close, not the one by the headquarters.
     ExpectOnlySeenUnitsOf(1, true);
@@ -275,6 +280,14 @@ TEST_F(ScenarioMatchTest, TwoHumansAndAComputerPlayHotSeatToAVictoryAndLeaveByEa
     ASSERT_NO_FATAL_FAILURE(UntilCoveredTurnOf(1));
     ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
     app.RunSeconds(1.0);
+    // Escape skips his own briefing, a step at a time, and then opens nothing else.
+    ASSERT_TRUE(host().manager().briefing.IsShowing());
+    for (int press = 0; press < 2 && host().manager().briefing.IsShowing(); ++press) {
+        Key(UiKey::Escape);
+        app.RunSeconds(0.5);
+    }
+    EXPECT_FALSE(host().manager().briefing.IsShowing());
+    EXPECT_FALSE(host().manager().optionsPanelOpen);
     ASSERT_NO_FATAL_FAILURE(Select(*mover));
     ASSERT_NO_FATAL_FAILURE(MoveToward(*mover, prey->myPoint));
     ASSERT_EQ(HexDistance(mover->myPoint, prey->myPoint), 1);
