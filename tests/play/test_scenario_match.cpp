@@ -94,7 +94,9 @@ class ScenarioMatchTest : public ::testing::Test {
     }
     // A click on a cell where it shows on the screen, as the mouse gives it.
     void ClickCell(HexPoint p) {
-        const Camera& camera = static_cast<PlayScene&>(app.scene()).World()->camera;
+        const WorldDrawing* world = static_cast<PlayScene&>(app.scene()).World();
+        ASSERT_NE(world, nullptr) << "the board is not drawn";
+        const Camera& camera = world->camera;
         const Vec2 at =
             camera.WorldToScreen(board().layout.ToWorld(p), app.director.context().screenPixels);
         app.scene().HandleInput(PointerMoveEvent{kMousePointer, at});
@@ -191,6 +193,10 @@ class ScenarioMatchTest : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(UntilCoveredTurnOf(player));
         ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
         app.RunSeconds(2.0);
+        // What the side saw of the other's turn goes first; skipped to play.
+        while (manager().briefing.Skip()) {
+        }
+        app.RunSeconds(0.5);
         ASSERT_EQ(board().currentHumanPlayerIndexTurn, player);
     }
     // Sets up two humans (slots 1 and 2, enemies) and one computer on the first one's team,
@@ -453,6 +459,10 @@ TEST_F(ScenarioMatchTest, TheThreatOverlayShowsOnlyWhatThePlayingSideKnows) {
     EXPECT_TRUE(overlay.Tints().empty());
     ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
     app.RunSeconds(2.0);
+    // What player 2 saw of player 1's turn goes first; he skips it to play.
+    while (manager().briefing.Skip()) {
+    }
+    app.RunSeconds(0.5);
     ASSERT_EQ(board().currentHumanPlayerIndexTurn, 2);
     ASSERT_TRUE(overlay.shown);
     EXPECT_EQ(overlay.Threats(), expected());
@@ -468,7 +478,8 @@ TEST_F(ScenarioMatchTest, TheThreatOverlayShowsOnlyWhatThePlayingSideKnows) {
         ClickCell(tank->myPoint);
         if (tank->view.spriteGroupShown) {
             ++seen;
-            EXPECT_EQ(overlay.RangeShownOf(), tank);
+            ASSERT_EQ(overlay.RangeShownOf(), tank);
+            ASSERT_FALSE(overlay.Range().moveCells.empty());
             EXPECT_EQ(overlay.Range().moveCells.front(), tank->myPoint);
             EXPECT_GT(overlay.Tints().size(), overlay.Threats().size());
         } else {
