@@ -165,9 +165,10 @@ void MenuBackdrop::SetTime(double seconds) {
         smoke_[i]->alpha = 0.9f * static_cast<float>(std::sin(std::numbers::pi * life));
     }
     flag_->drift = board;
+    static const std::string flags[] = {MenuPicture("Flag_1"), MenuPicture("Flag_2"),
+                                        MenuPicture("Flag_3")};
     const auto step = static_cast<long long>(std::floor(seconds / kFlagFrameSeconds));
-    const int frame = kFlagFrames[step % static_cast<long long>(std::size(kFlagFrames))];
-    flag_->image = MenuPicture("Flag_" + std::to_string(frame));
+    flag_->image = flags[kFlagFrames[step % static_cast<long long>(std::size(kFlagFrames))] - 1];
 }
 
 void Place(Element& element, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {

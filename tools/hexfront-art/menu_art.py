@@ -475,32 +475,35 @@ def icon_campaign():
 
 
 def icon_scenario():
-    """Battle: two blades crossed over a hex cell."""
-    cell = hexagon(64, 66, 52)
-    return icon("scenario", [poly(cell, SHADE, width=4),
-                             outlined_line([(26, 108), (100, 24)], WHITE, 8),
-                             outlined_line([(28, 24), (102, 108)], WHITE, 8),
-                             outlined_line([(18, 90), (40, 112)], WHITE, 6),
-                             outlined_line([(88, 112), (110, 90)], WHITE, 6)])
+    """Battle: two bold blades crossed, their guards and grips at the foot."""
+    body = []
+    for tip, hilt, guard in (((108, 18), (34, 92), ((20, 80), (46, 106))),
+                             ((20, 18), (94, 92), ((82, 106), (108, 80)))):
+        body.append(outlined_line([tip, hilt], WHITE, 12))
+        body.append(outlined_line(list(guard), SHADE, 9))
+        grip_end = (hilt[0] + (hilt[0] - tip[0]) * 0.22, hilt[1] + (hilt[1] - tip[1]) * 0.22)
+        body.append(outlined_line([hilt, grip_end], SHADE, 9))
+    return icon("scenario", body)
 
 
 def icon_editor():
     """The map editor: a hex cell and the pencil drawing it."""
-    cell = hexagon(54, 70, 46)
-    pencil = [(70, 98), (108, 30), (122, 38), (84, 106), (66, 116)]
-    return icon("map editor", [poly(cell, SHADE, width=4),
+    cell = hexagon(50, 70, 40)
+    pencil = [(66, 100), (104, 26), (122, 36), (84, 110), (62, 122)]
+    return icon("map editor", [poly(cell, "none", stroke=OUTLINE, width=16),
+                               poly(cell, "none", stroke=WHITE, width=9),
                                poly(pencil, WHITE, width=4),
-                               poly([(70, 98), (84, 106), (66, 116)], OUTLINE, stroke=None),
-                               line([(100, 44), (114, 52)], OUTLINE, 4)])
+                               poly([(104, 26), (122, 36), (116, 48), (98, 38)], SHADE, width=3),
+                               poly([(66, 100), (84, 110), (62, 122)], OUTLINE, stroke=None)])
 
 
 def icon_replay():
-    """A replay: a film frame with the turning arrow."""
-    return icon("replay", [rect(14, 26, 100, 76, WHITE, r=8, width=4),
-                           rect(28, 38, 72, 52, SHADE, r=4, width=3),
-                           poly([(54, 48), (80, 64), (54, 80)], WHITE, width=3)]
-                + [rect(20 + i * 24, 28, 8, 6, OUTLINE, stroke=None) for i in range(4)]
-                + [rect(20 + i * 24, 94, 8, 6, OUTLINE, stroke=None) for i in range(4)])
+    """A replay: a film frame, the picture dark and the play sign bright in it."""
+    return icon("replay", [rect(10, 22, 108, 84, WHITE, r=8, width=4),
+                           rect(26, 38, 76, 52, OUTLINE, r=4, stroke=None),
+                           poly([(52, 46), (84, 64), (52, 82)], WHITE, width=3)]
+                + [rect(18 + i * 26, 26, 10, 7, OUTLINE, stroke=None) for i in range(4)]
+                + [rect(18 + i * 26, 95, 10, 7, OUTLINE, stroke=None) for i in range(4)])
 
 
 def icon_load():
