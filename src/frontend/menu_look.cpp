@@ -26,6 +26,7 @@ void Backdrop::Draw(DrawList& out) const {
 namespace {
 
 constexpr Color kSky{0.149f, 0.2f, 0.184f, 1.0f};
+constexpr float kSkyBottom = 290.0f;  // canvas units: the far layer is opaque below it
 // A little more than the window, so the drift never shows a layer's edge.
 constexpr float kOverscan = 1.02f;
 // The slow sway of the layers: one loop in this many seconds, each layer by its own amount
@@ -91,7 +92,7 @@ void DriftingImage::Draw(DrawList& out) const {
 
 const std::array<MenuBackdrop::Layer, 3>& MenuBackdrop::Layers() {
     static const std::array<Layer, 3> layers{{
-        {"backdropFar", "Backdrop_Far", 250.0f, 200.0f},
+        {"backdropFar", "Backdrop_Far", 250.0f, 240.0f},
         {"backdropMiddle", "Backdrop_Middle", 430.0f, 650.0f},
         {"backdropNear", "Backdrop_Near", 850.0f, 230.0f},
     }};
@@ -100,9 +101,10 @@ const std::array<MenuBackdrop::Layer, 3>& MenuBackdrop::Layers() {
 
 MenuBackdrop::MenuBackdrop(std::string elementName) : Element(std::move(elementName)) {
     blocksPointer = false;
-    Backdrop& sky = Add<Backdrop>("sky", kSky);
-    Fill(sky);
-    sky.blocksPointer = false;
+    sky_ = &Add<Backdrop>("sky", kSky);
+    sky_->anchorMin = sky_->anchorMax = {0.0f, 0.0f};
+    sky_->pivot = {0.0f, 0.0f};
+    sky_->blocksPointer = false;
     const auto& layers = Layers();
     for (std::size_t i = 0; i < clouds_.size(); ++i) {
         clouds_[i] = &AddPiece("cloud" + std::to_string(i + 1), "Cloud", kClouds[i]);
@@ -137,6 +139,9 @@ void MenuBackdrop::ArrangeChildren() {
     const UiRect& area = LocalRect();
     scale_ = std::max(area.w / kCanvas.x, area.h / kCanvas.y) * kOverscan;
     const Vec2 origin{(area.w - kCanvas.x * scale_) * 0.5f, (area.h - kCanvas.y * scale_) * 0.5f};
+    // The sky only where the far layer leaves it, above the horizon.
+    sky_->position = origin;
+    sky_->size = {kCanvas.x * scale_, kSkyBottom * scale_};
     for (const Piece& piece : pieces_) {
         const UiRect& r = piece.canvasRect;
         piece.image->position = {origin.x + r.x * scale_, origin.y + r.y * scale_};

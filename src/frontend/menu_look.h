@@ -64,6 +64,7 @@ class MenuBackdrop : public Element {
     // Interface units per canvas unit, from the last layout.
     float scale_ = 0.0f;
     double time_ = 0.0;
+    Backdrop* sky_ = nullptr;
     std::vector<Piece> pieces_;
     std::array<DriftingImage*, 3> layers_{};
     std::array<DriftingImage*, 2> clouds_{};

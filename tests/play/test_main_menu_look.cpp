@@ -23,8 +23,8 @@ using testing::FrontEnd;
 
 // Every button of the menu's panels that carries an icon.
 const char* const kIconButtons[] = {
-    "continueMatch", "campaign",      "playScenario",   "loadMatch",     "options",
-    "exit",          "scenarioMode",  "mapEditorMode",  "watchReplay",   "backToMainMenu",
+    "continueMatch",  "campaign",        "playScenario",  "loadMatch",   "options",
+    "exit",           "scenarioMode",    "mapEditorMode", "watchReplay", "backToMainMenu",
     "allianceButton", "coalitionButton", "closeCampaign",
 };
 
@@ -127,8 +127,9 @@ struct WindowSize {
 
 class MainMenuBackdrop : public ::testing::TestWithParam<WindowSize> {};
 
-// Over a whole sway of the layers: every layer covers the window's width, the sky-to-ground
-// bands stack without a gap, and nothing wanders more than a few pixels.
+// Over a whole sway of the layers: every layer covers the window's width, the sky and the
+// bands stack without a gap down to the window's foot, and nothing wanders more than a few
+// pixels.
 TEST_P(MainMenuBackdrop, CoversTheWindowAndDriftsOnlyAFewPixels) {
     const WindowSize window = GetParam();
     FrontEnd app;
@@ -142,7 +143,12 @@ TEST_P(MainMenuBackdrop, CoversTheWindowAndDriftsOnlyAFewPixels) {
         std::max(window.width / MenuBackdrop::kCanvas.x, window.height / MenuBackdrop::kCanvas.y);
     for (int second = 0; second < 48; second += 3) {
         SCOPED_TRACE("at " + std::to_string(second) + " s");
-        float bottom = -1.0f;
+        // The flat sky from the window's top, then each layer overlapping the one above it.
+        const Element& sky = app.Find("backdrop/sky");
+        EXPECT_LE(sky.ScreenRect().y, 0.0f);
+        EXPECT_LE(sky.ScreenRect().x, 0.0f);
+        EXPECT_GE(sky.ScreenRect().Right(), static_cast<float>(window.width));
+        float bottom = sky.ScreenRect().Bottom();
         for (const MenuBackdrop::Layer& layer : MenuBackdrop::Layers()) {
             const auto* image = app.ui().FindAs<DriftingImage>(layer.name);
             ASSERT_NE(image, nullptr) << layer.name;
@@ -151,9 +157,7 @@ TEST_P(MainMenuBackdrop, CoversTheWindowAndDriftsOnlyAFewPixels) {
             EXPECT_LE(r.x + dx, 0.0f) << layer.name;
             EXPECT_GE(r.Right() + dx, static_cast<float>(window.width)) << layer.name;
             EXPECT_LE(std::abs(dx), 16.0f * pixelsPerCanvasUnit) << layer.name;
-            if (bottom >= 0.0f) {
-                EXPECT_LE(r.y, bottom) << layer.name << " leaves a gap above it";
-            }
+            EXPECT_LE(r.y, bottom) << layer.name << " leaves a gap above it";
             bottom = r.Bottom();
         }
         EXPECT_GE(bottom, static_cast<float>(window.height)) << "the ground ends above the edge";

@@ -26,7 +26,7 @@ from hexfront_art import (FIGURE_PLACES, GOLD, GROUNDS, OUTLINE, POSES, ROAD, RO
 CANVAS_W, CANVAS_H = 1920, 1080
 # Each layer's band of the canvas: its top and its height. The menu reads the same table.
 BANDS = {
-    "Backdrop_Far": (250, 200),
+    "Backdrop_Far": (250, 240),
     "Backdrop_Middle": (430, 650),
     "Backdrop_Near": (850, 230),
 }
@@ -331,7 +331,9 @@ def far_layer():
     top, height = BANDS["Backdrop_Far"]
     r = rng("menufar")
     body = [rect(0, 60, CANVAS_W, 140, HORIZON["low"], stroke=None),
-            rect(0, 24, CANVAS_W, 40, HORIZON["high"], stroke=None)]
+            rect(0, 24, CANVAS_W, 40, HORIZON["high"], stroke=None),
+            # The far fields, seen between the pointed tops of the board's first row.
+            rect(0, 196, CANVAS_W, height - 196, GROUNDS["Grassland"]["dark"], stroke=None)]
     # Two ranges of mountains behind the board's far edge, the farther one paler; snow on the
     # high peaks.
     for depth, (base, colour, lit) in enumerate([(176, "#6d7468", "#848a7c"),
