@@ -89,7 +89,9 @@ WATER_CELLS = {(1, 0), (2, 1), (2, 2), (3, 3), (3, 4), (4, 5), (4, 6),  # the ri
 TERRAIN = {(0, 0): "forest", (0, 1): "forest", (5, 0): "hill", (6, 0): "hill", (4, 0): "forest",
            (0, 4): "forest", (1, 5): "forest", (5, 3): "crater", (11, 0): "hill",
            (12, 0): "forest", (10, 1): "hill", (12, 4): "forest", (11, 5): "crater",
-           (7, 0): "forest", (9, 0): "hill", (13, 6): "forest"}
+           (7, 0): "forest", (9, 0): "hill", (13, 6): "forest",
+           # The middle shows only on a screen wide enough for the menu's panels to leave it.
+           (7, 2): "forest", (9, 2): "hill", (6, 1): "forest", (8, 3): "crater"}
 ROAD_CELLS = [(0, 3), (1, 3), (2, 3), (3, 3), (4, 3)]
 HQ_CELL = (3, 2)
 CITY_CELL = (12, 2)
@@ -311,6 +313,10 @@ def middle_layer():
     body += ship("Destroyer", x, y + 16, "blue", mirror=True)
     x, y = cell_centre(1, 2)
     body += vehicle("Germany", "Tank1", x, y + 22, "red", dust=True)
+    x, y = cell_centre(6, 3)
+    body += vehicle("Germany", "Tank3", x, y + 22, "red", dust=True)
+    x, y = cell_centre(9, 3)
+    body += squad("usa", "gunner", x, y + 24, "blue", pose_name="fire1", mirror=True)
     x, y = cell_centre(1, 4)
     body += vehicle("Germany", "Tank2", x, y + 22, "red", dust=True)
     x, y = cell_centre(12, 3)
