@@ -51,7 +51,6 @@ class MenuBackdrop : public Element {
     explicit MenuBackdrop(std::string elementName);
 
     void SetTime(double seconds);
-    double Time() const { return time_; }
 
     void ArrangeChildren() override;
 
