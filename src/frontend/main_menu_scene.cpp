@@ -11,7 +11,7 @@
 namespace hexfront {
 namespace {
 
-constexpr const char* kBackgroundPicture = "images/menu_background.svg";
+constexpr const char* kCrestPicture = "images/menu/Crest.svg";
 constexpr const char* kLogoPicture = "images/boot_logo.svg";
 constexpr const char* kBandPicture = "images/cover_band.svg";
 constexpr Color kCoverTextColour{0.5f, 0.5f, 0.5f, 1.0f};
@@ -32,6 +32,10 @@ const char* NoticeKey(SettingsProblem problem) {
             return "errorDataFolderIsAFile";
     }
     return "errorSaveSettings";
+}
+
+std::string MenuIcon(const char* name) {
+    return std::string("images/menu/") + name + ".svg";
 }
 
 Vec2 StackSlot(int index, float top) {
@@ -58,9 +62,8 @@ MainMenuScene::~MainMenuScene() {
 
 void MainMenuScene::Build() {
     Element& root = ui_.root();
-    Image& background = root.Add<Image>("background", kBackgroundPicture);
-    Fill(background);
-    background.blocksPointer = false;
+    backdrop_ = &root.Add<MenuBackdrop>("backdrop");
+    Fill(*backdrop_);
     BuildTitle(root);
     BuildMainButtons(root);
     BuildScenarioButtons(root);
@@ -117,9 +120,9 @@ void MainMenuScene::BuildTitle(Element& root) {
     titleBlock_ = &title;
     Place(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 36.0f}, {1400.0f, 260.0f});
     title.blocksPointer = false;
-    Image& logo = title.Add<Image>("logo", kLogoPicture);
-    Place(logo, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {120.0f, 120.0f});
-    logo.blocksPointer = false;
+    Image& crest = title.Add<Image>("crest", kCrestPicture);
+    Place(crest, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+    crest.blocksPointer = false;
     Text& name = AddText(title, &texts_, "title", "gameTitle", 100.0f, {1400.0f, 116.0f});
     Place(name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 118.0f}, name.size);
     name.color = Theme{}.text;
@@ -160,21 +163,23 @@ void MainMenuScene::BuildMainButtons(Element& root) {
     struct Entry {
         const char* name;
         const char* key;
+        const char* icon;
         void (MainMenuScene::*press)();
     };
     const Entry entries[] = {
-        {"continueMatch", "continueMatch", &MainMenuScene::PressContinue},
-        {"campaign", "campaign", &MainMenuScene::PressCampaign},
-        {"playScenario", "playScenario", &MainMenuScene::PressPlayScenarios},
-        {"loadMatch", "loadMatch", &MainMenuScene::PressLoad},
-        {"options", "options", &MainMenuScene::PressOptions},
-        {"exit", "exit", &MainMenuScene::PressExit},
+        {"continueMatch", "continueMatch", "Icon_Continue", &MainMenuScene::PressContinue},
+        {"campaign", "campaign", "Icon_Campaign", &MainMenuScene::PressCampaign},
+        {"playScenario", "playScenario", "Icon_Scenario", &MainMenuScene::PressPlayScenarios},
+        {"loadMatch", "loadMatch", "Icon_Load", &MainMenuScene::PressLoad},
+        {"options", "options", "Icon_Options", &MainMenuScene::PressOptions},
+        {"exit", "exit", "Icon_Exit", &MainMenuScene::PressExit},
     };
     static_assert(std::size(entries) == kButtons);
     int index = 0;
     for (const Entry& entry : entries) {
         Button& button = AddMenuButton(*mainButtons_, texts_, entry.name, entry.key, size,
                                        [this, press = entry.press] { (this->*press)(); });
+        AddButtonIcon(button, MenuIcon(entry.icon));
         PlaceInStack(button, index++, kPadding);
     }
     mainButtons_->SetVisible(false);
@@ -185,18 +190,20 @@ void MainMenuScene::BuildScenarioButtons(Element& root) {
     scenarioButtons_->position = {0.0f, kMenuTop};
     AddHeading(*scenarioButtons_, texts_, "playScenario");
     const Vec2 size{look::kButtonWidth, look::kButtonHeight};
-    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "scenarioMode", "scenarioBattle", size,
-                               [this] { PressAdvanceToScenario(kModeScenario); }),
-                 0, 136.0f);
-    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "mapEditorMode", "mapEditor", size,
-                               [this] { PressAdvanceToScenario(kModeMapEditor); }),
-                 1, 136.0f);
-    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "watchReplay", "watchReplay", size,
-                               [this] { PressWatchReplay(); }),
-                 2, 136.0f);
-    PlaceInStack(AddMenuButton(*scenarioButtons_, texts_, "backToMainMenu", "back", size,
-                               [this] { PressBackToMainMenu(); }),
-                 3, 136.0f + look::kGap);
+    const auto add = [&](const char* name, const char* key, const char* icon, int slot, float top,
+                         std::function<void()> press) {
+        Button& button =
+            AddMenuButton(*scenarioButtons_, texts_, name, key, size, std::move(press));
+        AddButtonIcon(button, MenuIcon(icon));
+        PlaceInStack(button, slot, top);
+    };
+    add("scenarioMode", "scenarioBattle", "Icon_Scenario", 0, 136.0f,
+        [this] { PressAdvanceToScenario(kModeScenario); });
+    add("mapEditorMode", "mapEditor", "Icon_Editor", 1, 136.0f,
+        [this] { PressAdvanceToScenario(kModeMapEditor); });
+    add("watchReplay", "watchReplay", "Icon_Replay", 2, 136.0f, [this] { PressWatchReplay(); });
+    add("backToMainMenu", "back", "Icon_Back", 3, 136.0f + look::kGap,
+        [this] { PressBackToMainMenu(); });
     scenarioButtons_->SetVisible(false);
 }
 
@@ -211,6 +218,8 @@ void MainMenuScene::BuildCampaignPanel(Element& root) {
                                       sideSize, [this] { SelectFaction(1); });
     Place(*allianceButton_, {0.5f, 0.0f}, {1.0f, 0.0f}, {-look::kGap * 0.5f, 140.0f}, sideSize);
     Place(*coalitionButton_, {0.5f, 0.0f}, {0.0f, 0.0f}, {look::kGap * 0.5f, 140.0f}, sideSize);
+    AddButtonIcon(*allianceButton_, MenuIcon("Icon_Alliance"));
+    AddButtonIcon(*coalitionButton_, MenuIcon("Icon_Coalition"));
     AddMark(*allianceButton_);
     AddMark(*coalitionButton_);
 
@@ -223,9 +232,11 @@ void MainMenuScene::BuildCampaignPanel(Element& root) {
     Place(*comingSoon_, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 380.0f}, comingSoon_->size);
     comingSoon_->color = Theme{}.textMuted;
 
-    const Vec2 size{look::kButtonWidth * 0.75f, look::kButtonHeight};
+    // As wide as the side buttons: the longest "start" of the nine languages needs it.
+    const Vec2 size{sideSize.x, look::kButtonHeight};
     Button& back = AddMenuButton(*campaignPanel_, texts_, "closeCampaign", "back", size,
                                  [this] { CloseCampaignPanel(); });
+    AddButtonIcon(back, MenuIcon("Icon_Back"));
     Place(back, {0.5f, 1.0f}, {1.0f, 1.0f}, {-look::kGap * 0.5f, -48.0f}, size);
     startCampaign_ = &AddMenuButton(*campaignPanel_, texts_, "startCampaign", "startCampaign", size,
                                     [this] { PressAdvanceToScenario(kModeCampaign); });
@@ -304,6 +315,15 @@ void MainMenuScene::Start() {
     ApplyMainMenuSettings(settings_, display_, fields_);
     scheduler_.Start(StartTheme());
     scheduler_.Start(RevealMenu());
+    scheduler_.Start(AnimateBackdrop());
+}
+
+Task MainMenuScene::AnimateBackdrop() {
+    // The menu's own clock: the sum of its frame steps.
+    for (;;) {
+        backdrop_->SetTime(scheduler_.Now());
+        co_await NextFrame();
+    }
 }
 
 Task MainMenuScene::StartTheme() {

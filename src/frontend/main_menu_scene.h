@@ -71,6 +71,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     void ShowNextProblem();
     Task StartTheme();
     Task RevealMenu();
+    Task AnimateBackdrop();
     Task GoToScenario(int mode);
     void Click();
     void ReloadLanguage(int language) override;
@@ -83,6 +84,7 @@ class MainMenuScene final : public Scene, private OptionsSceneHooks {
     std::unique_ptr<OptionsScreen> optionsScreen_;
     std::unique_ptr<SavesPanel> saves_;
     std::unique_ptr<SavesPanel> replays_;
+    MenuBackdrop* backdrop_ = nullptr;
     Element* titleBlock_ = nullptr;
     Element* versionLabel_ = nullptr;
     Panel* mainButtons_ = nullptr;
