@@ -258,6 +258,27 @@ TEST_P(MatchLayout, TheRunningMatchsPanelsFitInEveryLanguage) {
     }
 }
 
+// The play scene's options hold the most rows: every tab, its labels and every entry of its
+// drop-downs fit, and no two rows of the general page run into each other.
+TEST_P(MatchLayout, TheOptionsFitInEveryLanguage) {
+    for (const LanguageEntry& language : kLanguages) {
+        SCOPED_TRACE(std::string(language.resourceName));
+        ASSERT_NO_FATAL_FAILURE(Open(language.value));
+        static_cast<PlayScene&>(app->scene()).PressOptions();
+        app->RunSeconds(0.5);
+        for (const char* tab : {"tabVideo", "tabAudio", "tabGeneral"}) {
+            ASSERT_TRUE(app->Press(tab));
+            CheckFits(tab);
+        }
+        std::vector<const Element*> rows;
+        for (const auto& row : app->Find("generalPage").Children()) {
+            rows.push_back(row.get());
+        }
+        EXPECT_GE(rows.size(), 8u);
+        CheckApart("general page", rows);
+    }
+}
+
 // Full screen, then a window on a desktop of that size less its bars.
 INSTANTIATE_TEST_SUITE_P(AtEverySize, MatchLayout,
                          ::testing::Values(Window{1024, 768}, Window{1366, 768}, Window{1920, 1080},
