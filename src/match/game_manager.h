@@ -88,10 +88,10 @@ class GameManager final : public MatchPanels {
     // ---- The end of the match and the ways out -------------------------------------------------
     void PressScoreButton();
     void GoAnotherRound();
-    // Refused while the computer moves, unless the end panel is open.
-    void PressRestartMission();
-    // Refused while the computer moves, unless the end panel is open.
-    void PressReturnToMissionsSelected();
+    // Refused while the computer moves, unless the end panel is open: whether it was taken.
+    bool PressRestartMission();
+    // Refused while the computer moves, unless the end panel is open: whether it was taken.
+    bool PressReturnToMissionsSelected();
     void PressExitToMainMenu();
     void PressYesExit();
     void PressNoExit();
@@ -200,7 +200,7 @@ class GameManager final : public MatchPanels {
     Task AnotherRound();
     Task RestartMission();
     // Runs a way out of the match; refused while the computer moves, unless the end panel is open.
-    void StartUnlessTheComputerMoves(Task exit);
+    bool StartUnlessTheComputerMoves(Task exit);
     Task ExitToMainMenu();
     Task FadeCover(float from, float to, double seconds);
 
