@@ -33,15 +33,15 @@ std::string SavePreviewPicture(const KeyValueStore& store, std::string_view fold
     if (!paths) {
         return std::string(kDamagedMapPicture);
     }
-    const MapPreview preview = EnsurePreviewOf(
-        store, paths->document, paths->preview,
-        [](const KeyValueDocument& document) -> Result<MapDocument> {
-            Result<SavedMatch> saved = ReadSavedMatch(document);
-            if (!saved) {
-                return Result<MapDocument>::Failure(saved.error());
-            }
-            return std::move(saved).value().board;
-        });
+    const MapPreview preview =
+        EnsurePreviewOf(store, paths->document, paths->preview,
+                        [](const KeyValueDocument& document) -> Result<MapDocument> {
+                            Result<SavedMatch> saved = ReadSavedMatch(document);
+                            if (!saved) {
+                                return Result<MapDocument>::Failure(saved.error());
+                            }
+                            return std::move(saved).value().board;
+                        });
     return preview.picture.empty() ? std::string(kNoPreviewPicture) : preview.picture;
 }
 
