@@ -107,7 +107,9 @@ class Game {
   private:
     void Dispatch(const AppEvent& event);
     void FollowFinger(const SDL_Event& event, Vec2 drawable);
-    void PressNext();
+    // `frame` is the number of frames drawn so far, logged with each press for the scripts that
+    // film a moment after one.
+    void PressNext(int frame);
     // Clicks a cell of the running match where it shows, once it can be: a human may act, the
     // board shows and no panel lies over the cell. The camera is brought over a cell it does
     // not show (or that a panel covers). False while it cannot be pressed, or never can be.
@@ -196,7 +198,7 @@ void Game::FollowFinger(const SDL_Event& event, Vec2 drawable) {
     }
 }
 
-void Game::PressNext() {
+void Game::PressNext(int frame) {
     Scene* scene = director_->Current();
     if (presses_.empty() || scene == nullptr) {
         return;
@@ -210,7 +212,7 @@ void Game::PressNext() {
                 scene->HandleInput(KeyEvent{key});
             }
         }
-        Log::Info("Pressed \"" + press + "\"");
+        Log::Info("Pressed \"" + press + "\" after frame " + std::to_string(frame));
         presses_.pop_front();
         return;
     }
@@ -218,7 +220,7 @@ void Game::PressNext() {
         // Checked when the options were read.
         const Result<HexPoint> cell = ParseCellPress(press.substr(kCellPressPrefix.size()));
         if (cell && PressCell(*scene, *cell)) {
-            Log::Info("Pressed \"" + press + "\"");
+            Log::Info("Pressed \"" + press + "\" after frame " + std::to_string(frame));
             presses_.pop_front();
         }
         return;
@@ -235,7 +237,7 @@ void Game::PressNext() {
         }
     }
     if (scene->ui().Press(presses_.front())) {
-        Log::Info("Pressed \"" + presses_.front() + "\"");
+        Log::Info("Pressed \"" + presses_.front() + "\" after frame " + std::to_string(frame));
         presses_.pop_front();
     }
 }
@@ -405,7 +407,7 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
             break;
         }
         mixer_.Update();
-        PressNext();
+        PressNext(drawn);
         FollowTextInput();
         if (Status drew = Draw(); !drew) {
             Log::Error("The game cannot draw: " + drew.error());
