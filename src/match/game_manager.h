@@ -2,7 +2,8 @@
 // The match controller of the play scene: from the scenario panel (the map list, the player
 // rows, the match options) through the start of the match to its end and the ways out of it.
 // It is built from parts with one job each and hands them out; the board controller sees it as
-// its panels. The options panel of a running match is not built yet: it is only an open flag.
+// its panels. The options panel of a running match is the play scene's: here it is an open flag
+// and the two campaign actions it offers (restart, back to the missions).
 
 #include <cstdint>
 #include <memory>
