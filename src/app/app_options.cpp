@@ -86,6 +86,27 @@ Result<std::vector<UiKey>> ParseKeyPress(std::string_view names) {
     }
 }
 
+Result<HexPoint> ParseCellPress(std::string_view coordinates) {
+    const auto refused = [&] {
+        return Result<HexPoint>::Failure("--press cell: needs two whole numbers X,Y, not " +
+                                         Quoted(coordinates));
+    };
+    const std::size_t comma = coordinates.find(',');
+    if (comma == std::string_view::npos) {
+        return refused();
+    }
+    const auto whole = [](std::string_view text, int& number) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return !text.empty() && error == std::errc() && end == text.data() + text.size();
+    };
+    HexPoint cell;
+    if (!whole(coordinates.substr(0, comma), cell.x) ||
+        !whole(coordinates.substr(comma + 1), cell.y)) {
+        return refused();
+    }
+    return cell;
+}
+
 Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
     WatchRequest watch;
@@ -161,6 +182,12 @@ Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args) {
                     return Result<AppOptions>::Failure(keys.error());
                 }
             }
+            if (value.starts_with(kCellPressPrefix)) {
+                if (const auto cell = ParseCellPress(value.substr(kCellPressPrefix.size()));
+                    !cell) {
+                    return Result<AppOptions>::Failure(cell.error());
+                }
+            }
             options.presses.push_back(value);
         } else if (option == "--grayscale") {
             const Result<float> strength = ParseStrength(option, value);
@@ -216,7 +243,8 @@ std::string AppUsage(const std::string& programName) {
            "  --scene NAME         start in Loading (the default), MainMenu or Gameplay\n"
            "  --press PATH         press this interface element as soon as it can be pressed;\n"
            "                       repeat for several, in order (\"options\", \"tabVideo\");\n"
-           "                       \"key:NAME[+NAME]\" presses keys in one frame (\"key:Space\")\n"
+           "                       \"key:NAME[+NAME]\" presses keys in one frame (\"key:Space\");\n"
+           "                       \"cell:X,Y\" clicks that board cell of the running match\n"
            "  --windowed           keep the window at --width x --height whatever the settings "
            "say\n"
            "  --screenshot FILE    after the last frame, save the screen as a PNG and quit\n"

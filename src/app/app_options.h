@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/hex_grid.h"
 #include "platform/result.h"
 #include "play/watch_scene.h"
 #include "ui/ui_types.h"
@@ -26,7 +27,8 @@ struct AppOptions {
     std::string scene = "Loading";
     // Interface elements to press, in order, each as soon as it can be pressed (for screenshots
     // of a given screen and for end-to-end runs); "key:" and key names joined by "+" press
-    // those keys in one frame instead ("key:Space", "key:P+O").
+    // those keys in one frame instead ("key:Space", "key:P+O"); "cell:" and a board cell's two
+    // coordinates click that cell of the running match ("cell:-2,3").
     std::vector<std::string> presses;
     // Keeps the window at --width x --height whatever the settings ask (full screen, a
     // resolution), so that screenshots have a known size.
@@ -53,9 +55,13 @@ inline constexpr int kMaxWindowSide = 16384;
 inline constexpr int kMaxFrames = 1000000;
 
 inline constexpr std::string_view kKeyPressPrefix = "key:";
+inline constexpr std::string_view kCellPressPrefix = "cell:";
 
 // The keys of a "key:" press ("P+O" gives P and O); a name the game does not know is refused.
 Result<std::vector<UiKey>> ParseKeyPress(std::string_view names);
+// The cell of a "cell:" press ("-2,3" is x -2, y 3); anything but two whole numbers is refused.
+// Whether the board has that cell is only known once a match runs.
+Result<HexPoint> ParseCellPress(std::string_view coordinates);
 
 // Reads the arguments after the program name. A failure carries the message to show the player.
 Result<AppOptions> ParseAppOptions(const std::vector<std::string>& args);

@@ -27,6 +27,7 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "play/play_scene.h"
 #include "play/scene_director.h"
 #include "presentation/world_drawing.h"
 #include "texts/localization_manager.h"
@@ -106,7 +107,13 @@ class Game {
   private:
     void Dispatch(const AppEvent& event);
     void FollowFinger(const SDL_Event& event, Vec2 drawable);
-    void PressNext();
+    // `frame` is the number of frames drawn so far, logged with each press for the scripts that
+    // film a moment after one.
+    void PressNext(int frame);
+    // Clicks a cell of the running match where it shows, once it can be: a human may act, the
+    // board shows and no panel lies over the cell. The camera is brought over a cell it does
+    // not show (or that a panel covers). False while it cannot be pressed, or never can be.
+    bool PressCell(Scene& scene, HexPoint cell);
     void FollowTextInput();
     Status Draw();
     // Waits while the window is in the background and the scene asked not to run there; false
@@ -191,7 +198,7 @@ void Game::FollowFinger(const SDL_Event& event, Vec2 drawable) {
     }
 }
 
-void Game::PressNext() {
+void Game::PressNext(int frame) {
     Scene* scene = director_->Current();
     if (presses_.empty() || scene == nullptr) {
         return;
@@ -205,8 +212,17 @@ void Game::PressNext() {
                 scene->HandleInput(KeyEvent{key});
             }
         }
-        Log::Info("Pressed \"" + press + "\"");
+        Log::Info("Pressed \"" + press + "\" after frame " + std::to_string(frame));
         presses_.pop_front();
+        return;
+    }
+    if (press.starts_with(kCellPressPrefix)) {
+        // Checked when the options were read.
+        const Result<HexPoint> cell = ParseCellPress(press.substr(kCellPressPrefix.size()));
+        if (cell && PressCell(*scene, *cell)) {
+            Log::Info("Pressed \"" + press + "\" after frame " + std::to_string(frame));
+            presses_.pop_front();
+        }
         return;
     }
     // Each element is pressed as soon as it shows and nothing covers it; a panel still opening
@@ -221,9 +237,34 @@ void Game::PressNext() {
         }
     }
     if (scene->ui().Press(presses_.front())) {
-        Log::Info("Pressed \"" + presses_.front() + "\"");
+        Log::Info("Pressed \"" + presses_.front() + "\" after frame " + std::to_string(frame));
         presses_.pop_front();
     }
+}
+
+bool Game::PressCell(Scene& scene, HexPoint cell) {
+    auto* play = dynamic_cast<PlayScene*>(&scene);
+    ScenarioHost* host = play != nullptr ? play->scenario() : nullptr;
+    if (host == nullptr || !host->manager().hasStartedTheGame || !host->ShowsBoard() ||
+        play->options().view.isOpen || !host->manager().map().CanDoAnyPlayerAction()) {
+        return false;
+    }
+    const BoardRegistry& board = host->manager().map().board;
+    if (board.GetCellWithPoint(cell) == nullptr) {
+        return false;
+    }
+    const Vec2 world = board.layout.ToWorld(cell);
+    const Vec2 screen = director_->context().screenPixels;
+    const Vec2 at = play->World()->camera.WorldToScreen(world, screen);
+    const bool onScreen = at.x >= 0.0f && at.y >= 0.0f && at.x < screen.x && at.y < screen.y;
+    if (!onScreen || scene.ui().HitTest(at) != nullptr) {
+        host->view().LookAt(world);
+        return false;
+    }
+    scene.HandleInput(PointerMoveEvent{kMousePointer, at});
+    scene.HandleInput(PointerDownEvent{kMousePointer, at});
+    scene.HandleInput(PointerUpEvent{kMousePointer, at});
+    return true;
 }
 
 void Game::FollowTextInput() {
@@ -369,7 +410,7 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
             break;
         }
         mixer_.Update();
-        PressNext();
+        PressNext(drawn);
         FollowTextInput();
         if (Status drew = Draw(); !drew) {
             Log::Error("The game cannot draw: " + drew.error());
@@ -416,7 +457,10 @@ int Game::Run(std::chrono::steady_clock::time_point launched) {
         for (std::size_t i = 1; i < presses_.size(); ++i) {
             left += (i == 1 ? " (nor, after it, \"" : ", \"") + presses_[i] + "\"";
         }
-        Log::Error("Not pressed: \"" + presses_.front() + "\" was never shown" +
+        const bool cell = presses_.front().starts_with(kCellPressPrefix);
+        Log::Error("Not pressed: \"" + presses_.front() +
+                   (cell ? "\" was never a cell a player could click in the running match"
+                         : "\" was never shown") +
                    (left.empty() ? "" : left + ")"));
         status = 1;
     }

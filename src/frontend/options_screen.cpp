@@ -1,11 +1,13 @@
 #include "frontend/options_screen.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "frontend/menu_look.h"
 #include "match/settings/volume_groups.h"
+#include "match/turn_speed.h"
 #include "texts/languages.h"
 #include "ui/panel_animation.h"
 #include "ui/theme.h"
@@ -15,7 +17,11 @@ namespace {
 
 constexpr Vec2 kPanelSize{1560.0f, 1010.0f};
 constexpr float kPageTop = 236.0f;
+constexpr float kPageBottom = 140.0f;
 constexpr float kRowHeight = 104.0f;
+constexpr float kRowGap = 16.0f;
+// Rows closer than the usual height keep at least this much air between them.
+constexpr float kDenseRowGap = 8.0f;
 constexpr float kLabelWidth = 620.0f;
 constexpr float kControlX = 700.0f;
 constexpr float kSliderWidth = 560.0f;
@@ -24,6 +30,9 @@ constexpr const char* kTabNames[] = {"tabGeneral", "tabVideo", "tabAudio"};
 constexpr const char* kTabKeys[] = {"general", "video", "audio"};
 constexpr const char* kPageNames[] = {"generalPage", "videoPage", "audioPage"};
 constexpr const char* kUnitScaleKeys[] = {"unitScaleSmall", "unitScaleNormal", "unitScaleLarge"};
+// The palettes in the order of their stored numbers.
+constexpr const char* kPaletteKeys[] = {"paletteUsual", "paletteProtanopia", "paletteDeuteranopia",
+                                        "paletteTritanopia"};
 constexpr const char* kLanguageKeys[] = {
     "languageEnglish", "languageSpanish",  "languagePortuguese",
     "languageChinese", "languageJapanese", "languageGerman",
@@ -87,7 +96,7 @@ Element& OptionsScreen::AddPage(const char* name) {
     page.anchorMax = {1.0f, 1.0f};
     page.pivot = {0.0f, 0.0f};
     page.position = {60.0f, kPageTop};
-    page.size = {-120.0f, -kPageTop - 140.0f};
+    page.size = {-120.0f, -kPageTop - kPageBottom};
     page.blocksPointer = false;
     page.SetVisible(false);
     return page;
@@ -99,13 +108,15 @@ Element& OptionsScreen::AddRow(Element& page, int row, const char* labelKey) {
     line.anchorMax = {1.0f, 0.0f};
     line.pivot = {0.0f, 0.0f};
     line.position = {0.0f, static_cast<float>(row) * kRowHeight};
-    line.size = {0.0f, kRowHeight - 16.0f};
+    line.size = {0.0f, kRowHeight - kRowGap};
     line.blocksPointer = false;
     Text& label = AddText(line, &texts_, "label", labelKey, Theme{}.fontBody, {kLabelWidth, 0.0f});
     label.anchorMin = {0.0f, 0.0f};
     label.anchorMax = {0.0f, 1.0f};
     label.pivot = {0.0f, 0.5f};
     label.align = TextAlign::Left;
+    // Some languages need two lines for a label.
+    label.wrap = true;
     return line;
 }
 
@@ -143,6 +154,41 @@ Slider& OptionsScreen::AddSlider(Element& page, int row, const char* name, const
     return slider;
 }
 
+Dropdown& OptionsScreen::AddChoice(Element& page, int row, const char* name, const char* labelKey,
+                                   void (OptionsPanel::*press)(int)) {
+    Element& line = AddRow(page, row, labelKey);
+    Dropdown& choice = line.Add<Dropdown>(name);
+    Place(choice, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, {kSliderWidth, 76.0f});
+    choice.onValueChanged = [this, press](int value) {
+        (options_.*press)(value);
+        Show(false);
+    };
+    return choice;
+}
+
+void OptionsScreen::FitRows(Element& page) {
+    const float height = kPanelSize.y - kPageTop - kPageBottom;
+    const float pitch = std::min(
+        kRowHeight, height / static_cast<float>(std::max<std::size_t>(page.Children().size(), 1)));
+    if (pitch >= kRowHeight) {
+        return;
+    }
+    const float lineHeight = pitch - kDenseRowGap;
+    float y = 0.0f;
+    for (const auto& line : page.Children()) {
+        line->position.y = y;
+        line->size.y = lineHeight;
+        y += pitch;
+        for (const auto& control : line->Children()) {
+            control->size.y = std::min(control->size.y, lineHeight);
+        }
+        // Two lines of a long label fit the lower row in the small size.
+        if (auto* label = dynamic_cast<Text*>(line->Child("label"))) {
+            label->fontSize = Theme{}.fontSmall;
+        }
+    }
+}
+
 void OptionsScreen::BuildGeneral(OptionsScene scene) {
     Element& page = AddPage(kPageNames[0]);
     pages_[0] = &page;
@@ -164,25 +210,37 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
                                            options_.PressUnitScale(value);
                                            Show();
                                        });
-        button.label().fontSize = Theme{}.fontBody;
-        button.label().size = {-96.0f, 0.0f};
-        button.label().position = {-22.0f, 0.0f};
+        // The longest size names ("Маленький") need the small letters and all the room
+        // left of the mark.
+        button.label().fontSize = Theme{}.fontSmall;
+        button.label().size = {-76.0f, 0.0f};
+        button.label().position = {-28.0f, 0.0f};
         Place(button, {0.0f, 0.5f}, {0.0f, 0.5f},
               {kControlX + static_cast<float>(entry) * (236.0f + 16.0f), 0.0f}, button.size);
         AddMark(button);
         unitScales_[entry] = &button;
     }
 
+    // The players' aids: how fast computer turns play, colours for colour-blind players, and
+    // the question before a turn is ended with units that could still act.
+    turnSpeed_ = &AddChoice(page, row++, "turnSpeedDropdown", "computerTurnSpeed",
+                            &OptionsPanel::PressComputerTurnSpeed);
+    palette_ = &AddChoice(page, row++, "paletteDropdown", "playerPalette",
+                          &OptionsPanel::PressPlayerPalette);
+    endTurnReminder_ = &AddSwitch(page, row++, "endTurnReminderToggle", "endTurnReminder",
+                                  &OptionsPanel::PressEndTurnReminder);
+    // Low on the page, the language list opens upward with room for all nine.
     Element& languageRow = AddRow(page, row++, "language");
     language_ = &languageRow.Add<Dropdown>("languageDropdown");
     language_->visibleEntries = static_cast<int>(kLanguages.size());
     Place(*language_, {0.0f, 0.5f}, {0.0f, 0.5f}, {kControlX, 0.0f}, {kSliderWidth, 76.0f});
-    RefreshLanguageNames();
     language_->onValueChanged = [this](int value) {
         options_.PressLanguage(value);
         RefreshLanguageNames();
         Show(false);
     };
+    FitRows(page);
+    RefreshLanguageNames();
 }
 
 void OptionsScreen::BuildVideo() {
@@ -252,11 +310,20 @@ void OptionsScreen::OfferResolutionsFor(std::optional<ScreenSize> display) {
 }
 
 void OptionsScreen::RefreshLanguageNames() {
-    std::vector<std::string> names;
-    for (const char* key : kLanguageKeys) {
-        names.push_back(texts_.manager().GetLocalizedValue(key));
+    const auto namesOf = [this](const auto& keys) {
+        std::vector<std::string> names;
+        for (const char* key : keys) {
+            names.push_back(texts_.manager().GetLocalizedValue(key));
+        }
+        return names;
+    };
+    std::vector<const char*> speeds;
+    for (int speed = 0; speed < kComputerTurnSpeedCount; ++speed) {
+        speeds.push_back(ComputerTurnSpeedTextKey(static_cast<ComputerTurnSpeed>(speed)));
     }
-    language_->SetOptions(std::move(names));
+    turnSpeed_->SetOptions(namesOf(speeds));
+    palette_->SetOptions(namesOf(kPaletteKeys));
+    language_->SetOptions(namesOf(kLanguageKeys));
     language_->SetValue(
         fields_.language >= 0 && fields_.language < static_cast<int>(kLanguages.size())
             ? fields_.language
@@ -295,6 +362,12 @@ void OptionsScreen::Show(bool sliders) {
     for (std::size_t entry = 0; entry < unitScales_.size(); ++entry) {
         unitScales_[entry]->Child("mark")->SetVisible(view.unitScaleMarks[entry]);
     }
+    const auto chosen = [](const auto& marks) {
+        return static_cast<int>(std::find(marks.begin(), marks.end(), true) - marks.begin());
+    };
+    turnSpeed_->SetValue(chosen(view.turnSpeedMarks), false);
+    palette_->SetValue(chosen(view.paletteMarks), false);
+    endTurnReminder_->SetIsOn(view.endTurnReminderKnobX == kSwitchKnobOn, false);
     vSync_->SetIsOn(view.vSyncKnobX == kSwitchKnobOn, false);
     fullScreen_->SetIsOn(view.fullScreenKnobX == kSwitchKnobOn, false);
     for (std::size_t entry = 0; entry < resolutions_.size(); ++entry) {

@@ -36,7 +36,8 @@ class OptionsScreen {
     // Offers only the resolutions that fit a display of that size, packed in order; the table's
     // entries keep their numbers. Nothing known: every entry.
     void OfferResolutionsFor(std::optional<ScreenSize> display);
-    // The language names are written in their own language, but they come from the texts too.
+    // The language names are written in their own language, but they come from the texts too;
+    // the names of the computer turn speeds and the player palettes follow the language.
     void RefreshLanguageNames();
 
     // What the close button does; the scene sets it to its own close operation.
@@ -53,6 +54,11 @@ class OptionsScreen {
     // A slider with its value shown beside it in a text named `valueName`.
     Slider& AddSlider(Element& page, int row, const char* name, const char* labelKey,
                       const char* valueName, float min, float max, OptionsSlider kind);
+    // A drop-down of numbered choices; `press` stores the chosen number.
+    Dropdown& AddChoice(Element& page, int row, const char* name, const char* labelKey,
+                        void (OptionsPanel::*press)(int));
+    // The general page holds more rows than the others: they share its height.
+    void FitRows(Element& page);
     void BuildGeneral(OptionsScene scene);
     void BuildVideo();
     void BuildAudio();
@@ -69,6 +75,10 @@ class OptionsScreen {
     Slider* grayScale_ = nullptr;
     std::array<Button*, 3> unitScales_{};
     Dropdown* language_ = nullptr;
+    // The players' aids.
+    Dropdown* turnSpeed_ = nullptr;
+    Dropdown* palette_ = nullptr;
+    Toggle* endTurnReminder_ = nullptr;
     Toggle* vSync_ = nullptr;
     Toggle* fullScreen_ = nullptr;
     std::array<Button*, kResolutions.size()> resolutions_{};

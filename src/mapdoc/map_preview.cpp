@@ -337,40 +337,32 @@ std::string MapPreviewSvg(const MapDocument& map, std::uint64_t contentHash) {
     return svg;
 }
 
-MapPreview EnsureMapPreview(const KeyValueStore& store, std::string_view fileName) {
+MapPreview EnsurePreviewOf(const KeyValueStore& store, std::string_view documentPath,
+                           std::string_view previewPath, const BoardRecordsReader& readBoard) {
     MapPreview preview;
-    if (!IsPlainFileName(fileName)) {
-        Log::Warning("No preview for the map name \"" + std::string(fileName) +
-                     "\": it is not a plain file name");
-        return preview;
-    }
     const DataFolder& folder = store.Folder();
-    const std::string mapPath = "Maps/" + std::string(fileName);
-    const std::string previewPath =
-        std::string(kPreviewsFolder) + "/" + std::string(fileName) + ".svg";
     const auto damaged = [&](const std::string& why) {
-        Log::Info("The map \"" + std::string(fileName) + "\" shows no preview: " + why);
+        Log::Info("\"" + std::string(documentPath) + "\" shows no preview: " + why);
         preview.picture = std::string(kDamagedMapPicture);
         preview.damaged = true;
         return preview;
     };
-    const Result<std::string> bytes = folder.ReadText(mapPath);
+    const Result<std::string> bytes = folder.ReadText(documentPath);
     if (!bytes) {
         return damaged(bytes.error());
     }
     const std::uint64_t hash = MapContentHash(bytes.value());
-    const std::string picture = "data:" + previewPath + "#" + Hex(hash);
+    const std::string picture = "data:" + std::string(previewPath) + "#" + Hex(hash);
     if (const Result<std::string> old = folder.ReadText(previewPath);
         old && old.value().find(HashMark(hash)) != std::string::npos) {
         preview.picture = picture;
         return preview;
     }
-    const Result<KeyValueDocument> opened = store.Open(mapPath);
+    const Result<KeyValueDocument> opened = store.Open(documentPath);
     if (!opened) {
         return damaged(opened.error());
     }
-    // A map that breaks a rule of the board still has a board to show.
-    const Result<MapDocument> records = ReadMapDocument(opened.value(), MapRules::warn);
+    const Result<MapDocument> records = readBoard(opened.value());
     if (!records) {
         return damaged(records.error());
     }
@@ -382,6 +374,20 @@ MapPreview EnsureMapPreview(const KeyValueStore& store, std::string_view fileNam
     preview.picture = picture;
     preview.written = true;
     return preview;
+}
+
+MapPreview EnsureMapPreview(const KeyValueStore& store, std::string_view fileName) {
+    if (!IsPlainFileName(fileName)) {
+        Log::Warning("No preview for the map name \"" + std::string(fileName) +
+                     "\": it is not a plain file name");
+        return {};
+    }
+    return EnsurePreviewOf(store, "Maps/" + std::string(fileName),
+                           std::string(kPreviewsFolder) + "/" + std::string(fileName) + ".svg",
+                           [](const KeyValueDocument& document) {
+                               // A map that breaks a rule of the board still has a board to show.
+                               return ReadMapDocument(document, MapRules::warn);
+                           });
 }
 
 }  // namespace hexfront

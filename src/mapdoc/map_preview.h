@@ -6,11 +6,13 @@
 // that hash (it was saved again, or replaced) draws it anew, and an unchanged one is left alone.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "mapdoc/map_document.h"
 #include "platform/key_value_store.h"
+#include "platform/result.h"
 
 namespace hexfront {
 
@@ -37,5 +39,14 @@ struct MapPreview {
 // was drawn from another version of the document. A name that would leave its folder gets no
 // preview and writes nothing.
 MapPreview EnsureMapPreview(const KeyValueStore& store, std::string_view fileName);
+
+// How the board's records are read from a document that holds a board (a map, a saved match).
+using BoardRecordsReader = std::function<Result<MapDocument>(const KeyValueDocument&)>;
+
+// The same for any document of the data folder that holds a board: the preview at
+// `previewPath`, drawn anew when it is missing or was drawn from another version of the
+// document. Both paths must already be checked to stay inside the folder.
+MapPreview EnsurePreviewOf(const KeyValueStore& store, std::string_view documentPath,
+                           std::string_view previewPath, const BoardRecordsReader& readBoard);
 
 }  // namespace hexfront

@@ -592,22 +592,23 @@ Task GameManager::AnotherRound() {
     co_await FadeCover(1.0f, 0.0f, kCoverFadeSeconds);
 }
 
-void GameManager::PressRestartMission() {
-    StartUnlessTheComputerMoves(RestartMission());
+bool GameManager::PressRestartMission() {
+    return StartUnlessTheComputerMoves(RestartMission());
 }
 
-void GameManager::PressReturnToMissionsSelected() {
+bool GameManager::PressReturnToMissionsSelected() {
     // The way back to the missions is the scenario's way back to its list.
-    StartUnlessTheComputerMoves(AnotherRound());
+    return StartUnlessTheComputerMoves(AnotherRound());
 }
 
-void GameManager::StartUnlessTheComputerMoves(Task exit) {
+bool GameManager::StartUnlessTheComputerMoves(Task exit) {
     if (!map_->CanDoAnyPlayerAction() && !endOfMatch.IsEndPanelOpen()) {
         services_.presentation.PlayNotAvailableSound();
-        return;
+        return false;
     }
     Click();
     scheduler.Start(std::move(exit), this);
+    return true;
 }
 
 Task GameManager::RestartMission() {

@@ -2,7 +2,8 @@
 // The match controller of the play scene: from the scenario panel (the map list, the player
 // rows, the match options) through the start of the match to its end and the ways out of it.
 // It is built from parts with one job each and hands them out; the board controller sees it as
-// its panels. The options panel of a running match is not built yet: it is only an open flag.
+// its panels. The options panel of a running match is the play scene's: here it is an open flag
+// and the two campaign actions it offers (restart, back to the missions).
 
 #include <cstdint>
 #include <memory>
@@ -89,10 +90,10 @@ class GameManager final : public MatchPanels {
     // ---- The end of the match and the ways out -------------------------------------------------
     void PressScoreButton();
     void GoAnotherRound();
-    // Refused while the computer moves, unless the end panel is open.
-    void PressRestartMission();
-    // Refused while the computer moves, unless the end panel is open.
-    void PressReturnToMissionsSelected();
+    // Refused while the computer moves, unless the end panel is open: whether it was taken.
+    bool PressRestartMission();
+    // Refused while the computer moves, unless the end panel is open: whether it was taken.
+    bool PressReturnToMissionsSelected();
     void PressExitToMainMenu();
     void PressYesExit();
     void PressNoExit();
@@ -203,7 +204,7 @@ class GameManager final : public MatchPanels {
     Task AnotherRound();
     Task RestartMission();
     // Runs a way out of the match; refused while the computer moves, unless the end panel is open.
-    void StartUnlessTheComputerMoves(Task exit);
+    bool StartUnlessTheComputerMoves(Task exit);
     Task ExitToMainMenu();
     Task FadeCover(float from, float to, double seconds);
 

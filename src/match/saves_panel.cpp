@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "match/save_preview.h"
 #include "platform/text_lookup.h"
 #include "ui/panel_animation.h"
 #include "ui/scroll_list.h"
@@ -13,6 +14,9 @@ namespace hexfront {
 namespace {
 
 constexpr float kRowHeight = 64.0f;
+// A listed save: its board's picture big enough to tell the maps apart, its lines beside it.
+constexpr float kListRowHeight = 104.0f;
+constexpr float kPreviewSize = kListRowHeight - 8.0f;
 constexpr float kRowButtonWidth = 200.0f;
 constexpr float kButtonFont = 28.0f;
 // A save's line (its name, date, map, turn and players) takes two lines of small text.
@@ -49,6 +53,8 @@ SavesPanel::SavesPanel(Element& parent, const KeyValueStore& store, const TextLo
       message(Panel.Add<Text>("message")),
       list(Panel.Add<ScrollList>("savesList")),
       DeleteQuestion(Panel.Add<hexfront::Panel>("DeleteQuestion")),
+      store_(store),
+      folderName_(folderName),
       texts_(texts),
       use_(use) {
     saveName.anchorMin = saveName.anchorMax = {0.0f, 1.0f};
@@ -174,12 +180,22 @@ void SavesPanel::Refresh() {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i);
         Element& entry = list.Add<hexfront::Panel>("save" + std::to_string(i));
-        entry.size = {0.0f, kRowHeight};
+        entry.size = {0.0f, kListRowHeight};
+        Image& preview =
+            entry.Add<Image>("preview", SavePreviewPicture(store_, folderName_, entries[i].name));
+        preview.anchorMin = preview.anchorMax = {0.0f, 0.5f};
+        preview.pivot = {0.0f, 0.5f};
+        preview.position = {8.0f, 0.0f};
+        preview.size = {kPreviewSize, kPreviewSize};
+        preview.blocksPointer = false;
+        // Between the picture and the two buttons.
+        const float before = kPreviewSize + 24.0f;
+        const float after = 2.0f * kRowButtonWidth + 48.0f;
         Text& description = entry.Add<Text>("description", Describe(entries[i]));
         description.anchorMin = {0.0f, 0.0f};
         description.anchorMax = {1.0f, 1.0f};
-        description.size = {-2.0f * kRowButtonWidth - 48.0f, 0.0f};
-        description.position = {-kRowButtonWidth - 24.0f, 0.0f};
+        description.size = {-before - after, 0.0f};
+        description.position = {(before - after) / 2.0f, 0.0f};
         description.align = TextAlign::Left;
         description.fontSize = kDescriptionFont;
         description.wrap = true;
@@ -236,7 +252,11 @@ void SavesPanel::PressDeleteYes() {
         return;
     }
     Click();
-    const Status deleted = folder.Delete(entries[static_cast<std::size_t>(rowToDelete)].name);
+    const std::string& name = entries[static_cast<std::size_t>(rowToDelete)].name;
+    const Status deleted = folder.Delete(name);
+    if (deleted) {
+        DeleteSavePreview(store_, folderName_, name);
+    }
     rowToDelete = -1;
     DeleteQuestion.SetVisible(false);
     if (!deleted) {

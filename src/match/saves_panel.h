@@ -1,7 +1,8 @@
 #pragma once
 // The list of saved matches as the player sees it: in a match, a name field and a save button
-// above the list; in the main menu, a load button on each row. Each row reads the save's name,
-// date, map, turn and players, and has a delete button that asks first. A refused name or a
+// above the list; in the main menu, a load button on each row. Each row shows the picture of the
+// save's board and reads its name, date, map, turn and players, and has a delete button that
+// asks first. A refused name or a
 // save that cannot be read is told in the panel's message line.
 
 #include <functional>
@@ -24,7 +25,8 @@ enum class SavesPanelUse { save, load };
 class SavesPanel {
   public:
     // Builds "SavesPanel" (hidden) inside `parent`: "saveName" and "saveButton" (to save),
-    // "message", "savesList" with one "save<i>" row each ("description", "load", "delete"), and
+    // "message", "savesList" with one "save<i>" row each ("preview", "description", "load",
+    // "delete"), and
     // "DeleteQuestion" ("text", "yes", "no").
     SavesPanel(Element& parent, const KeyValueStore& store, const TextLookup& texts,
                SavesPanelUse use, std::string_view folder = kSavesFolder);
@@ -70,6 +72,8 @@ class SavesPanel {
     void SetLabels();
     void Click();
 
+    const KeyValueStore& store_;
+    std::string folderName_;
     const TextLookup& texts_;
     SavesPanelUse use_;
 };

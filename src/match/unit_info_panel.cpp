@@ -18,17 +18,32 @@
 namespace hexfront {
 namespace {
 
-constexpr Vec2 kPanelSize{560.0f, 420.0f};
-constexpr Vec2 kStatSize{96.0f, 32.0f};
-// The figures are small texts, so that each fits its line.
-constexpr float kStatFont = 26.0f;
+constexpr Vec2 kPanelSize{640.0f, 440.0f};
+// Each figure stands at the right end of its line, its name at the left end.
+constexpr Vec2 kStatSize{296.0f, 34.0f};
+constexpr float kStatFont = 28.0f;
+constexpr float kLabelFont = 24.0f;
+constexpr float kLabelWidth = 180.0f;
 constexpr float kHealthFont = 22.0f;
+// Two columns of four lines under the name, the health and the experience.
+constexpr float kLeftColumn = 164.0f;
+constexpr float kRightColumn = 476.0f;
+constexpr float kFirstLine = 152.0f;
+constexpr float kLineStep = 36.0f;
+// The attack values, each beside the icon of the class it is against.
+constexpr float kAttackLine = 304.0f;
+constexpr Vec2 kAttackSize{50.0f, 40.0f};
+constexpr float kAttackIcon = 36.0f;
+constexpr float kAttackIconGap = 6.0f;
+constexpr float kFirstAttack = 190.0f;
+constexpr float kAttackStep = 98.0f;
 constexpr Vec2 kButtonSize{104.0f, 48.0f};
 constexpr float kRowHeight = 40.0f;
 constexpr float kRowWidth = 320.0f;
 constexpr int kMaxVeterancy = 5;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kLabelColour{0.66f, 0.67f, 0.62f, 1.0f};
 // The health bar's fill is a plain white picture tinted with the badge colours.
 constexpr const char* kPlainFill = "ui/match/Fill.svg";
 constexpr const char* kDeployMarker = "ui/match/DeployMarker.svg";
@@ -37,10 +52,24 @@ constexpr Color kBadgeOrange{1.0f, 0.5f, 0.0f, 1.0f};
 constexpr Color kBadgeRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 // The class icons by `GetTypeOfUnitInIntFormat`, and the veterancy pictures of levels 1 to 5.
+constexpr const char* kClassIcons[] = {"Icon_HeavyArmor", "Icon_LightArmor", "Icon_Infantry",
+                                       "Icon_Aircraft", "Icon_Naval"};
+// The attack values' order: against infantry, light armour, heavy armour, aircraft, ships.
+constexpr const char* kAttackIconOrder[] = {"Icon_Infantry", "Icon_LightArmor", "Icon_HeavyArmor",
+                                            "Icon_Aircraft", "Icon_Naval"};
 std::string ClassIcon(const UnitCharacter& unit) {
-    constexpr const char* kIcons[] = {"Icon_HeavyArmor", "Icon_LightArmor", "Icon_Infantry",
-                                      "Icon_Aircraft", "Icon_Naval"};
-    return BattlefieldPicture(kIcons[unit.GetTypeOfUnitInIntFormat()]);
+    return BattlefieldPicture(kClassIcons[unit.GetTypeOfUnitInIntFormat()]);
+}
+
+Vec2 StatAt(float column, int line) {
+    return {column, kFirstLine + kLineStep * static_cast<float>(line)};
+}
+
+// The value's place: the icon and the value together stand centred on their cell.
+Vec2 AttackAt(int against) {
+    return {kFirstAttack + kAttackStep * static_cast<float>(against) +
+                (kAttackIcon + kAttackIconGap) / 2.0f,
+            kAttackLine};
 }
 
 bool ShowVeterancy(Image& picture, const UnitCharacter& unit) {
@@ -96,34 +125,43 @@ std::string AttackRangeText(const UnitCharacter& unit) {
 }
 
 UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
-    : UnitInfoPanel(
-          AddPlaced<Panel>(parent, "UnitInfoPanel", {0.0f, 1.0f}, {290.0f, -220.0f}, kPanelSize)),
+    : UnitInfoPanel(AddPlaced<Panel>(parent, "UnitInfoPanel", {0.0f, 1.0f},
+                                     {kPanelSize.x / 2 + 10.0f, -kPanelSize.y / 2}, kPanelSize)),
       UnitInfo_Picture(AddPlaced<Element>(UnitInfoPanel, "UnitInfo_Picture", {0.0f, 0.0f},
-                                          {62.0f, 50.0f}, {112.0f, 112.0f})),
-      UnitInfo_UnitName(AddPlaced<Text>(UnitInfoPanel, "UnitInfo_UnitName", {0.5f, 0.0f},
-                                        {40.0f, 24.0f}, {360.0f, 36.0f})),
-      UnitInfo_Health(AddPlaced<Panel>(UnitInfoPanel, "UnitInfo_Health", {0.5f, 0.0f},
-                                       {40.0f, 64.0f}, {300.0f, 24.0f})),
+                                          {74.0f, 70.0f}, {124.0f, 124.0f})),
+      UnitInfo_UnitName(AddPlaced<Text>(UnitInfoPanel, "UnitInfo_UnitName", {0.0f, 0.0f},
+                                        {370.0f, 30.0f}, {400.0f, 40.0f})),
+      UnitInfo_Health(AddPlaced<Panel>(UnitInfoPanel, "UnitInfo_Health", {0.0f, 0.0f},
+                                       {370.0f, 70.0f}, {400.0f, 26.0f})),
       healthFill(UnitInfo_Health.Add<Image>("fill", kPlainFill)),
       healthValue(UnitInfo_Health.Add<Text>("value")),
       UnitInfo_TypeOfUnit(AddPlaced<Image>(UnitInfoPanel, "UnitInfo_TypeOfUnit", {1.0f, 0.0f},
-                                           {-36.0f, 28.0f}, {40.0f, 40.0f})),
+                                           {-36.0f, 32.0f}, {48.0f, 48.0f})),
       UnitInfo_Veterancy(AddPlaced<Image>(UnitInfoPanel, "UnitInfo_Veterancy", {1.0f, 0.0f},
-                                          {-36.0f, 72.0f}, {40.0f, 40.0f})),
-      UnitInfo_Experience(StatLine("UnitInfo_Experience", 0.12f, 112.0f, 2)),
-      UnitInfo_Moves(StatLine("UnitInfo_Moves", 0.12f, 148.0f, 3)),
-      UnitInfo_Sight(StatLine("UnitInfo_Sight", 0.37f, 148.0f, 4)),
-      UnitInfo_AttackRange(StatLine("UnitInfo_AttackRange", 0.62f, 148.0f, 5)),
-      UnitInfo_Fuel(StatLine("UnitInfo_Fuel", 0.12f, 184.0f, 7)),
-      UnitInfo_Ammo(StatLine("UnitInfo_Ammo", 0.37f, 184.0f, 6)),
-      UnitInfo_Transport(StatLine("UnitInfo_Transport", 0.62f, 184.0f, 8)),
-      UnitInfo_Radar(StatLine("UnitInfo_Radar", 0.87f, 184.0f, 9)),
-      UnitInfo_AttackVsInfantry(StatLine("UnitInfo_AttackVsInfantry", 0.12f, 220.0f, 10)),
-      UnitInfo_AttackVsLightArmor(StatLine("UnitInfo_AttackVsLightArmor", 0.31f, 220.0f, 11)),
-      UnitInfo_AttackVsHeavyArmor(StatLine("UnitInfo_AttackVsHeavyArmor", 0.5f, 220.0f, 12)),
-      UnitInfo_AttackVsAircraft(StatLine("UnitInfo_AttackVsAircraft", 0.69f, 220.0f, 13)),
-      UnitInfo_AttackVsNaval(StatLine("UnitInfo_AttackVsNaval", 0.88f, 220.0f, 14)),
-      UnitInfo_Cover(StatLine("UnitInfo_Cover", 0.87f, 148.0f, 15)),
+                                          {-36.0f, 88.0f}, {48.0f, 48.0f})),
+      UnitInfo_Experience(StatLine("UnitInfo_Experience", {370.0f, 108.0f}, {400.0f, 32.0f},
+                                   texts.GetLocalizedValue("statExperience"), 2)),
+      UnitInfo_Moves(StatLine("UnitInfo_Moves", StatAt(kLeftColumn, 0), kStatSize,
+                              texts.GetLocalizedValue("statMoves"), 3)),
+      UnitInfo_Sight(StatLine("UnitInfo_Sight", StatAt(kLeftColumn, 1), kStatSize,
+                              texts.GetLocalizedValue("statSight"), 4)),
+      UnitInfo_AttackRange(StatLine("UnitInfo_AttackRange", StatAt(kLeftColumn, 2), kStatSize,
+                                    texts.GetLocalizedValue("statRange"), 5)),
+      UnitInfo_Fuel(StatLine("UnitInfo_Fuel", StatAt(kRightColumn, 0), kStatSize,
+                             texts.GetLocalizedValue("statFuel"), 7)),
+      UnitInfo_Ammo(StatLine("UnitInfo_Ammo", StatAt(kRightColumn, 1), kStatSize,
+                             texts.GetLocalizedValue("statAmmo"), 6)),
+      UnitInfo_Transport(StatLine("UnitInfo_Transport", StatAt(kRightColumn, 2), kStatSize,
+                                  texts.GetLocalizedValue("statCargo"), 8)),
+      UnitInfo_Radar(StatLine("UnitInfo_Radar", StatAt(kRightColumn, 3), kStatSize,
+                              texts.GetLocalizedValue("statRadar"), 9)),
+      UnitInfo_AttackVsInfantry(AttackLine("UnitInfo_AttackVsInfantry", 0, 10)),
+      UnitInfo_AttackVsLightArmor(AttackLine("UnitInfo_AttackVsLightArmor", 1, 11)),
+      UnitInfo_AttackVsHeavyArmor(AttackLine("UnitInfo_AttackVsHeavyArmor", 2, 12)),
+      UnitInfo_AttackVsAircraft(AttackLine("UnitInfo_AttackVsAircraft", 3, 13)),
+      UnitInfo_AttackVsNaval(AttackLine("UnitInfo_AttackVsNaval", 4, 14)),
+      UnitInfo_Cover(StatLine("UnitInfo_Cover", StatAt(kLeftColumn, 3), kStatSize,
+                              texts.GetLocalizedValue("statCover"), 15)),
       UnitInfo_TransportUnits(AddPlaced<Element>(UnitInfoPanel, "UnitInfo_TransportUnits",
                                                  {1.0f, 0.0f}, {10.0f, 0.0f},
                                                  {kRowWidth, kPanelSize.y})),
@@ -156,6 +194,12 @@ UnitPanel::UnitPanel(Element& parent, const TextLookup& texts)
     healthValue.fontSize = kHealthFont;
     // The rows stand in a column beside the panel, from its top down.
     UnitInfo_TransportUnits.pivot = {0.0f, 0.0f};
+    Text& attack =
+        AddPlaced<Text>(UnitInfoPanel, "UnitInfo_AttackCaption", {0.0f, 0.0f}, {80.0f, kAttackLine},
+                        {124.0f, kAttackSize.y}, texts.GetLocalizedValue("statAttack"));
+    attack.fontSize = kLabelFont;
+    attack.align = TextAlign::Left;
+    attack.color = kLabelColour;
     UnitInfo_TransportUnits.blocksPointer = false;
     ExplainOnHover(UnitInfo_Health, onOneLineTooltip, 0);
     ExplainOnHover(UnitInfo_TypeOfUnit, onOneLineTooltip, 1);
@@ -185,11 +229,33 @@ void UnitPanel::ExplainOnHover(Element& element, std::function<void(int)>& show,
         });
 }
 
-Text& UnitPanel::StatLine(const char* name, float x, float y, int tooltip) {
-    Text& line = AddPlaced<Text>(UnitInfoPanel, name, {x, 0.0f}, {0.0f, y}, kStatSize);
+Text& UnitPanel::StatLine(const char* name, Vec2 centre, Vec2 size, std::string label,
+                          int tooltip) {
+    Text& line = AddPlaced<Text>(UnitInfoPanel, name, {0.0f, 0.0f}, centre, size);
     // A text lets the pointer through; these take it so that they can explain themselves.
     line.blocksPointer = true;
     line.fontSize = kStatFont;
+    line.align = TextAlign::Right;
+    // The figure's name goes and comes with it.
+    Text& caption = AddPlaced<Text>(line, "label", {0.0f, 0.5f}, {kLabelWidth / 2.0f, 0.0f},
+                                    {kLabelWidth, size.y}, std::move(label));
+    caption.fontSize = kLabelFont;
+    caption.align = TextAlign::Left;
+    caption.color = kLabelColour;
+    ExplainOnHover(line, onOneLineTooltip, tooltip);
+    return line;
+}
+
+Text& UnitPanel::AttackLine(const char* name, int against, int tooltip) {
+    Text& line = AddPlaced<Text>(UnitInfoPanel, name, {0.0f, 0.0f}, AttackAt(against), kAttackSize);
+    line.blocksPointer = true;
+    line.fontSize = kStatFont;
+    line.align = TextAlign::Left;
+    // The icon stands just left of its value, so that no value reads as the next icon's.
+    Image& icon =
+        AddPlaced<Image>(line, "icon", {0.0f, 0.5f}, {-kAttackIconGap - kAttackIcon / 2.0f, 0.0f},
+                         {kAttackIcon, kAttackIcon}, BattlefieldPicture(kAttackIconOrder[against]));
+    icon.blocksPointer = false;
     ExplainOnHover(line, onOneLineTooltip, tooltip);
     return line;
 }
@@ -273,6 +339,7 @@ void UnitPanel::RefreshUnitsInfoPanel(const UnitPanelSubject& subject) {
     UnitInfo_AttackVsNaval.SetText(std::to_string(unit.GetAttackVsNaval()));
     const int cover = CoverOf(unit, subject.board);
     ShowLine(UnitInfo_Cover, cover >= 1, "+ " + std::to_string(cover));
+    PackStatLines();
 
     UnitInfo_ButtonCapture.SetVisible(subject.canCapture);
     UnitInfo_ButtonAircraftCarrier.SetVisible(own && unit.IsAircraftCarrier());
@@ -283,6 +350,18 @@ void UnitPanel::RefreshUnitsInfoPanel(const UnitPanelSubject& subject) {
     UnitInfo_ButtonRestockAmmo.SetVisible(own && CanRestockAmmo(unit, options));
     UnitInfo_ButtonRefillFuel.SetVisible(own && CanRefillFuel(unit, options));
     RefreshCarriedUnits(subject);
+}
+
+void UnitPanel::PackStatLines() {
+    // Left, right, then the next line down: the lines a unit has stand together at the top.
+    int place = 0;
+    for (Text* line : {&UnitInfo_Moves, &UnitInfo_Sight, &UnitInfo_AttackRange, &UnitInfo_Cover,
+                       &UnitInfo_Fuel, &UnitInfo_Ammo, &UnitInfo_Transport, &UnitInfo_Radar}) {
+        if (line->IsVisible()) {
+            line->position = StatAt(place % 2 == 0 ? kLeftColumn : kRightColumn, place / 2);
+            ++place;
+        }
+    }
 }
 
 void UnitPanel::RefreshCarriedUnits(const UnitPanelSubject& subject) {

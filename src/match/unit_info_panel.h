@@ -1,6 +1,7 @@
 #pragma once
 // The panel of the selected unit: its picture, name, class, health, moves, sight, range, fuel,
-// ammunition, transport room, radar, attack values, cover, veterancy and experience; the rows of
+// ammunition, transport room, radar, attack values, cover, veterancy and experience, each
+// figure with its name or, for the attack values, the icon of the class it is against; the rows of
 // the units it carries, each with its health on a coloured badge; and the buttons of what the
 // unit may do now (capture, launch from the carrier, build a road, refuel, restock). Beside it
 // stand the buttons that cycle through the player's own units.
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/hex_grid.h"
 
 namespace hexfront {
 
@@ -111,9 +113,14 @@ class UnitPanel {
     std::vector<CarriedUnitRow> rows;
 
   private:
-    Text& StatLine(const char* name, float x, float y, int tooltip);
+    // A figure at the right of its line with its name at the left, explained by tooltip number.
+    Text& StatLine(const char* name, Vec2 centre, Vec2 size, std::string label, int tooltip);
+    // An attack value beside the icon of the class it is against (0 infantry to 4 ships).
+    Text& AttackLine(const char* name, int against, int tooltip);
     Button& ActionButton(const char* name, float x, std::string label, int tooltip);
     CarriedUnitRow& RowAt(int index);
+    // The shown figures, in their order, two to a line.
+    void PackStatLines();
     void RefreshCarriedUnits(const UnitPanelSubject& subject);
     void ExplainOnHover(Element& element, std::function<void(int)>& show, int tooltip);
 

@@ -41,6 +41,19 @@ PlayScene::PlayScene(FrontendContext& context, std::optional<std::string> scenar
                                 [this] { options_.PressSaves(); });
     Place(*saveMatch_, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, saveMatch_->size);
     saveMatch_->SetVisible(false);
+    const Vec2 corner{460.0f, 76.0f};
+    restartMission_ =
+        &AddMenuButton(optionsScreen_->panel(), texts_, "optionsRestartMission", "restartMission",
+                       corner, [this] { options_.PressRestartMission(); });
+    Place(*restartMission_, {0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 24.0f}, corner);
+    returnToMissions_ = &AddMenuButton(optionsScreen_->panel(), texts_, "optionsReturnToMissions",
+                                       "returnToMissions", corner,
+                                       [this] { options_.PressReturnToMissionsSelected(); });
+    Place(*returnToMissions_, {1.0f, 0.0f}, {1.0f, 0.0f}, {-40.0f, 24.0f}, corner);
+    for (Button* action : {restartMission_, returnToMissions_}) {
+        action->label().fontSize = Theme{}.fontSmall;
+        action->SetVisible(false);
+    }
     BuildExitQuestion(root);
     cover_ = &root.Add<Backdrop>("cover", Color{0.0f, 0.0f, 0.0f, 1.0f});
     Fill(*cover_);
@@ -174,9 +187,32 @@ void PlayScene::OpenSaves() {
     scenario_->manager().saves.panel.Open();
 }
 
+bool PlayScene::IsCampaignMatchRunning() const {
+    return scenario_ != nullptr && scenario_->manager().currentTypeOfGame == TypeOfGame::campaign &&
+           scenario_->manager().hasStartedTheGame;
+}
+
+bool PlayScene::RestartMission() {
+    if (!scenario_->manager().PressRestartMission()) {
+        return false;
+    }
+    PressCloseOptions();
+    return true;
+}
+
+bool PlayScene::ReturnToMissions() {
+    if (!scenario_->manager().PressReturnToMissionsSelected()) {
+        return false;
+    }
+    PressCloseOptions();
+    return true;
+}
+
 void PlayScene::PressOptions() {
     optionsScreen_->Open();
     saveMatch_->SetVisible(options_.view.savesButtonShown);
+    restartMission_->SetVisible(options_.view.extraMatchActionsShown);
+    returnToMissions_->SetVisible(options_.view.extraMatchActionsShown);
     if (editor_) {
         editor_->SetShown(false);
     }

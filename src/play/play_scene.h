@@ -62,6 +62,9 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     void ReloadLanguage(int language) override;
     bool IsMatchRunning() const override;
     void OpenSaves() override;
+    bool IsCampaignMatchRunning() const override;
+    bool RestartMission() override;
+    bool ReturnToMissions() override;
 
     std::optional<std::string> scenarioMap_;
     SettingsStore& settings_;
@@ -72,6 +75,9 @@ class PlayScene final : public Scene, private OptionsSceneHooks {
     std::unique_ptr<EditorHost> editor_;
     Image* background_ = nullptr;
     Button* saveMatch_ = nullptr;
+    // A running campaign mission's two extra actions, in the panel's upper corners.
+    Button* restartMission_ = nullptr;
+    Button* returnToMissions_ = nullptr;
     Panel* exitQuestion_ = nullptr;
     Backdrop* cover_ = nullptr;
     bool leaving_ = false;

@@ -104,6 +104,11 @@ TEST(AppOptions, RefusesBadArgumentsWithAMessageNamingThem) {
          "--seed needs a whole number"},
         {{"--press", "key:Z"}, "knows no key \"Z\""},
         {{"--press", "key:P+"}, "knows no key \"\""},
+        {{"--press", "cell:3"}, "--press cell: needs two whole numbers X,Y, not \"3\""},
+        {{"--press", "cell:1,two"}, "needs two whole numbers"},
+        {{"--press", "cell:1,2,3"}, "needs two whole numbers"},
+        {{"--press", "cell:,2"}, "needs two whole numbers"},
+        {{"--press", "cell:1.5,2"}, "needs two whole numbers"},
         {{"--scenario", "../settings.txt"}, "--scenario needs the name of a map"},
         {{"--scenario", "Maps/Big Lake"}, "--scenario needs the name of a map"},
         {{"--scenario", ".."}, "--scenario needs the name of a map"},
@@ -149,6 +154,17 @@ TEST(AppOptions, AKeyPressNamesTheKeysOfOneFrame) {
     const Result<AppOptions> options = ParseAppOptions({"--press", "key:Space"});
     ASSERT_TRUE(options.ok()) << options.error();
     EXPECT_EQ(options->presses, (std::vector<std::string>{"key:Space"}));
+}
+
+// Whether the board has the cell is known only once a match runs: any two numbers are taken.
+TEST(AppOptions, ACellPressNamesTheCellsTwoCoordinates) {
+    const Result<HexPoint> cell = ParseCellPress("-2,13");
+    ASSERT_TRUE(cell.ok()) << cell.error();
+    EXPECT_EQ(*cell, HexPoint(-2, 13));
+    const Result<AppOptions> options =
+        ParseAppOptions({"--press", "cell:0,0", "--press", "cell:400,-400"});
+    ASSERT_TRUE(options.ok()) << options.error();
+    EXPECT_EQ(options->presses, (std::vector<std::string>{"cell:0,0", "cell:400,-400"}));
 }
 
 TEST(AppOptions, AcceptsTheLimitsOfEachRange) {

@@ -289,6 +289,75 @@ TEST_F(MatchPanelsTest, ATransportShowsARowPerPassengerWithItsHealthBadge) {
     EXPECT_FALSE(panel().UnitInfo_ButtonCapture.IsVisible());
 }
 
+// Every figure reads with its name, each attack value beside the icon of the class it is
+// against, and the figures a unit has stand together from the first line on, two to a line.
+TEST_F(MatchPanelsTest, EveryFigureHasItsNameAndTheShownOnesStandTogether) {
+    StartSmallMatch(1, 1000);
+    Select(kApc);
+    ASSERT_TRUE(panel().UnitInfoPanel.IsShown());
+    struct Named {
+        const Text* line;
+        const char* key;
+    };
+    const std::vector<Named> named = {{&panel().UnitInfo_Experience, "statExperience"},
+                                      {&panel().UnitInfo_Moves, "statMoves"},
+                                      {&panel().UnitInfo_Sight, "statSight"},
+                                      {&panel().UnitInfo_AttackRange, "statRange"},
+                                      {&panel().UnitInfo_Cover, "statCover"},
+                                      {&panel().UnitInfo_Fuel, "statFuel"},
+                                      {&panel().UnitInfo_Ammo, "statAmmo"},
+                                      {&panel().UnitInfo_Transport, "statCargo"},
+                                      {&panel().UnitInfo_Radar, "statRadar"}};
+    for (const Named& n : named) {
+        const auto* label = dynamic_cast<const Text*>(n.line->Child("label"));
+        ASSERT_NE(label, nullptr) << n.line->name;
+        EXPECT_EQ(label->GetText(), n.key);
+    }
+    struct Against {
+        const Text* line;
+        const char* icon;
+    };
+    for (const Against& a : {Against{&panel().UnitInfo_AttackVsInfantry, "Icon_Infantry"},
+                             Against{&panel().UnitInfo_AttackVsLightArmor, "Icon_LightArmor"},
+                             Against{&panel().UnitInfo_AttackVsHeavyArmor, "Icon_HeavyArmor"},
+                             Against{&panel().UnitInfo_AttackVsAircraft, "Icon_Aircraft"},
+                             Against{&panel().UnitInfo_AttackVsNaval, "Icon_Naval"}}) {
+        const auto* icon = dynamic_cast<const Image*>(a.line->Child("icon"));
+        ASSERT_NE(icon, nullptr) << a.line->name;
+        EXPECT_EQ(icon->image, "battlefield/" + std::string(a.icon) + ".svg");
+    }
+
+    // Fuel and ammunition unlimited: their lines go and the others close up.
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited);
+        if (!limited) {
+            Restart();
+            StartSmallMatch(1, 1000, /*limitedSupplies=*/false);
+            Select(kApc);
+        }
+        std::vector<const Text*> shown;
+        for (const Text* line :
+             {&panel().UnitInfo_Moves, &panel().UnitInfo_Sight, &panel().UnitInfo_AttackRange,
+              &panel().UnitInfo_Cover, &panel().UnitInfo_Fuel, &panel().UnitInfo_Ammo,
+              &panel().UnitInfo_Transport, &panel().UnitInfo_Radar}) {
+            if (line->IsVisible()) {
+                shown.push_back(line);
+            }
+        }
+        EXPECT_EQ(panel().UnitInfo_Fuel.IsVisible(), limited);
+        ASSERT_GE(shown.size(), 3u);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Text& first = *shown[i - i % 2];
+            EXPECT_EQ(shown[i]->position.y, first.position.y) << shown[i]->name;
+            if (i >= 2) {
+                EXPECT_EQ(shown[i]->position.x, shown[i - 2]->position.x) << shown[i]->name;
+                EXPECT_GT(shown[i]->position.y, shown[i - 2]->position.y) << shown[i]->name;
+            }
+        }
+        EXPECT_LT(shown[0]->position.x, shown[1]->position.x);
+    }
+}
+
 TEST_F(MatchPanelsTest, RestockShowsOnlyWhenAmmunitionIsLimitedAndShort) {
     StartSmallMatch(1, 1000);
     UnitCharacter& apc = *SurfaceUnit(kApc);

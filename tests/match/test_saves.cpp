@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "mapdoc/map_preview.h"
+#include "match/save_preview.h"
 #include "match/settings/options_panel.h"
 #include "match_test_support.h"
 #include "model/match_state_hash.h"
@@ -313,6 +315,61 @@ TEST_F(SavesTest, DeletingASaveAsksFirst) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Saves" / "keep me.json"));
     EXPECT_EQ(RowText(0).rfind("autosave1", 0), 0u);
     EXPECT_EQ(RowText(1), "no row");
+}
+
+// Each row shows the picture of the board its save holds (not of the map's document today),
+// drawn once and drawn anew when the save changes; a damaged save shows the damaged mark, a
+// picture that cannot be written a plain board; a deleted save takes its picture along.
+TEST_F(SavesTest, EachRowShowsThePictureOfTheBoardItsSaveHolds) {
+    StartMatch();
+    ASSERT_EQ(SaveAs("by the lake"), "saveDone");
+    const auto picture = [&](int row) {
+        Element* entry = ui.Find("savesList/save" + std::to_string(row) + "/preview");
+        return entry != nullptr ? static_cast<Image*>(entry)->image : std::string("no row");
+    };
+    const std::filesystem::path drawn = dir.path() / "Previews" / "Saves" / "by the lake.svg";
+    const Result<std::string> bytes = folder.ReadText("Saves/by the lake.json");
+    ASSERT_TRUE(bytes.ok());
+    const Result<SavedMatch> saved = ReadSavedMatchFile(store, "Saves/by the lake.json");
+    ASSERT_TRUE(saved.ok());
+    const std::uint64_t hash = MapContentHash(*bytes);
+    EXPECT_EQ(picture(0).rfind("data:Previews/Saves/by the lake.svg#", 0), 0u) << picture(0);
+    ASSERT_TRUE(std::filesystem::exists(drawn));
+    EXPECT_EQ(ReadWholeFile(drawn), MapPreviewSvg(saved->board, hash));
+    // Listed again, an unchanged save keeps its picture as it is.
+    std::filesystem::last_write_time(drawn, std::filesystem::file_time_type{});
+    saves().panel.Refresh();
+    EXPECT_EQ(std::filesystem::last_write_time(drawn), std::filesystem::file_time_type{});
+
+    // A save that cannot be read, and a picture that cannot be written.
+    ASSERT_TRUE(folder.WriteBytes("Saves/broken.json", "{\"version\": 1, \"board\":").ok());
+    std::filesystem::remove(drawn);
+    std::filesystem::remove_all(dir.path() / "Previews" / "Saves");
+    ASSERT_TRUE(folder.WriteBytes("Previews/Saves", "a file where the folder should be").ok());
+    saves().panel.Refresh();
+    // The named save, the first turn's autosave, the damaged one last.
+    ASSERT_EQ(saves().panel.entries.size(), 3u);
+    EXPECT_EQ(saves().panel.entries[2].name, "broken");
+    EXPECT_EQ(picture(0), kNoPreviewPicture);
+    EXPECT_EQ(picture(1), kNoPreviewPicture);
+    EXPECT_EQ(picture(2), kDamagedMapPicture);
+    std::filesystem::remove(dir.path() / "Previews" / "Saves");
+
+    saves().panel.Refresh();
+    EXPECT_TRUE(std::filesystem::exists(drawn));
+    ASSERT_TRUE(ui.Press("savesList/save0/delete"));
+    Settle();
+    ASSERT_TRUE(ui.Press("DeleteQuestion/yes"));
+    Settle();
+    EXPECT_FALSE(std::filesystem::exists(drawn));
+
+    // The kept replay begins with its match as a save does: its list shows its first board.
+    EndTurn();
+    const std::vector<std::string> replays = ListReplays(store);
+    ASSERT_FALSE(replays.empty());
+    EXPECT_EQ(SavePreviewPicture(store, kReplaysFolder, replays.front())
+                  .rfind("data:Previews/Replays/" + replays.front() + ".svg#", 0),
+              0u);
 }
 
 TEST_F(SavesTest, AFinishedMatchIsKeptAsAReplayThatPlaysTheSameMatch) {

@@ -171,5 +171,59 @@ TEST_F(CampaignOnScreenTest, ASavedMissionGoesOnAsThatMissionAfterContinue) {
     ASSERT_NO_FATAL_FAILURE(WinAndReturnToTheList());
 }
 
+// A running mission's options offer its restart and the way back to the mission list, in the
+// panel's upper corners; while the computer moves both are refused and the panel stays open.
+TEST_F(CampaignOnScreenTest, TheOptionsOfARunningMissionRestartItOrGoBackToTheList) {
+    ASSERT_TRUE(app.Settings().Store(kEndTurnReminder, false));
+    ASSERT_NO_FATAL_FAILURE(EnterCampaign("allianceButton"));
+    auto& scene = static_cast<PlayScene&>(app.scene());
+    const auto openOptions = [&] {
+        scene.PressOptions();
+        app.RunSeconds(0.3);
+    };
+    // No mission runs yet: neither action is offered.
+    openOptions();
+    EXPECT_FALSE(app.Shown("optionsRestartMission"));
+    EXPECT_FALSE(app.Shown("optionsReturnToMissions"));
+    scene.PressCloseOptions();
+    app.RunSeconds(0.3);
+    ASSERT_NO_FATAL_FAILURE(StartTutorialOne());
+    BoardRegistry& board = manager().map().board;
+
+    ASSERT_TRUE(app.Press("ButtonEndTurn"));
+    app.RunSeconds(0.1);
+    ASSERT_FALSE(manager().map().CanDoAnyPlayerAction()) << "the computer should be moving";
+    openOptions();
+    ASSERT_TRUE(app.Shown("optionsRestartMission"));
+    ASSERT_TRUE(app.Press("optionsRestartMission"));
+    ASSERT_TRUE(app.Press("optionsReturnToMissions"));
+    app.RunSeconds(0.3);
+    EXPECT_TRUE(scene.options().view.isOpen);
+    EXPECT_TRUE(manager().hasStartedTheGame);
+    scene.PressCloseOptions();
+    UntilHumanTurn();
+    // The turn is counted once its hand-over has been shown.
+    app.RunSeconds(3.0);
+    ASSERT_EQ(board.turnCounter, 2);
+
+    openOptions();
+    ASSERT_TRUE(app.Press("optionsRestartMission"));
+    EXPECT_FALSE(scene.options().view.isOpen);
+    app.RunSeconds(4.0);
+    UntilHumanTurn();
+    BoardRegistry& rebuilt = manager().map().board;
+    EXPECT_EQ(rebuilt.turnCounter, 1);
+    EXPECT_TRUE(manager().hasStartedTheGame);
+    EXPECT_FALSE(app.Shown("optionsPanel"));
+
+    openOptions();
+    ASSERT_TRUE(app.Press("optionsReturnToMissions"));
+    app.RunSeconds(4.0);
+    EXPECT_TRUE(app.Shown("SelectMissionsFromCampaignPanel"));
+    EXPECT_FALSE(manager().hasStartedTheGame);
+    openOptions();
+    EXPECT_FALSE(app.Shown("optionsRestartMission"));
+}
+
 }  // namespace
 }  // namespace hexfront

@@ -138,6 +138,47 @@ TEST_F(MainMenuTest, EveryOptionIsStoredAndTakesEffectAtOnce) {
     EXPECT_FLOAT_EQ(static_cast<Slider&>(app.Find("musicSlider")).Value(), 0.999f);
 }
 
+// The computer turn speed, the player palette and the end-turn question, pressed on the general
+// page: each is stored at once, shown again when the options reopen, and named in the language.
+TEST_F(MainMenuTest, ThePlayersAidsArePressedStoredAndShownAgain) {
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.2);
+    auto& speed = static_cast<Dropdown&>(app.Find("turnSpeedDropdown"));
+    auto& palette = static_cast<Dropdown&>(app.Find("paletteDropdown"));
+    auto& reminder = static_cast<Toggle&>(app.Find("endTurnReminderToggle"));
+    EXPECT_EQ(speed.Value(), 0);
+    EXPECT_EQ(palette.Value(), 0);
+    EXPECT_TRUE(reminder.IsOn());
+    EXPECT_EQ(speed.Options(), (std::vector<std::string>{"Full", "Fights I can see", "Instant"}));
+    EXPECT_EQ(palette.Options().size(), 4u);
+
+    ASSERT_TRUE(app.Press("turnSpeedDropdown"));
+    ASSERT_TRUE(app.Press("turnSpeedDropdownList/item2"));
+    EXPECT_EQ(app.Settings().Read(kComputerTurnSpeed), 2);
+    ASSERT_TRUE(app.Press("paletteDropdown"));
+    ASSERT_TRUE(app.Press("paletteDropdownList/item3"));
+    EXPECT_EQ(app.Settings().Read(kPlayerPalette), 3);
+    ASSERT_TRUE(app.Press("endTurnReminderToggle"));
+    EXPECT_FALSE(app.Settings().Read(kEndTurnReminder));
+    EXPECT_FALSE(reminder.IsOn());
+
+    // Away on another tab and back after closing: the page shows what is stored.
+    ASSERT_TRUE(app.Press("tabAudio"));
+    ASSERT_TRUE(app.Press("closeOptions"));
+    app.RunSeconds(0.3);
+    ASSERT_TRUE(app.Press("options"));
+    app.RunSeconds(0.2);
+    ASSERT_TRUE(app.Press("tabGeneral"));
+    EXPECT_EQ(speed.Value(), 2);
+    EXPECT_EQ(palette.Value(), 3);
+    EXPECT_FALSE(reminder.IsOn());
+
+    ASSERT_TRUE(app.Press("languageDropdown"));
+    ASSERT_TRUE(app.Press("languageDropdownList/item5"));
+    EXPECT_EQ(speed.caption().GetText(), "Sofort");
+    EXPECT_EQ(palette.caption().GetText(), "Tritanopie");
+}
+
 // A write rewrites the whole settings file: a drag is heard and seen all along but written once.
 TEST_F(MainMenuTest, ADraggedSliderIsHeardAtOnceAndWrittenWhenLetGo) {
     ASSERT_TRUE(app.Press("options"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/location.h"
 #include "play/play_scene.h"
 #include "play_test_support.h"
+#include "presentation/world_builder.h"
 #include "texts/languages.h"
 #include "ui/dropdown.h"
 #include "ui/scroll_list.h"
@@ -256,6 +258,42 @@ TEST_P(MatchLayout, TheRunningMatchsPanelsFitInEveryLanguage) {
         CheckApart("end panel", {&app->Find("MissionEndStatusPanel"),
                                  &app->Find("ScorePanelToDisplay"), &app->Find("ButtonScore")});
     }
+}
+
+// The play scene's options hold the most rows: every tab, its labels and every entry of its
+// drop-downs fit, and no two rows of the general page run into each other.
+TEST_P(MatchLayout, TheOptionsFitInEveryLanguage) {
+    for (const LanguageEntry& language : kLanguages) {
+        SCOPED_TRACE(std::string(language.resourceName));
+        ASSERT_NO_FATAL_FAILURE(Open(language.value));
+        static_cast<PlayScene&>(app->scene()).PressOptions();
+        app->RunSeconds(0.5);
+        for (const char* tab : {"tabVideo", "tabAudio", "tabGeneral"}) {
+            ASSERT_TRUE(app->Press(tab));
+            CheckFits(tab);
+        }
+        std::vector<const Element*> rows;
+        for (const auto& row : app->Find("generalPage").Children()) {
+            rows.push_back(row.get());
+        }
+        EXPECT_GE(rows.size(), 8u);
+        CheckApart("general page", rows);
+    }
+}
+
+// The match begins with ten rows of the board in view at every size here, each cell tall enough
+// to read, and no closer than the camera may come.
+TEST_P(MatchLayout, TheMatchBeginsWithTenRowsOfTheBoardInView) {
+    ASSERT_NO_FATAL_FAILURE(Open(kLanguageEnglish));
+    ASSERT_TRUE(app->Press("ButtonStartGame"));
+    app->RunSeconds(3.0);
+    const CameraRTS& camera = static_cast<PlayScene&>(app->scene()).scenario()->screen().camera;
+    const float rowPitch = kDesignUnitsPerCell * 2.0f / std::sqrt(3.0f) * 0.75f;
+    EXPECT_NEAR(2.0f * camera.orthographicSize / rowPitch, kMatchRows, 0.01f);
+    EXPECT_GE(camera.orthographicSize, camera.minZoom);
+    EXPECT_LE(camera.orthographicSize, camera.maxZoom);
+    const float cellPixels = static_cast<float>(GetParam().height) / kMatchRows / 0.75f;
+    EXPECT_GE(cellPixels, kSmallestCellPixels);
 }
 
 // Full screen, then a window on a desktop of that size less its bars.

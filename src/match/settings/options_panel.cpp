@@ -73,6 +73,20 @@ void OptionsPanel::PressSaves() {
     hooks_->OpenSaves();
 }
 
+void OptionsPanel::PressRestartMission() {
+    if (view.extraMatchActionsShown && hooks_->RestartMission()) {
+        view.isOpen = false;
+        view.exitQuestionShown = false;
+    }
+}
+
+void OptionsPanel::PressReturnToMissionsSelected() {
+    if (view.extraMatchActionsShown && hooks_->ReturnToMissions()) {
+        view.isOpen = false;
+        view.exitQuestionShown = false;
+    }
+}
+
 void OptionsPanel::PressOptions(int tab) {
     platform_->PlayClick();
     if (IsTab(tab)) {

@@ -28,6 +28,10 @@ class OptionsSceneHooks {
     virtual void ReloadLanguage(int /*language*/) {}
     // The two extra match actions are offered only in a running campaign match.
     virtual bool IsCampaignMatchRunning() const { return false; }
+    // The mission begins again, or the player goes back to the mission selection. False when
+    // the match refused it (the computer is moving): the panel stays as it is.
+    virtual bool RestartMission() { return false; }
+    virtual bool ReturnToMissions() { return false; }
     // The saves of the running match are offered while a match runs.
     virtual bool IsMatchRunning() const { return false; }
     virtual void OpenSaves() {}
@@ -85,6 +89,10 @@ class OptionsPanel {
     void PressCloseOptions();
     // Opens the saves of the running match (its panel refuses a save outside a human's turn).
     void PressSaves();
+    // The two extra match actions of a running campaign mission; the panel closes once the
+    // match has taken one.
+    void PressRestartMission();
+    void PressReturnToMissionsSelected();
     void PressShowGrids();
     void PressShowGroundInfo();
     // A slider operation applies the value and stores it: one click or key step.
