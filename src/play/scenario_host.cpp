@@ -1,7 +1,5 @@
 #include "play/scenario_host.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -10,7 +8,6 @@
 #include "frontend/scene.h"
 #include "match/match_tooltips.h"
 #include "match/settings/settings_keys.h"
-#include "presentation/world_builder.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
@@ -79,15 +76,6 @@ ScenarioHost::ScenarioHost(FrontendContext& context, Interface& ui, SceneTexts& 
             boardPending_ = true;
             choose(map);
         };
-}
-
-float MatchZoom(float screenHeight, float minZoom, float maxZoom) {
-    // Rows of pointy cells lie three quarters of a cell's height apart; a cell is 100 units wide.
-    const float cellHeight = kDesignUnitsPerCell * 2.0f / std::sqrt(3.0f);
-    const float rowPitch = cellHeight * 0.75f;
-    const float readableRows = screenHeight / (kSmallestCellPixels * 0.75f);
-    const float rows = std::clamp(readableRows, kFewestMatchRows, kMatchRows);
-    return std::clamp(rows * rowPitch / 2.0f, minZoom, std::max(minZoom, maxZoom));
 }
 
 Vec2 ScenarioHost::Screen() const {
@@ -177,14 +165,12 @@ void ScenarioHost::FrameTheBoard() {
         boardPending_ = false;
         view_.ShowWholeBoard(board, Screen());
         wholeBoardTarget_ = camera.follow.target;
-        wholeBoardZoom_ = camera.targetZoom;
     }
     const bool topPanelShown = manager_.turnPanels.PlayerTopInfoPanel.IsVisible();
     if (topPanelShown && !topPanelWasShown_) {
         // The match begins behind the black cover: the camera is over the first player's side
         // (where the turns sent it, or the start position) before it lifts.
-        camera.orthographicSize = camera.targetZoom =
-            MatchZoom(Screen().y, camera.minZoom, std::min(camera.maxZoom, wholeBoardZoom_));
+        camera.orthographicSize = camera.targetZoom = kMatchZoom;
         const PlayerStartPos* start = board.GetPlayerStartPosOfMainPlayer();
         if (camera.follow.target == wholeBoardTarget_ && start != nullptr) {
             const Vec2 at = board.layout.ToWorld(start->myPoint);

@@ -28,14 +28,9 @@ struct FrontendContext;
 // The cycling buttons of the unit panel that Q and E (and the bumpers) press.
 inline constexpr std::string_view kPreviousUnitButton = "ButtonPreviousUnit";
 inline constexpr std::string_view kNextUnitButton = "ButtonNextUnit";
-// The camera's zoom once a match begins (half the screen's height, in the design's units the
-// battlefield's camera counts in): ten rows of cells where the screen shows them at least
-// 48 pixels tall, fewer on a small window, never past the camera's bounds (`minZoom` and
-// `maxZoom`, which a small board brings down to the whole board).
-inline constexpr float kMatchRows = 10.0f;
-inline constexpr float kFewestMatchRows = 6.0f;
-inline constexpr float kSmallestCellPixels = 48.0f;
-float MatchZoom(float screenHeight, float minZoom, float maxZoom);
+// The camera's zoom once a match begins (half the screen's height), in the design's units the
+// battlefield's camera counts in.
+inline constexpr float kMatchZoom = 220.0f;
 // The seed of every scenario match: the same orders on the same map give the same match.
 inline constexpr std::uint64_t kScenarioSeed = 1;
 // The key and the pad button that play the rest of a computer's turn at once.
@@ -133,7 +128,6 @@ class ScenarioHost {
     bool boardPending_ = false;  // a map was chosen; its board is shown whole once built
     // Where the camera looked while the whole board was shown.
     Vec2 wholeBoardTarget_;
-    float wholeBoardZoom_ = CameraRTS::kMaxZoom;
     bool topPanelWasShown_ = false;
     float lastCoverAlpha_ = 0.0f;
     bool coverLifting_ = false;

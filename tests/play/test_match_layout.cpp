@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "model/location.h"
 #include "play/play_scene.h"
 #include "play_test_support.h"
-#include "presentation/world_builder.h"
 #include "texts/languages.h"
 #include "ui/dropdown.h"
 #include "ui/scroll_list.h"
@@ -279,21 +277,6 @@ TEST_P(MatchLayout, TheOptionsFitInEveryLanguage) {
         EXPECT_GE(rows.size(), 8u);
         CheckApart("general page", rows);
     }
-}
-
-// The match begins with ten rows of the board in view at every size here, each cell tall enough
-// to read, and no closer than the camera may come.
-TEST_P(MatchLayout, TheMatchBeginsWithTenRowsOfTheBoardInView) {
-    ASSERT_NO_FATAL_FAILURE(Open(kLanguageEnglish));
-    ASSERT_TRUE(app->Press("ButtonStartGame"));
-    app->RunSeconds(3.0);
-    const CameraRTS& camera = static_cast<PlayScene&>(app->scene()).scenario()->screen().camera;
-    const float rowPitch = kDesignUnitsPerCell * 2.0f / std::sqrt(3.0f) * 0.75f;
-    EXPECT_NEAR(2.0f * camera.orthographicSize / rowPitch, kMatchRows, 0.01f);
-    EXPECT_GE(camera.orthographicSize, camera.minZoom);
-    EXPECT_LE(camera.orthographicSize, camera.maxZoom);
-    const float cellPixels = static_cast<float>(GetParam().height) / kMatchRows / 0.75f;
-    EXPECT_GE(cellPixels, kSmallestCellPixels);
 }
 
 // Full screen, then a window on a desktop of that size less its bars.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,6 @@
 #include "mapdoc/map_saving.h"
 #include "play/play_scene.h"
 #include "play_test_support.h"
-#include "presentation/world_builder.h"
 #include "rules/threat_map.h"
 #include "ui/dropdown.h"
 #include "ui/scroll_list.h"
@@ -47,27 +45,6 @@ constexpr const char* kHunt = R"(
 
 // A scenario played on screen from the scenario screen, on a small board in the player's
 // "Maps/", opened the way `hexfront --scenario` opens it.
-// The zoom a match begins at: ten rows where they can be 48 pixels tall, fewer on a low window
-// (six at the least), always within the camera's bounds, the whole board at most.
-TEST(MatchZoom, TenReadableRowsWithinTheCamerasBounds) {
-    const float rowPitch = kDesignUnitsPerCell * 2.0f / std::sqrt(3.0f) * 0.75f;
-    struct Case {
-        float screenHeight;
-        float maxZoom;
-        float rows;
-    };
-    const Case cases[] = {{2160.0f, 1000.0f, 10.0f}, {768.0f, 1000.0f, 10.0f},
-                          {360.0f, 1000.0f, 10.0f},  {288.0f, 1000.0f, 8.0f},
-                          {120.0f, 1000.0f, 6.0f},   {768.0f, 300.0f, 300.0f * 2.0f / rowPitch}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screenHeight);
-        EXPECT_NEAR(MatchZoom(c.screenHeight, CameraRTS::kMinZoom, c.maxZoom) * 2.0f / rowPitch,
-                    c.rows, 0.01f);
-    }
-    // A board smaller than the closest zoom is still shown at the closest zoom.
-    EXPECT_FLOAT_EQ(MatchZoom(768.0f, CameraRTS::kMinZoom, 90.0f), CameraRTS::kMinZoom);
-}
-
 class ScenarioMatchTest : public ::testing::Test {
   protected:
     ScenarioMatchTest() {
