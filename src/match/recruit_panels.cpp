@@ -29,7 +29,7 @@ constexpr float kNameHeight = 72.0f;
 constexpr float kNameFont = 20.0f;
 constexpr float kPriceFont = 24.0f;
 constexpr int kSlotsPerRow = 6;
-constexpr Vec2 kPictureSize{64.0f, 64.0f};
+constexpr Vec2 kPictureSize{128.0f, 128.0f};
 constexpr float kNameLine = 0.68f;
 
 struct PanelLayout {
@@ -126,7 +126,7 @@ RecruitPanels::RecruitPanels(Element& parent, const TextLookup& texts,
                 continue;
             }
             // The kind's picture above its name, the price at the foot.
-            AddPlaced<Element>(button, "picture", {0.5f, 0.0f}, {0.0f, 38.0f}, kPictureSize)
+            AddPlaced<Element>(button, "picture", {0.5f, 0.0f}, {0.0f, 86.0f}, kPictureSize)
                 .blocksPointer = false;
             button.label().anchorMin = {0.0f, kNameLine};
             button.label().anchorMax = {1.0f, kNameLine};
