@@ -18,7 +18,15 @@ namespace hexfront {
 namespace {
 
 constexpr float kEntryHeight = 52.0f;
-constexpr Vec2 kEntrySize{360.0f, 46.0f};
+// Wide enough for the longest mission name of every language in the small font, between the
+// marker on the left and the won mark or lock on the right.
+constexpr Vec2 kEntrySize{720.0f, 46.0f};
+constexpr float kListWidth = 760.0f;
+constexpr float kListCentre = 420.0f;
+constexpr float kEntryFont = 28.0f;
+constexpr float kLabelLeft = 40.0f;
+constexpr float kLabelRight = 48.0f;
+constexpr Vec2 kTabSize{260.0f, 50.0f};
 constexpr int kDefaultCampaignDifficulty = 1;
 
 // The help pages of each tutorial: what it teaches, in the order a newcomer meets it.
@@ -44,6 +52,12 @@ MissionEntry MakeEntry(Element& list, const std::string& name, const CampaignMis
     entry.indexOfFile = mission.index;
     entry.button = &AddPlaced<Button>(list, name, {0.5f, 0.0f}, {0.0f, 30.0f + kEntryHeight * row},
                                       kEntrySize, texts.GetLocalizedValue(mission.nameKey));
+    Text& label = entry.button->label();
+    label.fontSize = kEntryFont;
+    label.align = TextAlign::Left;
+    label.pivot = {0.0f, 0.5f};
+    label.position = {kLabelLeft, 0.0f};
+    label.size = {-(kLabelLeft + kLabelRight), 0.0f};
     entry.won = &AddPlaced<Image>(*entry.button, "won", {1.0f, 0.5f}, {-24.0f, 0.0f},
                                   {32.0f, 32.0f}, "ui/check.svg");
     entry.lock = &AddPlaced<Image>(*entry.button, "lock", {1.0f, 0.5f}, {-24.0f, 0.0f},
@@ -72,10 +86,6 @@ std::vector<std::string_view> CampaignTextKeys() {
     return keys;
 }
 
-std::string MissionBackgroundPicture(int number) {
-    return "images/campaign/Campaign_Mission" + std::to_string(number + 1) + ".svg";
-}
-
 CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLookup& texts,
                              const KeyValueStore& store, SettingsStore& settings, int side,
                              std::function<void()> click)
@@ -83,17 +93,18 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
       SelectMissionsFromCampaignPanel(parent.Add<Panel>("SelectMissionsFromCampaignPanel")),
       backdrop(SelectMissionsFromCampaignPanel.Add<Panel>("backdrop")),
       TutorialList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "TutorialList", {0.0f, 0.0f},
-                                    {240.0f, 200.0f}, {400.0f, 200.0f})),
+                                    {kListCentre, 200.0f}, {kListWidth, 200.0f})),
       AllianceTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "AllianceTab", {0.0f, 0.0f},
-                                    {140.0f, 340.0f}, {190.0f, 50.0f},
-                                    texts.GetLocalizedValue("alliance"))),
+                                    {kListCentre - kListWidth / 2.0f + kTabSize.x / 2.0f, 340.0f},
+                                    kTabSize, texts.GetLocalizedValue("alliance"))),
       AllianceList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "AllianceList", {0.0f, 0.0f},
-                                    {240.0f, 620.0f}, {400.0f, 500.0f})),
-      CoalitionTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "CoalitionTab", {0.0f, 0.0f},
-                                     {340.0f, 340.0f}, {190.0f, 50.0f},
-                                     texts.GetLocalizedValue("coalition"))),
+                                    {kListCentre, 620.0f}, {kListWidth, 500.0f})),
+      CoalitionTab(
+          AddPlaced<Button>(SelectMissionsFromCampaignPanel, "CoalitionTab", {0.0f, 0.0f},
+                            {kListCentre - kListWidth / 2.0f + kTabSize.x * 1.5f + 20.0f, 340.0f},
+                            kTabSize, texts.GetLocalizedValue("coalition"))),
       CoalitionList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "CoalitionList", {0.0f, 0.0f},
-                                     {240.0f, 620.0f}, {400.0f, 500.0f})),
+                                     {kListCentre, 620.0f}, {kListWidth, 500.0f})),
       Description(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "Description", {1.0f, 0.5f},
                                    {-520.0f, -40.0f}, {960.0f, 820.0f})),
       background(AddPlaced<Image>(Description, "background", {0.5f, 0.0f}, {0.0f, 190.0f},
@@ -125,8 +136,15 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
     SelectMissionsFromCampaignPanel.anchorMax = {1.0f, 1.0f};
     backdrop.anchorMin = {0.0f, 0.0f};
     backdrop.anchorMax = {1.0f, 1.0f};
-    backdrop.color = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    // The play scene's picture shows through: the backdrop only keeps the pointer off the board.
+    backdrop.drawFrame = false;
     backdrop.sortingOrder = -1;
+    for (Button* tab : {&AllianceTab, &CoalitionTab}) {
+        Image& mark =
+            AddPlaced<Image>(*tab, "mark", {0.5f, 1.0f}, {0.0f, -8.0f}, {kTabSize.x - 40.0f, 12.0f},
+                             "images/campaign/Campaign_Tab.svg");
+        mark.blocksPointer = false;
+    }
     description.wrap = true;
     objectives.wrap = true;
     name.fontSize = 34.0f;
@@ -183,8 +201,9 @@ void CampaignPanel::SetDifficultyTexts() {
 void CampaignPanel::ShowSide(bool alliance) {
     AllianceList.SetVisible(alliance);
     CoalitionList.SetVisible(!alliance);
-    AllianceTab.interactable = !alliance;
-    CoalitionTab.interactable = alliance;
+    // The chosen side's tab carries the bar; both stay pressable, so neither looks switched off.
+    AllianceTab.Child("mark")->SetVisible(alliance);
+    CoalitionTab.Child("mark")->SetVisible(!alliance);
 }
 
 void CampaignPanel::RefreshPlayMissionsPanel() {
@@ -269,10 +288,7 @@ void CampaignPanel::RefreshMissionSelectInformation() {
     if (mission == nullptr) {
         return;
     }
-    background.SetVisible(mission->backgroundPicture >= 0);
-    if (mission->backgroundPicture >= 0) {
-        background.image = MissionBackgroundPicture(mission->backgroundPicture);
-    }
+    background.image = std::string(mission->background);
     name.SetText(texts_.GetLocalizedValue(mission->nameKey));
     description.SetText(texts_.GetLocalizedValue(mission->descKey));
     objectives.SetText(texts_.GetLocalizedValue(mission->objectivesKey));
