@@ -114,10 +114,11 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
                                   {900.0f, 200.0f})),
       objectives(AddPlaced<Text>(Description, "objectives", {0.5f, 0.0f}, {0.0f, 700.0f},
                                  {900.0f, 130.0f})),
+      // Both wide enough for their longest word in any language.
       difficulty(AddPlaced<Dropdown>(SelectMissionsFromCampaignPanel, "difficulty", {1.0f, 1.0f},
-                                     {-560.0f, -60.0f}, {240.0f, 56.0f})),
+                                     {-625.0f, -60.0f}, {270.0f, 56.0f})),
       ButtonStartMission(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "startMission",
-                                           {1.0f, 1.0f}, {-200.0f, -60.0f}, {280.0f, 64.0f},
+                                           {1.0f, 1.0f}, {-250.0f, -60.0f}, {440.0f, 64.0f},
                                            texts.GetLocalizedValue("startMission"))),
       objectivesBox(parent, click),
       VictoryMissionPanel(
@@ -137,6 +138,7 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
     backdrop.anchorMin = {0.0f, 0.0f};
     backdrop.anchorMax = {1.0f, 1.0f};
     // The play scene's picture shows through: the backdrop only keeps the pointer off the board.
+    SelectMissionsFromCampaignPanel.drawFrame = false;
     backdrop.drawFrame = false;
     backdrop.sortingOrder = -1;
     for (Button* tab : {&AllianceTab, &CoalitionTab}) {

@@ -92,7 +92,7 @@ class CampaignPanel {
     std::string progressProblem;
     CampaignRecruitLimits recruitLimits;
 
-    Element& SelectMissionsFromCampaignPanel;
+    Panel& SelectMissionsFromCampaignPanel;
     Panel& backdrop;
     Element& TutorialList;
     Button& AllianceTab;
