@@ -27,6 +27,7 @@ constexpr float kEntryFont = 28.0f;
 constexpr float kLabelLeft = 40.0f;
 constexpr float kLabelRight = 48.0f;
 constexpr Vec2 kTabSize{260.0f, 50.0f};
+constexpr Vec2 kVictoryPanelSize{1040.0f, 560.0f};
 constexpr int kDefaultCampaignDifficulty = 1;
 
 // The help pages of each tutorial: what it teaches, in the order a newcomer meets it.
@@ -121,13 +122,15 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
                                            {1.0f, 1.0f}, {-250.0f, -60.0f}, {440.0f, 64.0f},
                                            texts.GetLocalizedValue("startMission"))),
       objectivesBox(parent, click),
-      VictoryMissionPanel(
-          AddPlaced<Panel>(parent, "VictoryMissionPanel", {0.5f, 0.5f}, {}, {820.0f, 560.0f})),
+      // Over the end-of-match panel, a little larger, so it covers it whole until closed.
+      VictoryMissionPanel(AddPlaced<Panel>(parent, "VictoryMissionPanel", {0.5f, 1.0f},
+                                           {0.0f, -20.0f - kVictoryPanelSize.y / 2.0f},
+                                           kVictoryPanelSize)),
       campaignCompleteSprites(AddPlaced<Image>(VictoryMissionPanel, "campaignCompleteSprites",
-                                               {0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 300.0f},
+                                               {0.5f, 0.0f}, {0.0f, 175.0f}, {580.0f, 270.0f},
                                                "images/campaign/Campaign_Complete.svg")),
-      victoryText(AddPlaced<Text>(VictoryMissionPanel, "text", {0.5f, 1.0f}, {0.0f, -150.0f},
-                                  {760.0f, 100.0f})),
+      victoryText(AddPlaced<Text>(VictoryMissionPanel, "text", {0.5f, 1.0f}, {0.0f, -160.0f},
+                                  {kVictoryPanelSize.x - 80.0f, 130.0f})),
       scheduler_(scheduler),
       texts_(texts),
       store_(store),
@@ -164,7 +167,7 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
     }
     victoryText.wrap = true;
     Button& close = AddPlaced<Button>(VictoryMissionPanel, "close", {0.5f, 1.0f}, {0.0f, -48.0f},
-                                      {200.0f, 60.0f}, texts.GetLocalizedValue("close"));
+                                      {280.0f, 60.0f}, texts.GetLocalizedValue("close"));
     close.onClick = [this] { PressCloseVictoryCampaign(); };
     VictoryMissionPanel.SetVisible(false);
     SelectMissionsFromCampaignPanel.SetVisible(false);

@@ -291,6 +291,14 @@ TEST_P(MatchLayout, TheMissionSelectionFitsInEveryLanguage) {
                              &app->Find("SelectMissionsFromCampaignPanel/difficulty"),
                              &app->Find("startMission")});
         }
+        // The campaign-complete panel, over the end of the last mission.
+        CampaignPanel& campaign =
+            static_cast<PlayScene&>(app->scene()).scenario()->manager().campaign;
+        campaign.indexOfMissionSelected = kLastAllianceMission;
+        campaign.RecordVictory();
+        app->RunSeconds(0.5);
+        ASSERT_TRUE(app->Shown("VictoryMissionPanel"));
+        CheckFits("campaign complete");
     }
 }
 
