@@ -27,7 +27,7 @@ constexpr float kEntryFont = 28.0f;
 constexpr float kLabelLeft = 40.0f;
 constexpr float kLabelRight = 48.0f;
 constexpr Vec2 kTabSize{260.0f, 50.0f};
-constexpr Vec2 kVictoryPanelSize{1040.0f, 560.0f};
+constexpr Vec2 kVictoryPanelSize{1000.0f, 560.0f};
 constexpr int kDefaultCampaignDifficulty = 1;
 
 // The help pages of each tutorial: what it teaches, in the order a newcomer meets it.
@@ -122,7 +122,7 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
                                            {1.0f, 1.0f}, {-250.0f, -60.0f}, {440.0f, 64.0f},
                                            texts.GetLocalizedValue("startMission"))),
       objectivesBox(parent, click),
-      // Over the end-of-match panel, a little larger, so it covers it whole until closed.
+      // Over the end-of-match panel, as wide and a little taller, so it covers it until closed.
       VictoryMissionPanel(AddPlaced<Panel>(parent, "VictoryMissionPanel", {0.5f, 1.0f},
                                            {0.0f, -20.0f - kVictoryPanelSize.y / 2.0f},
                                            kVictoryPanelSize)),
@@ -165,6 +165,12 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
         tutorials[i] = std::make_unique<TutorialScript>(
             parent, "TutorialPanel" + std::to_string(i + 1), texts, TutorialPages()[i], click_);
     }
+    // A second layer of the panel's fill, so nothing of the end-of-match panel shows through.
+    Panel& backing = VictoryMissionPanel.Add<Panel>("backing");
+    backing.anchorMin = {0.0f, 0.0f};
+    backing.anchorMax = {1.0f, 1.0f};
+    backing.blocksPointer = false;
+    backing.sortingOrder = -1;
     victoryText.wrap = true;
     Button& close = AddPlaced<Button>(VictoryMissionPanel, "close", {0.5f, 1.0f}, {0.0f, -48.0f},
                                       {280.0f, 60.0f}, texts.GetLocalizedValue("close"));
