@@ -26,7 +26,7 @@ constexpr float kListCentre = 420.0f;
 constexpr float kEntryFont = 28.0f;
 constexpr float kLabelLeft = 40.0f;
 constexpr float kLabelRight = 48.0f;
-constexpr Vec2 kTabSize{260.0f, 50.0f};
+constexpr Vec2 kTabSize{260.0f, 56.0f};
 constexpr Vec2 kVictoryPanelSize{1000.0f, 560.0f};
 constexpr int kDefaultCampaignDifficulty = 1;
 
@@ -146,7 +146,7 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
     backdrop.sortingOrder = -1;
     for (Button* tab : {&AllianceTab, &CoalitionTab}) {
         Image& mark =
-            AddPlaced<Image>(*tab, "mark", {0.5f, 1.0f}, {0.0f, -8.0f}, {kTabSize.x - 40.0f, 12.0f},
+            AddPlaced<Image>(*tab, "mark", {0.5f, 1.0f}, {0.0f, -6.0f}, {kTabSize.x - 40.0f, 8.0f},
                              "images/campaign/Campaign_Tab.svg");
         mark.blocksPointer = false;
     }
