@@ -31,8 +31,8 @@ struct CampaignMission {
     int humanColour = 0;
     int computerFaction = 0;
     int computerColour = 3;
-    // The coalition plays the alliance's maps from the other side: the human takes the map's
-    // last slot (its last start position and the army placed there).
+    // The coalition plays copies of the alliance's maps from the other side: the human takes the
+    // map's last slot (its last start position and the army placed there).
     bool humanTakesLastStart = false;
     // The picture at the head of the description block.
     std::string_view background;

@@ -264,7 +264,7 @@ TEST_F(CampaignTest, ADamagedMissionMapIsRefusedWithItsReasonAndTheListComesBack
     }
 }
 
-TEST_F(CampaignTest, TheCoalitionPlaysTheAllianceMapFromTheOtherSide) {
+TEST_F(CampaignTest, TheCoalitionPlaysItsCopyOfTheAllianceMapFromTheLastStart) {
     OpenCampaign("", 1);
     EXPECT_TRUE(Campaign().CoalitionList.IsVisible());
     EXPECT_FALSE(Campaign().AllianceList.IsVisible());
