@@ -14,18 +14,10 @@
 namespace hexfront {
 
 inline constexpr std::array kCampaignDocuments = std::to_array<std::string_view>({
-    "Tutorial1",
-    "Tutorial2",
-    "Tutorial3",
-    "Mission1",
-    "Mission2",
-    "Mission3",
-    "Mission4",
-    "Mission5",
-    "Mission6",
-    "Mission7",
-    "Mission8",
-    "Mission9",
+    "Tutorial1",  "Tutorial2",  "Tutorial3",  "Mission1",   "Mission2",
+    "Mission3",   "Mission4",   "Mission5",   "Mission6",   "Mission7",
+    "Mission8",   "Mission9",   "Coalition1", "Coalition2", "Coalition3",
+    "Coalition4", "Coalition5", "Coalition6", "Coalition7", "Coalition8",
 });
 
 inline constexpr std::array kScenarioMaps = std::to_array<std::string_view>({

@@ -31,11 +31,11 @@ struct CampaignMission {
     int humanColour = 0;
     int computerFaction = 0;
     int computerColour = 3;
-    // The coalition plays the alliance's maps from the other side: the human takes the map's
-    // last slot (its last start position and the army placed there).
+    // The coalition plays copies of the alliance's maps from the other side: the human takes the
+    // map's last slot (its last start position and the army placed there).
     bool humanTakesLastStart = false;
-    // Background picture of the description block, -1 for none.
-    int backgroundPicture = -1;
+    // The picture at the head of the description block.
+    std::string_view background;
     // Unit kinds the human may not recruit.
     std::span<const int> removedUnits;
 };

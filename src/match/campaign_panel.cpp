@@ -18,7 +18,16 @@ namespace hexfront {
 namespace {
 
 constexpr float kEntryHeight = 52.0f;
-constexpr Vec2 kEntrySize{360.0f, 46.0f};
+// Wide enough for the longest mission name of every language in the small font, between the
+// marker on the left and the won mark or lock on the right.
+constexpr Vec2 kEntrySize{720.0f, 46.0f};
+constexpr float kListWidth = 760.0f;
+constexpr float kListCentre = 420.0f;
+constexpr float kEntryFont = 28.0f;
+constexpr float kLabelLeft = 40.0f;
+constexpr float kLabelRight = 48.0f;
+constexpr Vec2 kTabSize{260.0f, 56.0f};
+constexpr Vec2 kVictoryPanelSize{1000.0f, 560.0f};
 constexpr int kDefaultCampaignDifficulty = 1;
 
 // The help pages of each tutorial: what it teaches, in the order a newcomer meets it.
@@ -44,6 +53,12 @@ MissionEntry MakeEntry(Element& list, const std::string& name, const CampaignMis
     entry.indexOfFile = mission.index;
     entry.button = &AddPlaced<Button>(list, name, {0.5f, 0.0f}, {0.0f, 30.0f + kEntryHeight * row},
                                       kEntrySize, texts.GetLocalizedValue(mission.nameKey));
+    Text& label = entry.button->label();
+    label.fontSize = kEntryFont;
+    label.align = TextAlign::Left;
+    label.pivot = {0.0f, 0.5f};
+    label.position = {kLabelLeft, 0.0f};
+    label.size = {-(kLabelLeft + kLabelRight), 0.0f};
     entry.won = &AddPlaced<Image>(*entry.button, "won", {1.0f, 0.5f}, {-24.0f, 0.0f},
                                   {32.0f, 32.0f}, "ui/check.svg");
     entry.lock = &AddPlaced<Image>(*entry.button, "lock", {1.0f, 0.5f}, {-24.0f, 0.0f},
@@ -72,10 +87,6 @@ std::vector<std::string_view> CampaignTextKeys() {
     return keys;
 }
 
-std::string MissionBackgroundPicture(int number) {
-    return "images/campaign/Campaign_Mission" + std::to_string(number + 1) + ".svg";
-}
-
 CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLookup& texts,
                              const KeyValueStore& store, SettingsStore& settings, int side,
                              std::function<void()> click)
@@ -83,17 +94,18 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
       SelectMissionsFromCampaignPanel(parent.Add<Panel>("SelectMissionsFromCampaignPanel")),
       backdrop(SelectMissionsFromCampaignPanel.Add<Panel>("backdrop")),
       TutorialList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "TutorialList", {0.0f, 0.0f},
-                                    {240.0f, 200.0f}, {400.0f, 200.0f})),
+                                    {kListCentre, 200.0f}, {kListWidth, 200.0f})),
       AllianceTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "AllianceTab", {0.0f, 0.0f},
-                                    {140.0f, 340.0f}, {190.0f, 50.0f},
-                                    texts.GetLocalizedValue("alliance"))),
+                                    {kListCentre - kListWidth / 2.0f + kTabSize.x / 2.0f, 340.0f},
+                                    kTabSize, texts.GetLocalizedValue("alliance"))),
       AllianceList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "AllianceList", {0.0f, 0.0f},
-                                    {240.0f, 620.0f}, {400.0f, 500.0f})),
-      CoalitionTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "CoalitionTab", {0.0f, 0.0f},
-                                     {340.0f, 340.0f}, {190.0f, 50.0f},
-                                     texts.GetLocalizedValue("coalition"))),
+                                    {kListCentre, 620.0f}, {kListWidth, 500.0f})),
+      CoalitionTab(
+          AddPlaced<Button>(SelectMissionsFromCampaignPanel, "CoalitionTab", {0.0f, 0.0f},
+                            {kListCentre - kListWidth / 2.0f + kTabSize.x * 1.5f + 20.0f, 340.0f},
+                            kTabSize, texts.GetLocalizedValue("coalition"))),
       CoalitionList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "CoalitionList", {0.0f, 0.0f},
-                                     {240.0f, 620.0f}, {400.0f, 500.0f})),
+                                     {kListCentre, 620.0f}, {kListWidth, 500.0f})),
       Description(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "Description", {1.0f, 0.5f},
                                    {-520.0f, -40.0f}, {960.0f, 820.0f})),
       background(AddPlaced<Image>(Description, "background", {0.5f, 0.0f}, {0.0f, 190.0f},
@@ -103,19 +115,22 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
                                   {900.0f, 200.0f})),
       objectives(AddPlaced<Text>(Description, "objectives", {0.5f, 0.0f}, {0.0f, 700.0f},
                                  {900.0f, 130.0f})),
+      // Both wide enough for their longest word in any language.
       difficulty(AddPlaced<Dropdown>(SelectMissionsFromCampaignPanel, "difficulty", {1.0f, 1.0f},
-                                     {-560.0f, -60.0f}, {240.0f, 56.0f})),
+                                     {-625.0f, -60.0f}, {270.0f, 56.0f})),
       ButtonStartMission(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "startMission",
-                                           {1.0f, 1.0f}, {-200.0f, -60.0f}, {280.0f, 64.0f},
+                                           {1.0f, 1.0f}, {-250.0f, -60.0f}, {440.0f, 64.0f},
                                            texts.GetLocalizedValue("startMission"))),
       objectivesBox(parent, click),
-      VictoryMissionPanel(
-          AddPlaced<Panel>(parent, "VictoryMissionPanel", {0.5f, 0.5f}, {}, {820.0f, 560.0f})),
+      // Over the end-of-match panel, as wide and a little taller, so it covers it until closed.
+      VictoryMissionPanel(AddPlaced<Panel>(parent, "VictoryMissionPanel", {0.5f, 1.0f},
+                                           {0.0f, -20.0f - kVictoryPanelSize.y / 2.0f},
+                                           kVictoryPanelSize)),
       campaignCompleteSprites(AddPlaced<Image>(VictoryMissionPanel, "campaignCompleteSprites",
-                                               {0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 300.0f},
+                                               {0.5f, 0.0f}, {0.0f, 175.0f}, {580.0f, 270.0f},
                                                "images/campaign/Campaign_Complete.svg")),
-      victoryText(AddPlaced<Text>(VictoryMissionPanel, "text", {0.5f, 1.0f}, {0.0f, -150.0f},
-                                  {760.0f, 100.0f})),
+      victoryText(AddPlaced<Text>(VictoryMissionPanel, "text", {0.5f, 1.0f}, {0.0f, -160.0f},
+                                  {kVictoryPanelSize.x - 80.0f, 130.0f})),
       scheduler_(scheduler),
       texts_(texts),
       store_(store),
@@ -125,8 +140,16 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
     SelectMissionsFromCampaignPanel.anchorMax = {1.0f, 1.0f};
     backdrop.anchorMin = {0.0f, 0.0f};
     backdrop.anchorMax = {1.0f, 1.0f};
-    backdrop.color = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    // The play scene's picture shows through: the backdrop only keeps the pointer off the board.
+    SelectMissionsFromCampaignPanel.drawFrame = false;
+    backdrop.drawFrame = false;
     backdrop.sortingOrder = -1;
+    for (Button* tab : {&AllianceTab, &CoalitionTab}) {
+        Image& mark =
+            AddPlaced<Image>(*tab, "mark", {0.5f, 1.0f}, {0.0f, -6.0f}, {kTabSize.x - 40.0f, 8.0f},
+                             "images/campaign/Campaign_Tab.svg");
+        mark.blocksPointer = false;
+    }
     description.wrap = true;
     objectives.wrap = true;
     name.fontSize = 34.0f;
@@ -142,9 +165,15 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
         tutorials[i] = std::make_unique<TutorialScript>(
             parent, "TutorialPanel" + std::to_string(i + 1), texts, TutorialPages()[i], click_);
     }
+    // A second layer of the panel's fill, so nothing of the end-of-match panel shows through.
+    Panel& backing = VictoryMissionPanel.Add<Panel>("backing");
+    backing.anchorMin = {0.0f, 0.0f};
+    backing.anchorMax = {1.0f, 1.0f};
+    backing.blocksPointer = false;
+    backing.sortingOrder = -1;
     victoryText.wrap = true;
     Button& close = AddPlaced<Button>(VictoryMissionPanel, "close", {0.5f, 1.0f}, {0.0f, -48.0f},
-                                      {200.0f, 60.0f}, texts.GetLocalizedValue("close"));
+                                      {280.0f, 60.0f}, texts.GetLocalizedValue("close"));
     close.onClick = [this] { PressCloseVictoryCampaign(); };
     VictoryMissionPanel.SetVisible(false);
     SelectMissionsFromCampaignPanel.SetVisible(false);
@@ -183,8 +212,9 @@ void CampaignPanel::SetDifficultyTexts() {
 void CampaignPanel::ShowSide(bool alliance) {
     AllianceList.SetVisible(alliance);
     CoalitionList.SetVisible(!alliance);
-    AllianceTab.interactable = !alliance;
-    CoalitionTab.interactable = alliance;
+    // The chosen side's tab carries the bar; both stay pressable, so neither looks switched off.
+    AllianceTab.Child("mark")->SetVisible(alliance);
+    CoalitionTab.Child("mark")->SetVisible(!alliance);
 }
 
 void CampaignPanel::RefreshPlayMissionsPanel() {
@@ -269,10 +299,7 @@ void CampaignPanel::RefreshMissionSelectInformation() {
     if (mission == nullptr) {
         return;
     }
-    background.SetVisible(mission->backgroundPicture >= 0);
-    if (mission->backgroundPicture >= 0) {
-        background.image = MissionBackgroundPicture(mission->backgroundPicture);
-    }
+    background.image = std::string(mission->background);
     name.SetText(texts_.GetLocalizedValue(mission->nameKey));
     description.SetText(texts_.GetLocalizedValue(mission->descKey));
     objectives.SetText(texts_.GetLocalizedValue(mission->objectivesKey));

@@ -23,6 +23,7 @@ class Dropdown;
 class Element;
 class Image;
 class KeyValueStore;
+class Panel;
 class PlayerSlots;
 class SettingsStore;
 class Text;
@@ -91,8 +92,8 @@ class CampaignPanel {
     std::string progressProblem;
     CampaignRecruitLimits recruitLimits;
 
-    Element& SelectMissionsFromCampaignPanel;
-    Element& backdrop;
+    Panel& SelectMissionsFromCampaignPanel;
+    Panel& backdrop;
     Element& TutorialList;
     Button& AllianceTab;
     Element& AllianceList;
@@ -130,8 +131,6 @@ class CampaignPanel {
     std::function<void()> click_;
 };
 
-// The mission background pictures, by number (0 for the first mission).
-std::string MissionBackgroundPicture(int number);
 // Every text key of the missions and the tutorial help pages, for the key check.
 std::vector<std::string_view> CampaignTextKeys();
 

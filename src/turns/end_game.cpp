@@ -10,6 +10,14 @@ bool HoldsTheFront(const Location& base) {
     return base.isHeadquarters() || base.isAirstrip();
 }
 
+// Whether what the owner holds stands against the player: an enemy's, not his own, an ally's
+// or nobody's.
+bool OwnedByAnEnemy(const BoardRegistry& board, const PlayerInfo* self, int ownerNumber) {
+    const PlayerInfo* owner = board.GetPlayerInfo(ownerNumber);
+    return owner != nullptr && owner != self &&
+           (self == nullptr || BoardRegistry::IsMyEnemy(*self, *owner));
+}
+
 }  // namespace
 
 bool IsPlayerDefeated(const BoardRegistry& board, int player) {
@@ -35,14 +43,14 @@ bool IsPlayerVictorious(const BoardRegistry& board, int player) {
     }
     const PlayerInfo* self = board.GetPlayerInfo(player);
     for (const auto& base : board.listOfLocations) {
-        const PlayerInfo* owner = board.GetPlayerInfo(base->belongToPlayer);
-        if (HoldsTheFront(*base) && owner != nullptr && owner != self &&
-            (self == nullptr || BoardRegistry::IsMyEnemy(*self, *owner))) {
+        if (HoldsTheFront(*base) && OwnedByAnEnemy(board, self, base->belongToPlayer)) {
             return false;
         }
     }
+    // Enemy reinforcements still to come keep the match going; the player's own and his
+    // allies' do not hold his victory back.
     for (const auto& spawner : board.listOfUnitSpawners) {
-        if (!spawner->spawnerIsOver) {
+        if (!spawner->spawnerIsOver && OwnedByAnEnemy(board, self, spawner->belongToPlayer)) {
             return false;
         }
     }

@@ -209,7 +209,7 @@ TEST_F(CampaignTest, ProgressThreeOpensTheSecondMissionButNotTheThird) {
     EXPECT_EQ(campaign.mapStringSelectedOnCampaign, "Mission2");
     EXPECT_TRUE(campaign.allianceEntries[1].marker->IsVisible());
     EXPECT_EQ(campaign.name.GetText(), "alliance_m2_Name");
-    EXPECT_EQ(campaign.background.image, MissionBackgroundPicture(1));
+    EXPECT_EQ(campaign.background.image, "images/campaign/Campaign_Mission2.svg");
     EXPECT_TRUE(campaign.ButtonStartMission.IsVisible());
 }
 
@@ -264,7 +264,7 @@ TEST_F(CampaignTest, ADamagedMissionMapIsRefusedWithItsReasonAndTheListComesBack
     }
 }
 
-TEST_F(CampaignTest, TheCoalitionPlaysTheAllianceMapFromTheOtherSide) {
+TEST_F(CampaignTest, TheCoalitionPlaysItsCopyOfTheAllianceMapFromTheLastStart) {
     OpenCampaign("", 1);
     EXPECT_TRUE(Campaign().CoalitionList.IsVisible());
     EXPECT_FALSE(Campaign().AllianceList.IsVisible());
@@ -285,7 +285,9 @@ TEST_F(CampaignTest, TheCoalitionPlaysTheAllianceMapFromTheOtherSide) {
 TEST_F(CampaignTest, ATutorialOpensItsHelpPanelAfterTheFirstTurnBegins) {
     OpenCampaign("");
     ASSERT_TRUE(Press("TutorialList/tutorial1"));
-    EXPECT_FALSE(Campaign().background.IsVisible());
+    // A tutorial's description has its own picture, as a mission's has.
+    EXPECT_TRUE(Campaign().background.IsShown());
+    EXPECT_EQ(Campaign().background.image, "images/campaign/Campaign_Tutorial2.svg");
     ASSERT_TRUE(ui.Press("SelectMissionsFromCampaignPanel/startMission"));
     // The panel waits a moment after the cover has lifted from the first turn.
     ASSERT_TRUE(

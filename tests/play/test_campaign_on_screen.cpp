@@ -76,9 +76,11 @@ class CampaignOnScreenTest : public ::testing::Test {
 };
 
 TEST_F(CampaignOnScreenTest, EachSideOpensTheMissionSelectionWithItsListInFront) {
-    for (const auto& [side, shown, hidden] :
-         {std::tuple{"allianceButton", "AllianceList", "CoalitionList"},
-          std::tuple{"coalitionButton", "CoalitionList", "AllianceList"}}) {
+    for (const auto& [side, shown, hidden, chosenTab, otherTab] :
+         {std::tuple{"allianceButton", "AllianceList", "CoalitionList", "AllianceTab",
+                     "CoalitionTab"},
+          std::tuple{"coalitionButton", "CoalitionList", "AllianceList", "CoalitionTab",
+                     "AllianceTab"}}) {
         SCOPED_TRACE(side);
         testing::FrontEnd run;
         ASSERT_TRUE(run.Settings().Store(kLanguage, 0));
@@ -94,6 +96,11 @@ TEST_F(CampaignOnScreenTest, EachSideOpensTheMissionSelectionWithItsListInFront)
         EXPECT_TRUE(run.Shown("TutorialList/tutorial0"));
         EXPECT_TRUE(run.Shown(shown));
         EXPECT_FALSE(run.Shown(hidden));
+        // The chosen side's tab carries the bar; neither tab is switched off.
+        EXPECT_TRUE(run.Shown(std::string(chosenTab) + "/mark"));
+        EXPECT_FALSE(run.Shown(std::string(otherTab) + "/mark"));
+        EXPECT_TRUE(run.Find(chosenTab).IsEnabled());
+        EXPECT_TRUE(run.Find(otherTab).IsEnabled());
         EXPECT_FALSE(run.Shown("SelectScenariosPanel"));
         // Nothing is chosen yet: no start button.
         EXPECT_FALSE(run.Shown("startMission"));

@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/builtin_documents.h"
+#include "frontend/main_menu_scene.h"
 #include "match/settings/settings_keys.h"
 #include "model/location.h"
 #include "play/play_scene.h"
@@ -276,6 +278,48 @@ TEST_P(MatchLayout, TheOptionsFitInEveryLanguage) {
         }
         EXPECT_GE(rows.size(), 8u);
         CheckApart("general page", rows);
+    }
+}
+
+// The campaign's mission selection, each side's list in front with a mission chosen: every
+// mission name inside its button, both tabs and the description apart.
+TEST_P(MatchLayout, TheMissionSelectionFitsInEveryLanguage) {
+    const Window window = GetParam();
+    for (const LanguageEntry& language : kLanguages) {
+        SCOPED_TRACE(std::string(language.resourceName));
+        app = std::make_unique<FrontEnd>();
+        ASSERT_TRUE(app->Settings().Store(kLanguage, language.value));
+        app->platform.screenWidth = window.width;
+        app->director.SetScreenPixels(
+            {static_cast<float>(window.width), static_cast<float>(window.height)});
+        app->Load(kMainMenuSceneName);
+        app->RunSeconds(1.1);
+        ASSERT_TRUE(app->Press("campaign"));
+        app->RunSeconds(0.3);
+        ASSERT_TRUE(app->Press("allianceButton"));
+        ASSERT_TRUE(app->Press("startCampaign"));
+        app->RunSeconds(4.5);
+        for (const auto& [tab, entry] : {std::pair{"AllianceTab", "AllianceList/alliance1"},
+                                         std::pair{"CoalitionTab", "CoalitionList/coalition1"}}) {
+            ASSERT_TRUE(app->Press(tab));
+            ASSERT_TRUE(app->Press(entry));
+            app->RunSeconds(0.5);
+            ASSERT_TRUE(app->Shown("SelectMissionsFromCampaignPanel/Description"));
+            CheckFits(tab);
+            CheckApart(tab, {&app->Find("TutorialList"), &app->Find("AllianceTab"),
+                             &app->Find("CoalitionTab"), &app->Find("AllianceList"),
+                             &app->Find("CoalitionList"), &app->Find("Description"),
+                             &app->Find("SelectMissionsFromCampaignPanel/difficulty"),
+                             &app->Find("startMission")});
+        }
+        // The campaign-complete panel, over the end of the last mission.
+        CampaignPanel& campaign =
+            static_cast<PlayScene&>(app->scene()).scenario()->manager().campaign;
+        campaign.indexOfMissionSelected = kLastAllianceMission;
+        campaign.RecordVictory();
+        app->RunSeconds(0.5);
+        ASSERT_TRUE(app->Shown("VictoryMissionPanel"));
+        CheckFits("campaign complete");
     }
 }
 

@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"AReinforcementIsStillToCome",
                 "unit 0,0 kind=9 owner=1\nspawner 1,0 kind=9 owner=3 after=1 every=1 limit=1\n",
                 false, false},
+        EndCase{"OwnReinforcementsDoNotHoldVictoryBack",
+                "unit 0,0 kind=9 owner=1\nspawner 1,0 kind=9 owner=1 after=9 every=1 limit=3\n",
+                false, true},
+        EndCase{"AnAllysReinforcementsDoNotHoldVictoryBack",
+                "unit 0,0 kind=9 owner=1\nspawner 1,0 kind=9 owner=2 after=9 every=1 limit=3\n",
+                false, true},
         EndCase{"NobodyLeftAtAll", "", true, true}),
     [](const ::testing::TestParamInfo<EndCase>& param) { return param.param.name; });
 

@@ -4,7 +4,7 @@
     test_campaign_art.py SOURCE_TREE
 
 The generator, run into a fresh folder, writes exactly the files in assets/images/campaign, byte
-for byte; every picture the campaign's code names ("images/campaign/NAME.svg") is among them;
+for byte; every picture the campaign's code names, each mission's and tutorial's background among them ("images/campaign/NAME.svg") is among them;
 every file is well-formed SVG.
 """
 
@@ -33,15 +33,17 @@ def main():
             if not filecmp.cmp(os.path.join(fresh, name), os.path.join(folder, name), shallow=False):
                 problems.append(f"{name}: differs from what the generator writes")
     source = ""
-    for name in ("campaign_panel.cpp", "campaign_tutorial.cpp"):
+    for name in ("campaign_missions.cpp", "campaign_panel.cpp", "campaign_tutorial.cpp"):
         with open(os.path.join(root, "src", "match", name), encoding="utf-8") as f:
             source += f.read()
     for name in set(re.findall(r'"images/campaign/([A-Za-z_]+)\.svg"', source)):
         if name + ".svg" not in committed:
             problems.append(f"{name}: named by the game but not drawn")
-    for number in range(1, 10):
-        if f"Campaign_Mission{number}.svg" not in committed:
-            problems.append(f"Campaign_Mission{number}: the mission background is missing")
+    backgrounds = [f"Campaign_Mission{n}" for n in range(1, 10)] + \
+        [f"Campaign_Tutorial{n}" for n in range(1, 4)]
+    for name in backgrounds:
+        if f"{name}.svg" not in committed:
+            problems.append(f"{name}: the mission background is missing")
     for name in sorted(committed):
         try:
             ET.parse(os.path.join(folder, name))
