@@ -165,8 +165,9 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
                                            Show();
                                        });
         button.label().fontSize = Theme{}.fontBody;
-        button.label().size = {-96.0f, 0.0f};
-        button.label().position = {-22.0f, 0.0f};
+        // The label takes the room left of the mark: Russian's sizes are long words.
+        button.label().size = {-80.0f, 0.0f};
+        button.label().position = {-26.0f, 0.0f};
         Place(button, {0.0f, 0.5f}, {0.0f, 0.5f},
               {kControlX + static_cast<float>(entry) * (236.0f + 16.0f), 0.0f}, button.size);
         AddMark(button);
