@@ -10,7 +10,6 @@ namespace {
 
 // Beyond these the caches start again: a player typing a long name makes a line per keystroke.
 constexpr std::size_t kMaxLines = 800;
-constexpr std::size_t kMaxFaces = 16;
 constexpr std::size_t kMaxWidths = 4000;
 
 bool Exists(const std::filesystem::path& path) {
@@ -88,36 +87,30 @@ bool UiFont::UseFaceFor(std::string_view isoCode) {
 
 void UiFont::CloseFace() {
     lines_.clear();
-    for (auto& [size, face] : faces_) {
-        TTF_CloseFont(face);
+    if (font_ != nullptr) {
+        TTF_CloseFont(font_);
+        font_ = nullptr;
     }
-    faces_.clear();
     widths_.clear();
     lineSkip_ = 0.0f;
 }
 
 TTF_Font* UiFont::Face(int pixelSize) const {
     pixelSize = std::max(1, pixelSize);
-    const auto found = faces_.find(pixelSize);
-    if (found != faces_.end()) {
-        return found->second;
-    }
-    if (faces_.size() >= kMaxFaces) {
-        for (auto it = faces_.begin(); it != faces_.end();) {
-            if (it->first == kReferenceSize) {
-                ++it;
-            } else {
-                TTF_CloseFont(it->second);
-                it = faces_.erase(it);
-            }
+    if (font_ == nullptr) {
+        font_ = TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index);
+        if (font_ == nullptr) {
+            return nullptr;
         }
+        TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+        size_ = pixelSize;
+    } else if (size_ != pixelSize) {
+        if (TTF_SetFontSize(font_, pixelSize) != 0) {
+            return nullptr;
+        }
+        size_ = pixelSize;
     }
-    TTF_Font* face = TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index);
-    if (face != nullptr) {
-        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-        faces_.emplace(pixelSize, face);
-    }
-    return face;
+    return font_;
 }
 
 float UiFont::MeasureWidth(std::string_view text, float pixelSize) const {

@@ -1,11 +1,11 @@
 #pragma once
 // The game's text font: WenQuanYi Micro Hei (Latin, Cyrillic and Chinese in one face) for every
 // language but Japanese, which is drawn with the Japanese face of Noto Sans CJK (Chinese and
-// Japanese share characters but not their shapes). Only the face of the language shown is open:
-// once for measuring and once more for each pixel size the interface draws at (FreeType reads
-// the glyphs it needs from the file, so neither the 5 MB nor the 19 MB collection sits in
-// memory). It measures text for the interface's layout and keeps each line it has drawn as a
-// texture.
+// Japanese share characters but not their shapes). Only the face of the language shown is open,
+// and only once, set to whichever pixel size it measures or draws at (FreeType reads the glyphs
+// it needs from the file, so neither the 5 MB nor the 19 MB collection sits in memory, and the
+// large CJK face's tables are not loaded again for every size). It measures text for the
+// interface's layout and keeps each line it has drawn as a texture.
 
 #include <SDL_ttf.h>
 
@@ -70,6 +70,7 @@ class UiFont final : public TextMeasurer {
     static constexpr int kReferenceSize = 64;
     UiFont(FontChoice choice, FontFace general)
         : choice_(std::move(choice)), general_(general), face_(std::move(general)) {}
+    // The open face set to that size; null when it cannot be opened.
     TTF_Font* Face(int pixelSize) const;
     // Closes every size of the open face and forgets what it measured.
     void CloseFace();
@@ -77,7 +78,9 @@ class UiFont final : public TextMeasurer {
     FontChoice choice_;
     FontFace general_;
     FontFace face_;
-    mutable std::map<int, TTF_Font*> faces_;
+    // One face in memory whatever the sizes drawn: it is set to each size as it is asked for.
+    mutable TTF_Font* font_ = nullptr;
+    mutable int size_ = 0;
     mutable std::map<std::string, float, std::less<>> widths_;  // at the reference size
     mutable float lineSkip_ = 0.0f;                             // at the reference size
     std::map<std::pair<std::string, int>, std::optional<GlTexture>> lines_;

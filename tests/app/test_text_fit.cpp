@@ -1,7 +1,8 @@
-// Every text of the front end in every language, laid out and measured with the game's own font
-// (the faces it draws with, through SDL_ttf) at every window size the layout tests use: no label
-// wider or taller than its control, no drop-down entry wider than its caption, no control outside
-// the window. The layout tests below the program estimate widths; this one measures them.
+// Every text of the front end and of the running match's panels in every language, laid out and
+// measured with the game's own font (the faces it draws with, through SDL_ttf) at every window size
+// the layout tests use: no label wider or taller than its control, no drop-down entry wider than
+// its caption, no control outside the window. The layout tests below the program estimate widths;
+// this one measures them.
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ui_font.h"
 #include "play/layout_checks.h"
@@ -25,8 +27,8 @@ class TextFit : public ::testing::TestWithParam<WindowSize> {
   protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        Result<std::unique_ptr<UiFont>> opened = UiFont::Open(
-            FontChoice::Installed(Resources::Locate(std::nullopt, nullptr)));
+        Result<std::unique_ptr<UiFont>> opened =
+            UiFont::Open(FontChoice::Installed(Resources::Locate(std::nullopt, nullptr)));
         ASSERT_TRUE(opened) << opened.error() << " (scripts/setup.sh installs the fonts)";
         font = std::move(opened).value().release();
     }
@@ -75,12 +77,20 @@ TEST_P(TextFit, EveryMainMenuScreenFitsWithTheRealFontInEveryLanguage) {
 
 TEST_P(TextFit, TheScenarioSetupFitsWithTheRealFontInEveryLanguage) {
     InEveryLanguage([&](FrontEnd& app, const LanguageEntry& language) {
-        ASSERT_NO_FATAL_FAILURE(
-            testing::OpenTheEightPlayerSetup(app, language.value, GetParam()));
+        ASSERT_NO_FATAL_FAILURE(testing::OpenTheEightPlayerSetup(app, language.value, GetParam()));
         Check(app, "setup");
         // A computer row shows its difficulty where a human's name stands.
         ASSERT_TRUE(app.Press("PlayerRow0/type"));
         Check(app, "setup, a computer in the first row");
+    });
+}
+
+TEST_P(TextFit, TheRunningMatchsPanelsFitWithTheRealFontInEveryLanguage) {
+    InEveryLanguage([&](FrontEnd& app, const LanguageEntry& language) {
+        ASSERT_NO_FATAL_FAILURE(testing::OpenTheEightPlayerSetup(app, language.value, GetParam()));
+        testing::WalkTheRunningMatch(
+            app, [&](const std::string& screen) { Check(app, screen); },
+            [](const std::string&, const std::vector<const Element*>&) {});
     });
 }
 

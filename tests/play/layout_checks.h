@@ -12,6 +12,7 @@
 #include "frontend/builtin_documents.h"
 #include "frontend/main_menu_scene.h"
 #include "match/settings/settings_keys.h"
+#include "model/location.h"
 #include "play/play_scene.h"
 #include "play_test_support.h"
 #include "ui/dropdown.h"
@@ -186,6 +187,66 @@ inline void OpenTheEightPlayerSetup(FrontEnd& app, int language, WindowSize wind
     app.director.ChangeSceneIfAsked();
     app.RunSeconds(2.0);
     ASSERT_NE(static_cast<PlayScene&>(app.scene()).scenario(), nullptr);
+}
+
+// From the setup of the eight-player map on: starts the match and shows, on the first human's
+// turn, the top panel, a unit's panel, a recruit panel, the saves panel and the end panel with
+// the score, calling `check` with the name of each and `apart` with the blocks of each that
+// must not cover each other.
+inline void WalkTheRunningMatch(
+    FrontEnd& app, const std::function<void(const std::string&)>& check,
+    const std::function<void(const std::string&, const std::vector<const Element*>&)>& apart) {
+    GameManager& manager = static_cast<PlayScene&>(app.scene()).scenario()->manager();
+    ASSERT_TRUE(app.Press("ButtonStartGame"));
+    app.RunSeconds(3.0);
+    BoardRegistry& board = manager.map().board;
+    ASSERT_EQ(board.currentHumanPlayerIndexTurn, 1);
+    ASSERT_TRUE(app.Shown("PlayerTopInfoPanel"));
+    check("top panel");
+    apart("bottom corner",
+          {&app.Find("PlayerTopInfoPanel"), &app.Find("ButtonScore"), &app.Find("ButtonEndTurn"),
+           &app.Find("ButtonPreviousUnit"), &app.Find("ButtonNextUnit")});
+
+    const UnitCharacter* unit = nullptr;
+    for (const auto& candidate : board.listOfUnitsCharacters) {
+        if (candidate->isUnitGroupActive && candidate->belongToPlayer == 1) {
+            unit = candidate.get();
+            break;
+        }
+    }
+    ASSERT_NE(unit, nullptr);
+    const MatchOptions options = manager.setupOptions.options;
+    manager.unitInfo.SetUnitsInfoPanel(true, UnitPanelSubject{board, options, unit});
+    check("unit panel");
+    apart("unit panel", {&app.Find("UnitInfoPanel"), &app.Find("PlayerTopInfoPanel"),
+                         &app.Find("ButtonEndTurn")});
+    manager.unitInfo.SetUnitsInfoPanel(false, UnitPanelSubject{board, options, nullptr});
+
+    Location* headquarters = nullptr;
+    for (const auto& location : board.listOfLocations) {
+        if (location->belongToPlayer == 1) {
+            headquarters = location.get();
+            break;
+        }
+    }
+    ASSERT_NE(headquarters, nullptr);
+    manager.recruitPanels.OpenRecruitUnitsHQPanel(*headquarters, board);
+    app.RunSeconds(0.5);
+    ASSERT_TRUE(manager.recruitPanels.IsOpen());
+    check("recruit panel");
+
+    manager.saves.panel.Open();
+    app.RunSeconds(0.5);
+    check("saves panel");
+    manager.saves.panel.Close();
+
+    manager.endOfMatch.SetVictory(TypeOfGame::scenario, board);
+    manager.endOfMatch.ShowScorePanel(board);
+    app.RunSeconds(1.0);
+    ASSERT_TRUE(manager.endOfMatch.IsEndPanelOpen());
+    check("end panel");
+    apart("end panel", {&app.Find("MissionEndStatusPanel"), &app.Find("ScorePanelToDisplay"),
+                        &app.Find("ButtonScore")});
 }
 
 }  // namespace hexfront::testing

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "layout_checks.h"
-#include "model/location.h"
 #include "texts/languages.h"
 
 namespace hexfront {
@@ -104,56 +103,11 @@ TEST_P(MatchLayout, TheRunningMatchsPanelsFitInEveryLanguage) {
     for (const LanguageEntry& language : kLanguages) {
         SCOPED_TRACE(std::string(language.resourceName));
         ASSERT_NO_FATAL_FAILURE(Open(language.value));
-        ASSERT_TRUE(app->Press("ButtonStartGame"));
-        app->RunSeconds(3.0);
-        BoardRegistry& board = manager().map().board;
-        ASSERT_EQ(board.currentHumanPlayerIndexTurn, 1);
-        ASSERT_TRUE(app->Shown("PlayerTopInfoPanel"));
-        CheckFits("top panel");
-        CheckApart("bottom corner", {&app->Find("PlayerTopInfoPanel"), &app->Find("ButtonScore"),
-                                     &app->Find("ButtonEndTurn"), &app->Find("ButtonPreviousUnit"),
-                                     &app->Find("ButtonNextUnit")});
-
-        const UnitCharacter* unit = nullptr;
-        for (const auto& candidate : board.listOfUnitsCharacters) {
-            if (candidate->isUnitGroupActive && candidate->belongToPlayer == 1) {
-                unit = candidate.get();
-                break;
-            }
-        }
-        ASSERT_NE(unit, nullptr);
-        const MatchOptions options = manager().setupOptions.options;
-        manager().unitInfo.SetUnitsInfoPanel(true, UnitPanelSubject{board, options, unit});
-        CheckFits("unit panel");
-        CheckApart("unit panel", {&app->Find("UnitInfoPanel"), &app->Find("PlayerTopInfoPanel"),
-                                  &app->Find("ButtonEndTurn")});
-        manager().unitInfo.SetUnitsInfoPanel(false, UnitPanelSubject{board, options, nullptr});
-
-        Location* headquarters = nullptr;
-        for (const auto& location : board.listOfLocations) {
-            if (location->belongToPlayer == 1) {
-                headquarters = location.get();
-                break;
-            }
-        }
-        ASSERT_NE(headquarters, nullptr);
-        manager().recruitPanels.OpenRecruitUnitsHQPanel(*headquarters, board);
-        app->RunSeconds(0.5);
-        ASSERT_TRUE(manager().recruitPanels.IsOpen());
-        CheckFits("recruit panel");
-
-        manager().saves.panel.Open();
-        app->RunSeconds(0.5);
-        CheckFits("saves panel");
-        manager().saves.panel.Close();
-
-        manager().endOfMatch.SetVictory(TypeOfGame::scenario, board);
-        manager().endOfMatch.ShowScorePanel(board);
-        app->RunSeconds(1.0);
-        ASSERT_TRUE(manager().endOfMatch.IsEndPanelOpen());
-        CheckFits("end panel");
-        CheckApart("end panel", {&app->Find("MissionEndStatusPanel"),
-                                 &app->Find("ScorePanelToDisplay"), &app->Find("ButtonScore")});
+        testing::WalkTheRunningMatch(
+            *app, [&](const std::string& screen) { CheckFits(screen); },
+            [&](const std::string& screen, const std::vector<const Element*>& blocks) {
+                CheckApart(screen, blocks);
+            });
     }
 }
 
