@@ -82,6 +82,7 @@ bool UiFont::UseFaceFor(std::string_view isoCode) {
     }
     CloseFace();
     face_ = general_;
+    Log::Debug("Text font: " + face_.file.string());
     return true;
 }
 

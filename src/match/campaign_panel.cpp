@@ -11,6 +11,7 @@
 #include "platform/text_lookup.h"
 #include "ui/dropdown.h"
 #include "ui/panel_animation.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
 namespace hexfront {
@@ -18,7 +19,10 @@ namespace hexfront {
 namespace {
 
 constexpr float kEntryHeight = 52.0f;
-constexpr Vec2 kEntrySize{360.0f, 46.0f};
+// Wide enough for the longest mission name in every language beside the marker and the lock.
+constexpr Vec2 kEntrySize{580.0f, 46.0f};
+constexpr float kListWidth = 620.0f;
+constexpr float kListCentre = 340.0f;
 constexpr int kDefaultCampaignDifficulty = 1;
 
 // The help pages of each tutorial: what it teaches, in the order a newcomer meets it.
@@ -44,6 +48,8 @@ MissionEntry MakeEntry(Element& list, const std::string& name, const CampaignMis
     entry.indexOfFile = mission.index;
     entry.button = &AddPlaced<Button>(list, name, {0.5f, 0.0f}, {0.0f, 30.0f + kEntryHeight * row},
                                       kEntrySize, texts.GetLocalizedValue(mission.nameKey));
+    entry.button->label().fontSize = Theme{}.fontSmall;
+    entry.button->label().size = {-128.0f, 0.0f};
     entry.won = &AddPlaced<Image>(*entry.button, "won", {1.0f, 0.5f}, {-24.0f, 0.0f},
                                   {32.0f, 32.0f}, "ui/check.svg");
     entry.lock = &AddPlaced<Image>(*entry.button, "lock", {1.0f, 0.5f}, {-24.0f, 0.0f},
@@ -83,17 +89,17 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
       SelectMissionsFromCampaignPanel(parent.Add<Panel>("SelectMissionsFromCampaignPanel")),
       backdrop(SelectMissionsFromCampaignPanel.Add<Panel>("backdrop")),
       TutorialList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "TutorialList", {0.0f, 0.0f},
-                                    {240.0f, 200.0f}, {400.0f, 200.0f})),
+                                    {kListCentre, 200.0f}, {kListWidth, 200.0f})),
       AllianceTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "AllianceTab", {0.0f, 0.0f},
-                                    {140.0f, 340.0f}, {190.0f, 50.0f},
+                                    {kListCentre - 100.0f, 340.0f}, {190.0f, 50.0f},
                                     texts.GetLocalizedValue("alliance"))),
       AllianceList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "AllianceList", {0.0f, 0.0f},
-                                    {240.0f, 620.0f}, {400.0f, 500.0f})),
+                                    {kListCentre, 620.0f}, {kListWidth, 500.0f})),
       CoalitionTab(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "CoalitionTab", {0.0f, 0.0f},
-                                     {340.0f, 340.0f}, {190.0f, 50.0f},
+                                     {kListCentre + 100.0f, 340.0f}, {190.0f, 50.0f},
                                      texts.GetLocalizedValue("coalition"))),
       CoalitionList(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "CoalitionList", {0.0f, 0.0f},
-                                     {240.0f, 620.0f}, {400.0f, 500.0f})),
+                                     {kListCentre, 620.0f}, {kListWidth, 500.0f})),
       Description(AddPlaced<Panel>(SelectMissionsFromCampaignPanel, "Description", {1.0f, 0.5f},
                                    {-520.0f, -40.0f}, {960.0f, 820.0f})),
       background(AddPlaced<Image>(Description, "background", {0.5f, 0.0f}, {0.0f, 190.0f},
@@ -106,7 +112,7 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
       difficulty(AddPlaced<Dropdown>(SelectMissionsFromCampaignPanel, "difficulty", {1.0f, 1.0f},
                                      {-560.0f, -60.0f}, {240.0f, 56.0f})),
       ButtonStartMission(AddPlaced<Button>(SelectMissionsFromCampaignPanel, "startMission",
-                                           {1.0f, 1.0f}, {-200.0f, -60.0f}, {280.0f, 64.0f},
+                                           {1.0f, 1.0f}, {-200.0f, -60.0f}, {340.0f, 64.0f},
                                            texts.GetLocalizedValue("startMission"))),
       objectivesBox(parent, click),
       VictoryMissionPanel(

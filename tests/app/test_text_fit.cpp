@@ -1,8 +1,8 @@
-// Every text of the front end and of the running match's panels in every language, laid out and
-// measured with the game's own font (the faces it draws with, through SDL_ttf) at every window size
-// the layout tests use: no label wider or taller than its control, no drop-down entry wider than
-// its caption, no control outside the window. The layout tests below the program estimate widths;
-// this one measures them.
+// Every text of the main menu, the scenario setup, the campaign's mission panel and the running
+// match's panels in every language, laid out and measured with the game's own font (the faces
+// it draws with, through SDL_ttf) at every window size the layout tests use: no label wider or
+// taller than its control, no drop-down entry wider than its caption, no control outside the
+// window. The layout tests below the program estimate widths; this one measures them.
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -91,6 +91,22 @@ TEST_P(TextFit, TheRunningMatchsPanelsFitWithTheRealFontInEveryLanguage) {
         testing::WalkTheRunningMatch(
             app, [&](const std::string& screen) { Check(app, screen); },
             [](const std::string&, const std::vector<const Element*>&) {});
+    });
+}
+
+TEST_P(TextFit, TheCampaignsMissionPanelFitsWithTheRealFontInEveryLanguage) {
+    InEveryLanguage([&](FrontEnd& app, const LanguageEntry& language) {
+        // The play scene in the mode the main menu's campaign button stores.
+        ASSERT_TRUE(app.Settings().Store(kLanguage, language.value));
+        ASSERT_TRUE(app.Settings().Store(kTypeOfGame, kModeCampaign));
+        testing::UseWindow(app, GetParam());
+        app.Load(kGameplaySceneName);
+        app.RunSeconds(1.1);
+        ASSERT_TRUE(app.Shown("SelectMissionsFromCampaignPanel"));
+        Check(app, "mission lists");
+        ASSERT_TRUE(app.Press("TutorialList/tutorial0"));
+        app.RunSeconds(0.5);
+        Check(app, "the first tutorial chosen");
     });
 }
 
