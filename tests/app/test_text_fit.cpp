@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,18 @@ class TextFit : public ::testing::TestWithParam<WindowSize> {
             screens(app, language);
         }
     }
-    void Check(FrontEnd& app, const std::string& screen) const {
-        FitCheck(*font).Screen(app.ui(), GetParam(), screen);
+    void Check(FrontEnd& app, const std::string& screen, bool insideTheWindow = true) const {
+        FitCheck(*font).Screen(app.ui(), insideTheWindow ? std::optional(GetParam()) : std::nullopt,
+                               screen);
+    }
+
+    // The play scene in a mode the main menu stores before opening it.
+    void OpenThePlaySceneIn(FrontEnd& app, const LanguageEntry& language, int mode) const {
+        ASSERT_TRUE(app.Settings().Store(kLanguage, language.value));
+        ASSERT_TRUE(app.Settings().Store(kTypeOfGame, mode));
+        testing::UseWindow(app, GetParam());
+        app.Load(kGameplaySceneName);
+        app.RunSeconds(1.1);
     }
 
     static inline UiFont* font = nullptr;
@@ -96,17 +107,26 @@ TEST_P(TextFit, TheRunningMatchsPanelsFitWithTheRealFontInEveryLanguage) {
 
 TEST_P(TextFit, TheCampaignsMissionPanelFitsWithTheRealFontInEveryLanguage) {
     InEveryLanguage([&](FrontEnd& app, const LanguageEntry& language) {
-        // The play scene in the mode the main menu's campaign button stores.
-        ASSERT_TRUE(app.Settings().Store(kLanguage, language.value));
-        ASSERT_TRUE(app.Settings().Store(kTypeOfGame, kModeCampaign));
-        testing::UseWindow(app, GetParam());
-        app.Load(kGameplaySceneName);
-        app.RunSeconds(1.1);
+        ASSERT_NO_FATAL_FAILURE(OpenThePlaySceneIn(app, language, kModeCampaign));
         ASSERT_TRUE(app.Shown("SelectMissionsFromCampaignPanel"));
         Check(app, "mission lists");
         ASSERT_TRUE(app.Press("TutorialList/tutorial0"));
         app.RunSeconds(0.5);
         Check(app, "the first tutorial chosen");
+    });
+}
+
+TEST_P(TextFit, TheMapEditorsBarsAndPanelsFitWithTheRealFontInEveryLanguage) {
+    InEveryLanguage([&](FrontEnd& app, const LanguageEntry& language) {
+        ASSERT_NO_FATAL_FAILURE(OpenThePlaySceneIn(app, language, kModeMapEditor));
+        // Its top bar is wider than a window 1024 or 1280 pixels wide, whatever the language:
+        // here only the texts are checked.
+        ASSERT_TRUE(app.Press("editTerrain"));
+        app.RunSeconds(0.3);
+        Check(app, "terrain tools", false);
+        ASSERT_TRUE(app.Press("addUnits"));
+        app.RunSeconds(0.3);
+        Check(app, "unit tools", false);
     });
 }
 

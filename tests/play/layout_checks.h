@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,14 @@ class FitCheck {
   public:
     explicit FitCheck(const TextMeasurer& measure) : measure_(measure) {}
 
-    void Screen(Interface& ui, WindowSize window, const std::string& screen) const {
+    // Without a window, only the texts are checked.
+    void Screen(Interface& ui, std::optional<WindowSize> window, const std::string& screen) const {
         SCOPED_TRACE(screen);
         ui.Layout();
-        const UiRect inside{-0.5f, -0.5f, static_cast<float>(window.width) + 1.0f,
-                            static_cast<float>(window.height) + 1.0f};
+        const UiRect inside = window
+                                  ? UiRect{-0.5f, -0.5f, static_cast<float>(window->width) + 1.0f,
+                                           static_cast<float>(window->height) + 1.0f}
+                                  : UiRect{-1.0e6f, -1.0e6f, 2.0e6f, 2.0e6f};
         int controls = 0;
         std::function<void(const Element&, const UiRect&)> visit = [&](const Element& element,
                                                                        const UiRect& view) {
