@@ -61,7 +61,7 @@ endif()
 add_custom_target(hexfront_desktop_files ALL DEPENDS ${compressed} ${icon_pngs})
 
 install(TARGETS hexfront RUNTIME DESTINATION ${HEXFRONT_INSTALL_BINDIR})
-# The font comes from its Debian package; its folder holds only a note on that.
+# The fonts come from their Debian packages; their folder holds only a note on that.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hexfront/assets
         PATTERN fonts EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hexfront/sounds
@@ -93,7 +93,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Around the battles stand scenario setup, a campaign with tutorials, a map\n"
        "editor, and every text in nine languages.")
 # The libraries linked in are found by dpkg-shlibdeps; what is opened at run time is named here:
-# the OpenGL drivers SDL and libepoxy load, and the font every text is drawn with.
+# the OpenGL drivers SDL and libepoxy load, the font every text is drawn with and the Japanese one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libgl1, libegl1, libgl1-mesa-dri, fonts-wqy-microhei, fonts-noto-cjk")
 include(CPack)

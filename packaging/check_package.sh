@@ -21,7 +21,7 @@ dpkg-deb --info "$deb"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libepoxy0 \
-    libgl1-mesa-dri fonts-wqy-microhei; do
+    libgl1-mesa-dri fonts-wqy-microhei fonts-noto-cjk; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 

@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libasound2-dev
     libgl1-mesa-dri
     nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-wqy-microhei
+    fonts-wqy-microhei fonts-noto-cjk
     xvfb xauth imagemagick
     librsvg2-bin lintian desktop-file-utils appstream
     python3

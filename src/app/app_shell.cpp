@@ -30,6 +30,7 @@
 #include "play/play_scene.h"
 #include "play/scene_director.h"
 #include "presentation/world_drawing.h"
+#include "texts/languages.h"
 #include "texts/localization_manager.h"
 
 namespace hexfront {
@@ -48,6 +49,17 @@ class RoughMeasurer final : public TextMeasurer {
     }
     float LineHeight(float pixelSize) const override { return pixelSize * 1.25f; }
 };
+
+// The language of the texts shown: the one whose resource was read since the last switch.
+std::string_view IsoCodeOfTexts(const LocalizationManager& texts) {
+    const std::vector<std::string>& read = texts.FilesAlreadyLoaded();
+    for (const LanguageEntry& language : kLanguages) {
+        if (!read.empty() && read.front() == language.resourceName) {
+            return language.isoCode;
+        }
+    }
+    return kLanguages[kLanguageEnglish].isoCode;
+}
 
 std::vector<std::string> PreferredLocales() {
     std::vector<std::string> locales;
@@ -79,7 +91,8 @@ class Game {
         // Writes of an earlier run that was killed half way leave their temporary files.
         folder_.RemoveAbandonedTemporaryFiles();
         pictures_.SetDataFolder(&folder_);
-        Result<std::unique_ptr<UiFont>> font = UiFont::Open(UiFont::Candidates(resources.Root()));
+        Result<std::unique_ptr<UiFont>> font =
+            UiFont::Open(FontChoice::Installed(resources.Root()));
         if (font) {
             font_ = std::move(font).value();
         } else {
@@ -301,6 +314,12 @@ Status Game::Draw() {
         return begun;
     }
     if (font_) {
+        // The options may just have switched the language, and with it the face.
+        const LocalizationManager* texts = LocalizationManager::instance();
+        if (texts != nullptr && font_->UseFaceFor(IsoCodeOfTexts(*texts)) &&
+            director_->Current() != nullptr) {
+            director_->Current()->ui().MarkLayoutDirty();
+        }
         font_->StartFrame();
     }
     pictures_.StartFrame();

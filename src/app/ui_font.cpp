@@ -10,30 +10,37 @@ namespace {
 
 // Beyond these the caches start again: a player typing a long name makes a line per keystroke.
 constexpr std::size_t kMaxLines = 800;
-constexpr std::size_t kMaxFaces = 16;
 constexpr std::size_t kMaxWidths = 4000;
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
 
 }  // namespace
 
-std::vector<std::filesystem::path> UiFont::Candidates(const std::filesystem::path& assetsRoot) {
-    return {assetsRoot / "fonts" / "wqy-microhei.ttc",
-            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+FontChoice FontChoice::Installed(const std::filesystem::path& assetsRoot) {
+    // Noto Sans CJK's collection holds its Japanese face first, then Korean and the Chinese ones.
+    return {{{assetsRoot / "fonts" / "wqy-microhei.ttc", 0},
+             {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0}},
+            {{assetsRoot / "fonts" / "NotoSansCJK-Regular.ttc", 0},
+             {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0}}};
 }
 
-Result<std::unique_ptr<UiFont>> UiFont::Open(const std::vector<std::filesystem::path>& candidates) {
+Result<std::unique_ptr<UiFont>> UiFont::Open(FontChoice choice) {
     using Opened = Result<std::unique_ptr<UiFont>>;
     std::string tried;
-    for (const std::filesystem::path& path : candidates) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
-            tried += (tried.empty() ? "" : ", ") + path.string();
+    for (const FontFace& face : choice.general) {
+        if (!Exists(face.file)) {
+            tried += (tried.empty() ? "" : ", ") + face.file.string();
             continue;
         }
-        std::unique_ptr<UiFont> font(new UiFont(path));
+        std::unique_ptr<UiFont> font(new UiFont(choice, face));
         if (font->Face(kReferenceSize) == nullptr) {
-            return Opened::Failure("cannot open the font " + path.string() + ": " + TTF_GetError());
+            return Opened::Failure("cannot open the font " + face.file.string() + ": " +
+                                   TTF_GetError());
         }
-        Log::Debug("Text font: " + path.string());
+        Log::Debug("Text font: " + face.file.string());
         return Opened(std::move(font));
     }
     return Opened::Failure("no font found (looked for " + tried +
@@ -41,34 +48,70 @@ Result<std::unique_ptr<UiFont>> UiFont::Open(const std::vector<std::filesystem::
 }
 
 UiFont::~UiFont() {
-    lines_.clear();
-    for (auto& [size, face] : faces_) {
-        TTF_CloseFont(face);
+    CloseFace();
+}
+
+bool UiFont::UseFaceFor(std::string_view isoCode) {
+    std::vector<FontFace>& own = choice_.japanese;
+    while (isoCode == "ja" && !own.empty()) {
+        const FontFace& face = own.front();
+        if (face.file == face_.file && face.index == face_.index) {
+            return false;
+        }
+        if (Exists(face.file)) {
+            CloseFace();
+            face_ = face;
+            if (Face(kReferenceSize) != nullptr) {
+                Log::Debug("Text font: " + face_.file.string() + " face " +
+                           std::to_string(face_.index));
+                return true;
+            }
+            Log::Info("Cannot open the font " + face.file.string() + ": " + TTF_GetError());
+        }
+        // Never looked for again: the message below is said once.
+        own.erase(own.begin());
+        if (own.empty()) {
+            Log::Info(
+                "No Japanese face found (the package fonts-noto-cjk installs one): "
+                "Japanese is drawn with " +
+                general_.file.string());
+        }
     }
+    if (face_.file == general_.file && face_.index == general_.index) {
+        return false;
+    }
+    CloseFace();
+    face_ = general_;
+    Log::Debug("Text font: " + face_.file.string());
+    return true;
+}
+
+void UiFont::CloseFace() {
+    lines_.clear();
+    if (font_ != nullptr) {
+        TTF_CloseFont(font_);
+        font_ = nullptr;
+    }
+    widths_.clear();
+    lineSkip_ = 0.0f;
 }
 
 TTF_Font* UiFont::Face(int pixelSize) const {
     pixelSize = std::max(1, pixelSize);
-    const auto found = faces_.find(pixelSize);
-    if (found != faces_.end()) {
-        return found->second;
-    }
-    if (faces_.size() >= kMaxFaces) {
-        for (auto it = faces_.begin(); it != faces_.end();) {
-            if (it->first == kReferenceSize) {
-                ++it;
-            } else {
-                TTF_CloseFont(it->second);
-                it = faces_.erase(it);
-            }
+    if (font_ == nullptr) {
+        font_ = TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index);
+        if (font_ == nullptr) {
+            return nullptr;
         }
+        TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+        size_ = pixelSize;
+    } else if (size_ != pixelSize) {
+        if (TTF_SetFontSize(font_, pixelSize) != 0) {
+            return nullptr;
+        }
+        size_ = pixelSize;
     }
-    TTF_Font* face = TTF_OpenFontIndex(file_.c_str(), pixelSize, 0);
-    if (face != nullptr) {
-        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-        faces_.emplace(pixelSize, face);
-    }
-    return face;
+    return font_;
 }
 
 float UiFont::MeasureWidth(std::string_view text, float pixelSize) const {

@@ -210,11 +210,10 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
                                            options_.PressUnitScale(value);
                                            Show();
                                        });
-        // The longest size names ("Маленький") need the small letters and all the room
-        // left of the mark.
-        button.label().fontSize = Theme{}.fontSmall;
-        button.label().size = {-76.0f, 0.0f};
-        button.label().position = {-28.0f, 0.0f};
+        button.label().fontSize = Theme{}.fontBody;
+        // The label takes the room left of the mark: Russian's sizes are long words.
+        button.label().size = {-80.0f, 0.0f};
+        button.label().position = {-26.0f, 0.0f};
         Place(button, {0.0f, 0.5f}, {0.0f, 0.5f},
               {kControlX + static_cast<float>(entry) * (236.0f + 16.0f), 0.0f}, button.size);
         AddMark(button);

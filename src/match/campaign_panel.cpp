@@ -11,6 +11,7 @@
 #include "platform/text_lookup.h"
 #include "ui/dropdown.h"
 #include "ui/panel_animation.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
 namespace hexfront {

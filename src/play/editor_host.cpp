@@ -42,8 +42,8 @@ constexpr std::array<MirrorChoice, 6> kMirrorChoices = {{
 
 constexpr float kSmallFont = 18.0f;
 constexpr float kBarHeight = 64.0f;
-constexpr Vec2 kToolButton{190.0f, 50.0f};
-constexpr Vec2 kUnitButton{170.0f, 44.0f};
+constexpr Vec2 kToolButton{220.0f, 50.0f};
+constexpr Vec2 kUnitButton{220.0f, 44.0f};
 constexpr float kSpacing = 6.0f;
 // The board fills this share of the screen's height when it is framed.
 constexpr float kBoardMargin = 1.1f;
@@ -93,6 +93,8 @@ Button& EditorHost::SmallButton(Element& parent, std::string name, std::string k
     Button& button =
         AddMenuButton(parent, texts_, std::move(name), std::move(key), size, std::move(onClick));
     button.label().fontSize = kSmallFont;
+    // Two lines where a language's wording is longer than the button (Russian, German).
+    button.label().wrap = true;
     return button;
 }
 

@@ -25,10 +25,13 @@ namespace hexfront::testing {
 // scenes.
 class FrontEnd {
   public:
-    explicit FrontEnd(std::optional<std::filesystem::path> assets = std::nullopt)
+    // The texts are measured with fixed advances unless `measure` (outliving the run) is given.
+    explicit FrontEnd(std::optional<std::filesystem::path> assets = std::nullopt,
+                      const TextMeasurer* measure = nullptr)
         : resources(assets ? *assets : Resources::Locate(std::nullopt, nullptr)),
           texts(resources),
-          director(measurer, resources, store, texts, platform, {}) {
+          director(measure != nullptr ? *measure : measurer, resources, store, texts, platform,
+                   {}) {
         director.SetScreenPixels({1920.0f, 1080.0f});
     }
 
