@@ -1,0 +1,34 @@
+#pragma once
+// Draws the minimap a scene hands over with its battlefield: a dark plate, the raster as one
+// texture (sent to the GPU again only when its pixels changed) and the camera's frame over it.
+
+#include <cstdint>
+#include <optional>
+
+#include "app/gl_texture.h"
+#include "app/sprite_batch.h"
+#include "presentation/minimap.h"
+
+namespace hexfront {
+
+class MinimapPainter {
+  public:
+    explicit MinimapPainter(SpriteBatch& batch) : batch_(batch) {}
+
+    // Nothing when the drawing holds no picture.
+    void Paint(const MinimapDrawing& minimap);
+
+    // How many times the raster was sent to the GPU.
+    int Uploads() const { return uploads_; }
+
+  private:
+    void Upload(const MinimapPicture& picture);
+
+    SpriteBatch& batch_;
+    std::optional<GlTexture> texture_;
+    PicturePixels pixels_;
+    std::uint64_t version_ = 0;
+    int uploads_ = 0;
+};
+
+}  // namespace hexfront
