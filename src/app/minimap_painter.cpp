@@ -15,13 +15,28 @@ SpriteColour Sprite(MinimapColour c) {
 }  // namespace
 
 void MinimapPainter::Upload(const MinimapPicture& picture) {
+    // The texture holds the version before this one: only the pixels this one changed go.
+    MinimapPixels part{0, 0, picture.width, picture.height};
     if (!texture_ || texture_->Width() != picture.width || texture_->Height() != picture.height) {
         texture_ = GlTexture::Blank(picture.width, picture.height);
+    } else if (version_ + 1 == picture.version) {
+        part = picture.changed;
     }
-    pixels_.width = picture.width;
-    pixels_.height = picture.height;
-    pixels_.rgba.assign(picture.rgba.begin(), picture.rgba.end());
-    texture_->Write(0, 0, pixels_);
+    pixels_.width = part.w;
+    pixels_.height = part.h;
+    pixels_.rgba.resize(static_cast<std::size_t>(part.w) * part.h * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
+    for (int y = 0; y < part.h; ++y) {
+        const auto from =
+            picture.rgba.begin() +
+            static_cast<std::ptrdiff_t>(
+                ((static_cast<std::size_t>(part.y + y) * picture.width) + part.x) * 4);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes),
+                  pixels_.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
+    }
+    if (part.w > 0 && part.h > 0) {
+        texture_->Write(part.x, part.y, pixels_);
+    }
     version_ = picture.version;
     ++uploads_;
 }

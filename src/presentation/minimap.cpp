@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
-
-#include "presentation/world_builder.h"
+#include <type_traits>
 
 namespace hexfront {
+
+static_assert(std::has_unique_object_representations_v<MinimapCell>,
+              "the minimap compares its cells as bytes");
+
 namespace {
 
 // The terrain's tones (assets/ART.md) by ground type (grassland, desert, fallout): open ground
@@ -25,8 +29,8 @@ constexpr GroundTones kGroundTones[] = {
 constexpr MinimapColour kWater{0x3f, 0x77, 0xa3, 0xff};
 constexpr MinimapColour kRoad{0xb7, 0xa5, 0x82, 0xff};
 constexpr MinimapColour kRock{0x8c, 0x89, 0x80, 0xff};
-// Terrain out of sight keeps this share of its light, as the board's fog shades it.
-constexpr float kFogLight = 0.55f;
+// Terrain out of sight keeps this share of its light (in 256ths), as the board's fog shades it.
+constexpr unsigned kFogLight = 141;
 
 // A pixel's distance from its cell's centre, in steps of the hexagon's radius: the unit's dot,
 // the dot's rim, the base's body, the base's rim.
@@ -43,15 +47,15 @@ constexpr RingLimits kLargeCellRings{0.42f, 0.6f, 0.8f};
 constexpr RingLimits kSmallCellRings{0.62f, 0.62f, 2.0f};
 constexpr float kLargeCellPixels = 7.0f;
 
-MinimapColour Shaded(MinimapColour c, float light) {
+MinimapColour Shaded(MinimapColour c, unsigned light) {
     const auto channel = [light](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(v) * light));
+        return static_cast<std::uint8_t>((v * light + 128) / 256);
     };
     return {channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 MinimapColour Opaque(Color c) {
@@ -124,10 +128,42 @@ void Minimap::Refresh(const BoardRegistry& board, Vec2 screen, float clearBelow)
         return;
     }
     ReadCells(board, reading_);
-    if (reading_ != cells_) {
-        cells_.swap(reading_);
-        Paint();
+    // The cells are plain bytes: the whole board compares at once.
+    if (reading_.size() == cells_.size() &&
+        std::memcmp(reading_.data(), cells_.data(), cells_.size() * sizeof(MinimapCell)) == 0) {
+        return;
     }
+    if (reading_.size() != cells_.size()) {
+        cells_.swap(reading_);
+        Paint({0, 0, picture_.width, picture_.height});
+        return;
+    }
+    // Only the pixels around the cells that changed are painted again (a unit's step changes
+    // two cells).
+    const float reach = board.layout.cellHeight * pixelsPerWorld_ / 2 + 1;
+    float x0 = std::numeric_limits<float>::max();
+    float y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest();
+    float y1 = x1;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (reading_[i] == cells_[i]) {
+            continue;
+        }
+        cells_[i] = reading_[i];
+        const Vec2 at = ToScreen(board.layout.ToWorld(shape_.PointAt(static_cast<int>(i))));
+        x0 = std::min(x0, at.x - area_.x - reach);
+        y0 = std::min(y0, at.y - area_.y - reach);
+        x1 = std::max(x1, at.x - area_.x + reach);
+        y1 = std::max(y1, at.y - area_.y + reach);
+    }
+    if (x0 > x1) {
+        return;  // nothing changed
+    }
+    const int left = std::max(0, static_cast<int>(std::floor(x0)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0)));
+    const int right = std::min(picture_.width, static_cast<int>(std::ceil(x1)) + 1);
+    const int bottom = std::min(picture_.height, static_cast<int>(std::ceil(y1)) + 1);
+    Paint({left, top, right - left, bottom - top});
 }
 
 void Minimap::LayOut(const BoardRegistry& board, Vec2 screen, float clearBelow) {
@@ -175,10 +211,9 @@ void Minimap::LayOut(const BoardRegistry& board, Vec2 screen, float clearBelow) 
     const float radius = layout.cellHeight / 2;
     for (int py = 0; py < picture_.height; ++py) {
         for (int px = 0; px < picture_.width; ++px) {
-            const Vec2 world{worldLow_.x + (static_cast<float>(px) + 0.5f - rasterOffset_.x) /
-                                               pixelsPerWorld_,
-                             worldHigh_.y - (static_cast<float>(py) + 0.5f - rasterOffset_.y) /
-                                                pixelsPerWorld_};
+            const Vec2 world{
+                worldLow_.x + (static_cast<float>(px) + 0.5f - rasterOffset_.x) / pixelsPerWorld_,
+                worldHigh_.y - (static_cast<float>(py) + 0.5f - rasterOffset_.y) / pixelsPerWorld_};
             const HexPoint point = layout.FromWorld(world);
             const int index = shape_.IndexOf(point);
             if (index < 0) {
@@ -199,25 +234,31 @@ void Minimap::LayOut(const BoardRegistry& board, Vec2 screen, float clearBelow) 
     }
 }
 
-void Minimap::ReadCells(const BoardRegistry& board, std::vector<MinimapCell>& out) const {
+void Minimap::ReadCells(const BoardRegistry& board, std::vector<MinimapCell>& out) {
     out.resize(board.grid.size());
+    seen_.resize(board.grid.size());
     for (std::size_t i = 0; i < board.grid.size(); ++i) {
         const WalkableCell& cell = *board.grid[i];
-        out[i] = {MinimapGroundOf(cell, cell.view.fogTint == Color{}), {}, {}};
+        seen_[i] = cell.view.fogTint == Color{};
+        out[i] = {MinimapGroundOf(cell, seen_[i] != 0), {}, {}};
     }
-    const auto cellOf = [&](HexPoint p) -> MinimapCell* {
-        const int index = board.shape.IndexOf(p);
+    const auto indexOf = [&](HexPoint p) { return board.shape.IndexOf(p); };
+    const auto cellOf = [&](int index) -> MinimapCell* {
         return index < 0 ? nullptr : &out[static_cast<std::size_t>(index)];
     };
+    const auto seen = [&](int index) {
+        return index >= 0 && seen_[static_cast<std::size_t>(index)];
+    };
     for (const auto& base : board.listOfLocations) {
-        MinimapCell* cell = cellOf(base->myPoint);
+        const int index = indexOf(base->myPoint);
+        MinimapCell* cell = cellOf(index);
         if (cell == nullptr || cell->ground.IsNothing()) {
             continue;
         }
         // The owner shows while the side sees the base: its own and its allies' always, any
         // other while it is drawn in sight. Under the fog only the base itself is known.
         const bool ownSide = OnSidePlaying(board, base->belongToPlayer);
-        const bool inSight = base->view.pictureTint == Color{} && IsCellSeen(board, base->myPoint);
+        const bool inSight = base->view.pictureTint == Color{} && seen(index);
         if (!ownSide && !inSight) {
             cell->base = kMinimapUnknownBase;
         } else if (base->view.ownerTintShown && base->belongToPlayer != 0) {
@@ -229,45 +270,53 @@ void Minimap::ReadCells(const BoardRegistry& board, std::vector<MinimapCell>& ou
     for (const auto& unit : board.listOfUnitsCharacters) {
         // Only a unit the board draws (not destroyed, carried, hidden by the fog or not yet
         // arrived), and of the other side only one on a cell in sight.
-        if (!unit->view.spriteGroupShown || !unit->isUnitGroupActive ||
-            unit->isBeingTransported) {
+        if (!unit->view.spriteGroupShown || !unit->isUnitGroupActive || unit->isBeingTransported) {
             continue;
         }
         const bool ownSide = OnSidePlaying(board, unit->belongToPlayer);
-        MinimapCell* cell = cellOf(unit->myPoint);
-        if ((!ownSide && !IsCellSeen(board, unit->myPoint)) || cell == nullptr ||
-            !cell->unit.IsNothing()) {
+        const int index = indexOf(unit->myPoint);
+        MinimapCell* cell = cellOf(index);
+        if ((!ownSide && !seen(index)) || cell == nullptr || !cell->unit.IsNothing()) {
             continue;  // in the fog, off the board, or a second unit on the cell
         }
         cell->unit = Opaque(unit->view.tint);
     }
 }
 
-void Minimap::Paint() {
-    std::uint8_t* out = picture_.rgba.data();
-    for (std::size_t i = 0; i < pixelCells_.size(); ++i, out += 4) {
-        const std::int32_t index = pixelCells_[i];
-        MinimapColour c;
-        if (index >= 0) {
-            const MinimapCell& cell = cells_[static_cast<std::size_t>(index)];
-            const std::uint8_t ring = pixelRings_[i];
-            if (!cell.unit.IsNothing() && ring == kDot) {
-                c = cell.unit;
-            } else if (!cell.unit.IsNothing() && ring == kDotRim) {
-                c = kMinimapOutline;
-            } else if (!cell.base.IsNothing()) {
-                c = ring == kBaseRim ? kMinimapOutline : cell.base;
-            } else {
-                c = cell.ground;
-            }
+void Minimap::Paint(MinimapPixels part) {
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * picture_.width;
+        const std::size_t first = row + static_cast<std::size_t>(part.x);
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(part.w); ++i) {
+            PaintPixel(i);
         }
-        // Every colour is opaque or nothing, so premultiplying changes none.
-        out[0] = c.r;
-        out[1] = c.g;
-        out[2] = c.b;
-        out[3] = c.a;
     }
+    picture_.changed = part;
     ++picture_.version;
+}
+
+void Minimap::PaintPixel(std::size_t i) {
+    const std::int32_t index = pixelCells_[i];
+    MinimapColour c;
+    if (index >= 0) {
+        const MinimapCell& cell = cells_[static_cast<std::size_t>(index)];
+        const std::uint8_t ring = pixelRings_[i];
+        if (!cell.unit.IsNothing() && ring == kDot) {
+            c = cell.unit;
+        } else if (!cell.unit.IsNothing() && ring == kDotRim) {
+            c = kMinimapOutline;
+        } else if (!cell.base.IsNothing()) {
+            c = ring == kBaseRim ? kMinimapOutline : cell.base;
+        } else {
+            c = cell.ground;
+        }
+    }
+    // Every colour is opaque or nothing, so premultiplying changes none.
+    std::uint8_t* out = &picture_.rgba[i * 4];
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
 }
 
 Vec2 Minimap::ToScreen(Vec2 world) const {
@@ -279,9 +328,8 @@ Vec2 Minimap::WorldAt(Vec2 screenPoint) const {
     if (!HasBoard()) {
         return {};
     }
-    const Vec2 world{
-        worldLow_.x + (screenPoint.x - area_.x - rasterOffset_.x) / pixelsPerWorld_,
-        worldHigh_.y - (screenPoint.y - area_.y - rasterOffset_.y) / pixelsPerWorld_};
+    const Vec2 world{worldLow_.x + (screenPoint.x - area_.x - rasterOffset_.x) / pixelsPerWorld_,
+                     worldHigh_.y - (screenPoint.y - area_.y - rasterOffset_.y) / pixelsPerWorld_};
     return {std::clamp(world.x, worldLow_.x, worldHigh_.x),
             std::clamp(world.y, worldLow_.y, worldHigh_.y)};
 }

@@ -61,12 +61,23 @@ struct MinimapRect {
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
 };
 
+// A rectangle of the raster's pixels.
+struct MinimapPixels {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    constexpr bool operator==(const MinimapPixels&) const = default;
+};
+
 // The raster: rows top to bottom, RGBA with alpha premultiplied.
 struct MinimapPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
     std::uint64_t version = 0;  // grows each time the pixels change
+    MinimapPixels
+        changed;  // the pixels the last version changed; outside them it is the one before
 };
 
 // What the app draws of the minimap in a frame; nothing when `picture` is null.
@@ -112,8 +123,10 @@ class Minimap {
     bool HasBoard() const { return !pixelCells_.empty(); }
     bool SameBoard(const BoardRegistry& board, Vec2 screen, float clearBelow) const;
     void LayOut(const BoardRegistry& board, Vec2 screen, float clearBelow);
-    void ReadCells(const BoardRegistry& board, std::vector<MinimapCell>& out) const;
-    void Paint();
+    void ReadCells(const BoardRegistry& board, std::vector<MinimapCell>& out);
+    // Paints those pixels again from what the cells show.
+    void Paint(MinimapPixels part);
+    void PaintPixel(std::size_t pixel);
     Vec2 ToScreen(Vec2 world) const;
 
     // The board and screen the layout was made for.
@@ -137,6 +150,7 @@ class Minimap {
 
     std::vector<MinimapCell> cells_;
     std::vector<MinimapCell> reading_;
+    std::vector<std::uint8_t> seen_;  // per cell, whether the side sees it this frame
     MinimapPicture picture_;
 };
 

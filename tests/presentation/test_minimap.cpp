@@ -186,14 +186,15 @@ TEST(Minimap, ShowsBasesInOwnerColoursAndHidesTheOwnerOfABaseUnderTheFog) {
 
 TEST(Minimap, PaintsTerrainDarkerUnderTheFog) {
     BoardFixture f = Board();
-    const HexPoint kinds[] = {{0, -3} /* grass */, {-1, 2} /* forest */, {-2, 1} /* water */,
-                              {2, 1} /* mountain */, {0, -1} /* road */, {1, -2} /* hill */};
+    const HexPoint kinds[] = {{0, -3} /* grass */,   {-1, 2} /* forest */, {-2, 1} /* water */,
+                              {2, 1} /* mountain */, {0, -1} /* road */,   {1, -2} /* hill */};
     Minimap minimap;
     minimap.Refresh(f.board, kScreen);
     std::vector<MinimapColour> seen;
     for (const HexPoint p : kinds) {
         seen.push_back(minimap.CellShowing(p).ground);
-        for (const MinimapColour& other : std::vector<MinimapColour>(seen.begin(), seen.end() - 1)) {
+        for (const MinimapColour& other :
+             std::vector<MinimapColour>(seen.begin(), seen.end() - 1)) {
             EXPECT_NE(seen.back(), other) << "two kinds of terrain look the same";
         }
     }
@@ -294,6 +295,30 @@ TEST(Minimap, PaintsAgainOnlyWhenWhatTheSideSeesChanges) {
     EXPECT_LT(minimap.Area().w, minimap.Area().h * 2);
     EXPECT_EQ(minimap.picture().height, static_cast<int>(minimap.Area().h));
     EXPECT_LT(minimap.picture().height, static_cast<int>(kScreen.y * kMinimapHeightShare));
+}
+
+TEST(Minimap, PaintsOnlyAroundTheCellsThatChangedAndGetsThePictureOfAFreshStart) {
+    BoardFixture f = Board();
+    Minimap minimap;
+    minimap.Refresh(f.board, kScreen);
+    const MinimapPicture& picture = minimap.picture();
+    EXPECT_EQ(picture.changed, (MinimapPixels{0, 0, picture.width, picture.height}));
+    // The own tank steps east; its rider goes with it.
+    f.Unit("mine").myPoint = HexPoint{0, 0};
+    minimap.Refresh(f.board, kScreen);
+    const MinimapPixels part = picture.changed;
+    EXPECT_LT(part.w * part.h * 4, picture.width * picture.height)
+        << "painted much more than two cells";
+    for (const HexPoint p : {HexPoint{-1, 0}, HexPoint{0, 0}}) {
+        const Vec2 middle = MiddleOf(minimap, p);
+        EXPECT_GE(middle.x - minimap.Area().x, static_cast<float>(part.x));
+        EXPECT_LT(middle.x - minimap.Area().x, static_cast<float>(part.x + part.w));
+        EXPECT_GE(middle.y - minimap.Area().y, static_cast<float>(part.y));
+        EXPECT_LT(middle.y - minimap.Area().y, static_cast<float>(part.y + part.h));
+    }
+    Minimap fresh;
+    fresh.Refresh(f.board, kScreen);
+    EXPECT_EQ(picture.rgba, fresh.picture().rgba);
 }
 
 TEST(Minimap, ShowsNothingOfABoardWithoutCells) {
