@@ -49,7 +49,16 @@ class MinimapOnScreenTest : public ::testing::Test {
         app.director.PlayScenario("2P - Far Apart.txt");
         app.director.ChangeSceneIfAsked();
         app.RunSeconds(2.0);
-        EXPECT_TRUE(app.Press("ButtonStartGame"));
+    }
+    void SetUp() override { Start(); }
+
+    // Starts the match (with the second slot human too for a hot seat) and runs it until the
+    // first human may act.
+    void Start(bool hotSeat = false) {
+        if (hotSeat) {
+            ASSERT_TRUE(app.Press("PlayerRow1/type"));
+        }
+        ASSERT_TRUE(app.Press("ButtonStartGame"));
         app.RunSeconds(3.0);
         for (double t = 0; t < 60.0 && !manager().map().CanDoAnyPlayerAction(); t += 0.5) {
             app.RunSeconds(0.5);
@@ -175,6 +184,44 @@ TEST_F(MinimapOnScreenTest, GoesAwayWithF10AndWithItsOption) {
     app.RunSeconds(0.1);
     EXPECT_TRUE(app.Settings().Read(kShowMinimap));
     EXPECT_NE(Drawn(), nullptr);
+}
+
+// Two humans on one screen: the second one's turn opens behind the cover.
+class MinimapInHotSeatTest : public MinimapOnScreenTest {
+  protected:
+    void SetUp() override { Start(true); }
+};
+
+TEST_F(MinimapInHotSeatTest, IsNeitherDrawnNorPressableUnderTheCoverAndThenShowsTheNextSide) {
+    ASSERT_TRUE(manager().hasStartedTheGame);
+    if (manager().IsHandOverCoverShown()) {
+        ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
+        app.RunSeconds(1.0);
+    }
+    ASSERT_EQ(board().currentHumanPlayerIndexTurn, 1);
+    ASSERT_NE(Drawn(), nullptr);
+    const Vec2 press = OnMinimap({4, 0});
+    Key(UiKey::Space);
+    for (int i = 0; i < 60 * 30 && !manager().IsHandOverCoverShown(); ++i) {
+        app.RunSeconds(1.0 / 60.0);
+    }
+    ASSERT_TRUE(manager().IsHandOverCoverShown());
+    app.RunSeconds(1.0);
+    EXPECT_EQ(Drawn(), nullptr);
+    const Vec2 before = host().view().camera().position;
+    app.scene().HandleInput(PointerDownEvent{kMousePointer, press});
+    app.scene().HandleInput(PointerUpEvent{kMousePointer, press});
+    app.RunSeconds(0.2);
+    EXPECT_EQ(host().view().camera().position, before) << "the hidden minimap took a press";
+
+    ASSERT_TRUE(app.Press("CurrentPlayerTurnPanel/banner/startTurn"));
+    app.RunSeconds(1.0);
+    ASSERT_EQ(board().currentHumanPlayerIndexTurn, 2);
+    ASSERT_NE(Drawn(), nullptr);
+    // Now the squad is the own side's and the tank far off in the fog.
+    EXPECT_FALSE(minimap().CellShowing(Unit(2).myPoint).unit.IsNothing());
+    EXPECT_TRUE(minimap().CellShowing(Unit(1).myPoint).unit.IsNothing());
+    EXPECT_EQ(minimap().CellShowing({-5, 0}).base, kMinimapUnknownBase);
 }
 
 TEST(MinimapInAWatchedMatch, ShowsEveryUnitAndGoesAwayWithF10) {
