@@ -46,8 +46,11 @@ void MinimapPainter::Paint(const MinimapDrawing& minimap) {
     if (picture == nullptr || picture->width <= 0 || picture->height <= 0) {
         return;
     }
-    if (!texture_ || version_ != picture->version) {
+    ++framesSinceUpload_;
+    if (!texture_ ||
+        (version_ != picture->version && framesSinceUpload_ >= kFramesBetweenUploads)) {
         Upload(*picture);
+        framesSinceUpload_ = 0;
     }
     const MinimapRect& a = minimap.area;
     const float t = minimap.frameThickness;
