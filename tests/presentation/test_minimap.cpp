@@ -155,6 +155,10 @@ TEST(Minimap, LeavesOutUnitsThatAreGoneOrCarried) {
     EXPECT_TRUE(minimap.CellShowing(f.Unit("theirs").myPoint).unit.IsNothing());
     // The rider's cell shows its transport, once.
     EXPECT_EQ(minimap.CellShowing(f.Unit("rider").myPoint).unit, ToMinimapColour(kRed));
+    // An own recruit that the board does not draw yet is not on the minimap either.
+    f.Unit("mine").view.spriteGroupShown = false;
+    minimap.Refresh(f.board, kScreen);
+    EXPECT_TRUE(minimap.CellShowing(f.Unit("mine").myPoint).unit.IsNothing());
 }
 
 TEST(Minimap, ShowsBasesInOwnerColoursAndHidesTheOwnerOfABaseUnderTheFog) {
