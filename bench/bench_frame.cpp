@@ -3,7 +3,9 @@
 // sprites, drawn by the world painter into the scene buffer, passed through the screen filter and
 // finished by the GPU. Beside each board, its floor: as many full-screen layers of plain quads as
 // the board's pictures cover the screen, drawn through the same batch and filter, which is what
-// the renderer's fill rate alone costs.
+// the renderer's fill rate alone costs. The frame with the minimap adds the minimap's reading of
+// the board and its drawing, with the board unchanged between frames or with a unit stepping to
+// another cell every frame (the minimap painted and uploaded anew each time).
 //
 // It needs a display; the figures we keep are from Mesa's software renderer at 1920 x 1080:
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env LIBGL_ALWAYS_SOFTWARE=1 build/bench/bench_frame
@@ -23,6 +25,7 @@
 
 #include "app/game_window.h"
 #include "app/gl_renderer.h"
+#include "app/minimap_painter.h"
 #include "app/sprite_batch.h"
 #include "app/world_painter.h"
 #include "mapdoc/map_saving.h"
@@ -31,6 +34,7 @@
 #include "platform/key_value_store.h"
 #include "platform/text_lookup.h"
 #include "play/watch_scene.h"
+#include "presentation/minimap.h"
 #include "presentation/world_builder.h"
 
 namespace hexfront {
@@ -258,6 +262,50 @@ void BM_BattlefieldFrame(benchmark::State& state) {
     state.counters["layers"] = CoveredScreens(scene->drawing);
 }
 
+// Arguments as above, and then 1 when a unit moves every frame.
+void BM_BattlefieldFrameWithMinimap(benchmark::State& state) {
+    Screen* screen = nullptr;
+    Battle* scene = nullptr;
+    if (!Ready(state, screen, scene)) {
+        return;
+    }
+    const bool moving = state.range(3) != 0;
+    BoardRegistry& board = scene->match->match().board();
+    UnitCharacter* mover = nullptr;
+    for (const auto& unit : board.listOfUnitsCharacters) {
+        if (unit->isUnitGroupActive && !unit->isBeingTransported) {
+            mover = unit.get();
+            break;
+        }
+    }
+    const HexPoint home = mover != nullptr ? HexPoint(mover->myPoint) : HexPoint{};
+    Minimap minimap;
+    MinimapPainter painter(*screen->batch);
+    MinimapDrawing drawing;
+    int step = 0;
+    for (auto _ : state) {
+        if (moving && mover != nullptr) {
+            mover->myPoint = (++step % 2 == 0) ? home : HexPoint{home.x + 1, home.y};
+        }
+        Build(*scene);
+        minimap.Refresh(board, kScreen);
+        drawing.picture = &minimap.picture();
+        drawing.area = minimap.Area();
+        drawing.cameraFrame = minimap.CameraFrame(scene->drawing.camera, kScreen);
+        (void)screen->gl->BeginScene({kWidth, kHeight}, 0.0f, 0.0f, 0.0f, 0.0f);
+        screen->batch->Begin(kScreen.x, kScreen.y);
+        screen->painter->Paint(scene->drawing, kScreen);
+        painter.Paint(drawing);
+        screen->batch->End();
+        Finish(*screen);
+    }
+    if (mover != nullptr) {
+        mover->myPoint = home;
+    }
+    state.counters["uploads"] = painter.Uploads();
+    state.counters["calls"] = screen->batch->DrawCallsLastFrame();
+}
+
 void BM_FillRateFloor(benchmark::State& state) {
     Screen* screen = nullptr;
     Battle* scene = nullptr;
@@ -294,6 +342,13 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_FillRateFloor", BM_FillRateFloor)
             ->Args(board)
+            ->Unit(benchmark::kMillisecond);
+    }
+    // The largest board with the minimap, still and with a unit on the move.
+    for (const std::int64_t moving : {0, 1}) {
+        benchmark::RegisterBenchmark("BM_BattlefieldFrameWithMinimap",
+                                     BM_BattlefieldFrameWithMinimap)
+            ->Args({64, 2000, 0, moving})
             ->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -14,6 +14,7 @@
 #include "app/audio_mixer.h"
 #include "app/game_window.h"
 #include "app/gl_renderer.h"
+#include "app/minimap_painter.h"
 #include "app/process_stats.h"
 #include "app/sdl_input.h"
 #include "app/sdl_platform.h"
@@ -100,6 +101,7 @@ class Game {
         }
         painter_ = std::make_unique<UiPainter>(batch_, pictures_, font_.get());
         world_ = std::make_unique<WorldPainter>(batch_, resources_);
+        minimap_ = std::make_unique<MinimapPainter>(batch_);
         const TextMeasurer& measurer =
             font_ ? static_cast<const TextMeasurer&>(*font_) : roughMeasurer_;
         director_ = std::make_unique<SceneDirector>(measurer, resources_, store_,
@@ -143,6 +145,7 @@ class Game {
     RoughMeasurer roughMeasurer_;
     std::unique_ptr<UiPainter> painter_;
     std::unique_ptr<WorldPainter> world_;
+    std::unique_ptr<MinimapPainter> minimap_;
     DataFolder folder_;
     KeyValueStore store_;
     AudioMixer mixer_;
@@ -329,6 +332,7 @@ Status Game::Draw() {
         // The battlefield first: the interface is drawn over it.
         if (const WorldDrawing* world = scene->World()) {
             world_->Paint(*world, screen);
+            minimap_->Paint(world->minimap);
         }
         const DrawList list = scene->ui().BuildDrawList();
         painter_->Paint(list, scene->ui().Scale());

@@ -197,6 +197,8 @@ void OptionsScreen::BuildGeneral(OptionsScene scene) {
     if (scene == OptionsScene::PlayScene) {
         groundInfo_ = &AddSwitch(page, row++, "groundInfoToggle", "showGroundInfo",
                                  &OptionsPanel::PressShowGroundInfo);
+        minimap_ = &AddSwitch(page, row++, "minimapToggle", "showMinimap",
+                              &OptionsPanel::PressShowMinimap);
     }
     grayScale_ = &AddSlider(page, row++, "grayScaleSlider", "grayScale", "grayScaleValue", 0.0f,
                             1.0f, OptionsSlider::GrayScale);
@@ -350,6 +352,9 @@ void OptionsScreen::Show(bool sliders) {
     grids_->SetIsOn(view.gridsKnobX == kSwitchKnobOn, false);
     if (groundInfo_ != nullptr) {
         groundInfo_->SetIsOn(view.groundInfoKnobX == kSwitchKnobOn, false);
+    }
+    if (minimap_ != nullptr) {
+        minimap_->SetIsOn(view.minimapKnobX == kSwitchKnobOn, false);
     }
     // A page's view is fresh after any operation on that page; only its sliders follow it.
     if (sliders && view.pageShown[OptionsPanel::General]) {

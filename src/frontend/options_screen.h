@@ -72,6 +72,7 @@ class OptionsScreen {
     std::array<Element*, 3> pages_{};
     Toggle* grids_ = nullptr;
     Toggle* groundInfo_ = nullptr;
+    Toggle* minimap_ = nullptr;
     Slider* grayScale_ = nullptr;
     std::array<Button*, 3> unitScales_{};
     Dropdown* language_ = nullptr;

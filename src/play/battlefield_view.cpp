@@ -114,6 +114,47 @@ void BattlefieldView::Redraw(const WorldLook& look) {
     drawing_.camera = screen_.camera.View();
 }
 
+void BattlefieldView::RedrawMinimap(const BoardRegistry& board, Vec2 screen, bool shown,
+                                    float clearBelow) {
+    if (!shown) {
+        drawing_.minimap = {};
+        minimapPointer_.reset();
+        return;
+    }
+    minimap_.Refresh(board, screen, clearBelow);
+    drawing_.minimap.picture = &minimap_.picture();
+    drawing_.minimap.area = minimap_.Area();
+    drawing_.minimap.cameraFrame = minimap_.CameraFrame(drawing_.camera, screen);
+    drawing_.minimap.frameThickness = std::max(1.0f, std::round(screen.y / 540.0f));
+}
+
+bool BattlefieldView::TakeMinimapPointer(const UiEvent& event) {
+    const auto lookAt = [this](Vec2 point) { LookAt(minimap_.WorldAt(point)); };
+    if (const auto* down = std::get_if<PointerDownEvent>(&event)) {
+        if (drawing_.minimap.picture == nullptr || !minimap_.Covers(down->position)) {
+            return false;
+        }
+        minimapPointer_ = down->pointer;
+        lookAt(down->position);
+        return true;
+    }
+    if (const auto* move = std::get_if<PointerMoveEvent>(&event)) {
+        if (minimapPointer_ != move->pointer) {
+            return false;
+        }
+        lookAt(move->position);
+        return true;
+    }
+    if (const auto* up = std::get_if<PointerUpEvent>(&event)) {
+        if (minimapPointer_ != up->pointer) {
+            return false;
+        }
+        minimapPointer_.reset();
+        return true;
+    }
+    return false;
+}
+
 void BattlefieldView::MoveBoard(Vec2 pixels, Vec2 screen) {
     // The board follows the pointer; the screen's y points down, the world's up.
     CameraRTS& camera = screen_.camera;
@@ -136,6 +177,9 @@ void BattlefieldView::ZoomBy(float notches) {
 }
 
 std::optional<Vec2> BattlefieldView::TakeInput(const UiEvent& event, Vec2 screen) {
+    if (TakeMinimapPointer(event)) {
+        return std::nullopt;
+    }
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         // A key carries the camera the key's way by a share of the screen.
         const float step = 2.0f * screen_.camera.orthographicSize * kKeyPanShare;
@@ -199,6 +243,9 @@ std::optional<Vec2> BattlefieldView::TakeInput(const UiEvent& event, Vec2 screen
 
 void BattlefieldView::TakeGesture(const Gesture& gesture, Vec2 screen) {
     if (gesture.kind == GestureKind::Drag) {
+        if (minimapPointer_) {
+            return;  // the finger drags on the minimap, which moves the camera itself
+        }
         MoveBoard(gesture.delta, screen);
         // The finger that drags is no tap.
         for (auto& [pointer, press] : presses_) {

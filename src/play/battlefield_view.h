@@ -3,7 +3,8 @@
 // the battle's pictures, seen through the screen's camera, and the player's hands on that camera.
 // The arrow keys step it, a drag of the mouse or a finger carries the board along, the wheel or a
 // pinch zooms. A press that travels no further than a few pixels before it is let go is a tap
-// on the board, given back to the scene as the world point under it.
+// on the board, given back to the scene as the world point under it. While the minimap shows, a
+// press or a drag on it sends the camera there and is no tap on the board.
 
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "match/settings/display_audio.h"
 #include "presentation/battlefield_screen.h"
+#include "presentation/minimap.h"
 #include "presentation/world_drawing.h"
 #include "presentation/world_pictures.h"
 #include "turns/command_state.h"
@@ -61,6 +63,11 @@ class BattlefieldView {
     void Redraw(const WorldLook& look = {});
     // The world point the mouse rests over while no button is down, if it is over the board.
     std::optional<Vec2> Hovered() const { return hovered_; }
+    // The minimap of this frame over that board, or none when `shown` is false; it keeps the
+    // `clearBelow` pixels at the bottom of the screen free.
+    void RedrawMinimap(const BoardRegistry& board, Vec2 screen, bool shown,
+                       float clearBelow = 0.0f);
+    const Minimap& minimap() const { return minimap_; }
 
     // Input the interface left unused. Gives the world point of a tap on the board, if it was
     // one.
@@ -74,6 +81,9 @@ class BattlefieldView {
     void PanBy(Vec2 designUnits);
     // Brings the board closer by that many wheel notches (negative moves it away).
     void ZoomBy(float notches);
+    // A press or a drag on the minimap: the camera goes over that point. False when the minimap
+    // does not show there (nor holds that pointer).
+    bool TakeMinimapPointer(const UiEvent& event);
 
     struct Press {
         Vec2 from;
@@ -86,6 +96,8 @@ class BattlefieldView {
     PictureTable table_;
     WorldPictures pictures_{table_};
     WorldDrawing drawing_;
+    Minimap minimap_;
+    std::optional<int> minimapPointer_;  // the pointer pressed on the minimap, until it lifts
 };
 
 }  // namespace hexfront

@@ -1,5 +1,6 @@
 #include "play/scenario_host.h"
 
+#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -138,6 +139,14 @@ void ScenarioHost::Frame(double seconds) {
     if (showsBoard_) {
         view_.Redraw(Look());
     }
+    // The minimap goes with the match's interface (F10) and its option, and stands over the
+    // end-turn button (measured unpressed: a press swells the button a little).
+    const Button& endTurn = manager_.turnPanels.ButtonEndTurn;
+    const float endTurnTop = endTurn.ScreenRect().Centre().y - endTurn.size.y * ui_.Scale() / 2.0f;
+    view_.RedrawMinimap(board, Screen(),
+                        showsBoard_ && MatchRunning() && manager_.MatchScreen.IsVisible() &&
+                            context_.settings.Read(kShowMinimap),
+                        std::round(Screen().y - endTurnTop));
     actionMenu_.Follow(manager_.map(), view_.camera(), Screen(), showsBoard_);
 }
 

@@ -3,7 +3,8 @@
 // scene (its interface, store, settings, texts and speakers, and the way back to the main menu),
 // on a clock of its own that the computer turn speed steps, and shown on one battlefield screen:
 // the screen's glides, fights, effects, numbers and status displays, its sounds and its camera.
-// The board is drawn under the panels, and the keys and pad buttons of a running match work.
+// The board is drawn under the panels, the minimap in a corner while the match runs, and the keys
+// and pad buttons of a running match work.
 //
 // The board is not drawn while a covered hand-over waits for its player: the last human's view
 // of the board is still in the cells until the next one presses start, and on a shared screen

@@ -1,11 +1,13 @@
 #include "play/watch_scene.h"
 
 #include <utility>
+#include <variant>
 
 #include "ai/computer_player.h"
 #include "frontend/front_platform.h"
 #include "frontend/menu_look.h"
 #include "mapdoc/map_document.h"
+#include "match/settings/settings_keys.h"
 #include "platform/data_folder.h"
 #include "platform/key_value_store.h"
 #include "ui/theme.h"
@@ -158,6 +160,8 @@ Task WatchScene::Play() {
         watched_->screen().Update(now - last);
         last = now;
         view_.Redraw(PaletteLook(watched_->match().board(), context_.settings));
+        view_.RedrawMinimap(watched_->match().board(), context_.screenPixels,
+                            interfaceShown_ && context_.settings.Read(kShowMinimap));
     }
 }
 
@@ -191,6 +195,13 @@ void WatchScene::BuildReplayControls() {
 }
 
 void WatchScene::OnUnusedInput(const UiEvent& event) {
+    if (const auto* key = std::get_if<KeyEvent>(&event); key != nullptr && key->key == UiKey::F10) {
+        interfaceShown_ = !interfaceShown_;
+        if (Element* controls = ui_.root().Child("replayControls")) {
+            controls->SetVisible(interfaceShown_);
+        }
+        return;
+    }
     // Nobody plays from this screen: a tap on the board is nothing.
     (void)view_.TakeInput(event, context_.screenPixels);
 }

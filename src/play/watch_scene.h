@@ -3,8 +3,9 @@
 // and a line-up the way the simulation builds it, its turns play on the scene's frames with
 // their real waits, and the board is drawn with the battlefield's pictures. The camera starts
 // over the whole board and is free: the arrow keys or a drag (mouse or finger) move it, the wheel
-// or a pinch zooms. Units glide and fight on the battlefield screen, with their effects, numbers
-// and status displays. Escape goes to the menu.
+// or a pinch zooms, the minimap sends it where it is pressed. Units glide and fight on the
+// battlefield screen, with their effects, numbers and status displays. F10 puts the minimap and a
+// replay's controls away and brings them back; Escape goes to the menu.
 
 #include <cstdint>
 #include <filesystem>
@@ -73,6 +74,7 @@ class WatchScene final : public Scene {
 
     WatchedMatch& watched() { return *watched_; }
     const Camera& camera() const { return view_.camera(); }
+    const Minimap& minimap() const { return view_.minimap(); }
 
   protected:
     void OnEscape() override;
@@ -85,6 +87,7 @@ class WatchScene final : public Scene {
 
     std::unique_ptr<WatchedMatch> watched_;
     BattlefieldView view_;
+    bool interfaceShown_ = true;
 };
 
 }  // namespace hexfront

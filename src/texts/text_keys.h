@@ -139,6 +139,7 @@ inline constexpr std::array kInterfaceTextKeys = std::to_array<std::string_view>
     "audio",
     "showGrids",
     "showGroundInfo",
+    "showMinimap",
     "grayScale",
     "unitScale",
     "unitScaleSmall",

@@ -187,6 +187,16 @@ void OptionsPanel::PressEndTurnReminder() {
     RefreshGeneralPage();
 }
 
+void OptionsPanel::PressShowMinimap() {
+    if (scene_ != OptionsScene::PlayScene) {
+        return;  // the menu has no match to show it in
+    }
+    platform_->PlayClick();
+    fields_->showMinimap = !fields_->showMinimap;
+    (void)settings_->Store(kShowMinimap, fields_->showMinimap);
+    RefreshGeneralPage();
+}
+
 void OptionsPanel::PressLanguage(int value) {
     platform_->PlayClick();
     fields_->language = value;
@@ -306,6 +316,9 @@ void OptionsPanel::RefreshGeneralPage() {
     MarkChoice(view.turnSpeedMarks, fields_->computerTurnSpeed);
     MarkChoice(view.paletteMarks, fields_->playerPalette);
     view.endTurnReminderKnobX = KnobFor(fields_->endTurnReminder);
+    if (scene_ == OptionsScene::PlayScene) {
+        view.minimapKnobX = KnobFor(fields_->showMinimap);
+    }
 }
 
 void OptionsPanel::RefreshVideoPage() {

@@ -58,6 +58,7 @@ struct OptionsPanelView {
     std::array<bool, 3> turnSpeedMarks{};
     std::array<bool, 4> paletteMarks{};
     float endTurnReminderKnobX = kSwitchKnobOn;
+    float minimapKnobX = kSwitchKnobOn;  // play scene only
     // Video page.
     float vSyncKnobX = kSwitchKnobOff;
     float fullScreenKnobX = kSwitchKnobOff;
@@ -104,6 +105,8 @@ class OptionsPanel {
     void PressComputerTurnSpeed(int value);
     void PressPlayerPalette(int value);
     void PressEndTurnReminder();
+    // (play scene) The minimap on or off; it follows from the next frame.
+    void PressShowMinimap();
     void PressVSync();
     void PressFullScreen();
     void SetResolution(int entry);

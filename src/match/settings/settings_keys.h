@@ -44,6 +44,8 @@ inline constexpr Setting<int> kTotalNavyKills{"totalNavyKills", 0};
 inline constexpr Setting<int> kComputerTurnSpeed{"computerTurnSpeed", 0};
 inline constexpr Setting<int> kPlayerPalette{"playerPalette", 0};
 inline constexpr Setting<bool> kEndTurnReminder{"endTurnReminder", true};
+// The small map of the whole board in a corner of the match.
+inline constexpr Setting<bool> kShowMinimap{"showMinimap", true};
 // Campaign progress: the won mission indices joined by ";". Absent until a mission is won.
 inline constexpr std::string_view kMissionsCompletedKey = "missionsCompleted";
 
@@ -72,6 +74,7 @@ struct SettingsFields {
     int computerTurnSpeed = kComputerTurnSpeed.fallback;
     int playerPalette = kPlayerPalette.fallback;
     bool endTurnReminder = kEndTurnReminder.fallback;
+    bool showMinimap = kShowMinimap.fallback;
 };
 
 struct ScreenSize {

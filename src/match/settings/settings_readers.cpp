@@ -42,6 +42,7 @@ const FieldBinding kBindings[] = {
     FieldOf<int>{kComputerTurnSpeed, &SettingsFields::computerTurnSpeed},
     FieldOf<int>{kPlayerPalette, &SettingsFields::playerPalette},
     FieldOf<bool>{kEndTurnReminder, &SettingsFields::endTurnReminder},
+    FieldOf<bool>{kShowMinimap, &SettingsFields::showMinimap},
 };
 
 constexpr std::string_view kBootList[] = {kIsFullScreen.key, kIsVSync.key, kCurrentResolution.key};
@@ -62,6 +63,7 @@ constexpr std::string_view kPlaySceneList[] = {
     kTotalVehicleKills.key,   kTotalAirills.key,
     kTotalNavyKills.key,      kComputerTurnSpeed.key,
     kPlayerPalette.key,       kEndTurnReminder.key,
+    kShowMinimap.key,
 };
 constexpr std::string_view kModeList[] = {kTypeOfGame.key, kFactionSelection.key};
 
