@@ -34,7 +34,7 @@ struct CampaignMission {
     // The coalition plays copies of the alliance's maps from the other side: the human takes the
     // map's last slot (its last start position and the army placed there).
     bool humanTakesLastStart = false;
-    // The picture at the head of the description block.
+    // The picture at the head of the description block; none for the tutorials.
     std::string_view background;
     // Unit kinds the human may not recruit.
     std::span<const int> removedUnits;

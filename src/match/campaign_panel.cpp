@@ -141,9 +141,8 @@ CampaignPanel::CampaignPanel(Element& parent, Scheduler& scheduler, const TextLo
     SelectMissionsFromCampaignPanel.anchorMax = {1.0f, 1.0f};
     backdrop.anchorMin = {0.0f, 0.0f};
     backdrop.anchorMax = {1.0f, 1.0f};
-    // The play scene's picture shows through: the backdrop only keeps the pointer off the board.
     SelectMissionsFromCampaignPanel.drawFrame = false;
-    backdrop.drawFrame = false;
+    backdrop.color = Color{0.0f, 0.0f, 0.0f, 1.0f};
     backdrop.sortingOrder = -1;
     for (Button* tab : {&AllianceTab, &CoalitionTab}) {
         Image& mark =
@@ -300,7 +299,9 @@ void CampaignPanel::RefreshMissionSelectInformation() {
     if (mission == nullptr) {
         return;
     }
+    // The tutorials show no picture: their help pages have their own.
     background.image = std::string(mission->background);
+    background.SetVisible(!mission->background.empty());
     name.SetText(texts_.GetLocalizedValue(mission->nameKey));
     description.SetText(texts_.GetLocalizedValue(mission->descKey));
     objectives.SetText(texts_.GetLocalizedValue(mission->objectivesKey));

@@ -125,10 +125,7 @@ Task PlayScene::PlayScenario() {
         scenario_->Frame(now - last);
         last = now;
         // Under a covered hand-over the screen stays black, not the menu's picture.
-        // The mission list stands on the picture too, whatever board is left behind it.
-        background_->SetVisible(
-            !scenario_->HasBoard() ||
-            scenario_->manager().campaign.SelectMissionsFromCampaignPanel.IsShown());
+        background_->SetVisible(!scenario_->HasBoard());
     }
 }
 

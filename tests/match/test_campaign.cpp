@@ -285,9 +285,8 @@ TEST_F(CampaignTest, TheCoalitionPlaysItsCopyOfTheAllianceMapFromTheLastStart) {
 TEST_F(CampaignTest, ATutorialOpensItsHelpPanelAfterTheFirstTurnBegins) {
     OpenCampaign("");
     ASSERT_TRUE(Press("TutorialList/tutorial1"));
-    // A tutorial's description has its own picture, as a mission's has.
-    EXPECT_TRUE(Campaign().background.IsShown());
-    EXPECT_EQ(Campaign().background.image, "images/campaign/Campaign_Tutorial2.svg");
+    // A tutorial's description shows no picture: its help pages have their own.
+    EXPECT_FALSE(Campaign().background.IsVisible());
     ASSERT_TRUE(ui.Press("SelectMissionsFromCampaignPanel/startMission"));
     // The panel waits a moment after the cover has lifted from the first turn.
     ASSERT_TRUE(

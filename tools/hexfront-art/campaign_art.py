@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the campaign's pictures as SVG: the tutorial help pages (each shows the control it
-teaches on a few cells of the board), the backgrounds of the nine missions and the three
-tutorials (a landscape of the mission's ground), the lock and selection marker of the mission
-list, the bar under its chosen tab and the campaign-complete emblem.
+teaches on a few cells of the board), the nine mission backgrounds (a landscape of the mission's
+ground), the lock and selection marker of the mission list, the bar under its chosen tab and the
+campaign-complete emblem.
 
 The style is the battlefield's (assets/ART.md): flat colour fields with one highlight and one
 shade, the dark olive-black outline, light from the upper left, shadows down and to the right,
@@ -339,31 +339,7 @@ def backgrounds():
         s += poly([(x - 40, 240), (x - 40, 240 - h), (x + 40, 240 - h), (x + 40, 240)], ROCK[1 + k % 2])
     s += poly([(330, 250), (570, 250), (540, 215), (360, 215)], ROCK[2])
     scenes.append(s + tank(200, 310, SOVIET, 1.3) + tank(700, 305, SOVIET, 1.2) + burst(460, 150, 40))
-    pictures = {f"Campaign_Mission{k + 1}": svg(BW, BH, body) for k, body in enumerate(scenes)}
-    return {**pictures, **tutorial_backgrounds()}
-
-
-def tutorial_backgrounds():
-    """The training grounds of the three tutorials, in the missions' landscape manner."""
-    scenes = []
-    # 1: the clearing by the command post: our light tank on it, the rifle squads coming up
-    s = sky(*SKY) + hills(180, 35, GRASS, 8) + trees(200, 5, 9)
-    s += base(640, 200, "#6d5c44", GERMANY[0]) + tank(640, 250, USA, 1.1, -1)
-    scenes.append(s + squad(230, 280, USA, 1.2) + squad(360, 300, USA, 1.1) + squad(820, 290, GERMANY, 1.0))
-    # 2: the empty towns between the headquarters, one taken, credits coming in
-    s = sky(*SKY) + hills(190, 30, GRASS, 9)
-    s += poly([(0, 262), (BW, 242), (BW, 262), (0, 282)], ROAD[1], 2.0)
-    for x in (180, 450, 720):
-        s += base(x, 215, "#9b5a3c", ROAD[0])
-    s += flag(490, 230, CREAM) + squad(420, 290, USA, 1.1) + tank(600, 300, USA, 0.9)
-    scenes.append(s + coin(520, 120) + coin(560, 105) + coin(600, 120))
-    # 3: the strait, a landing craft carrying a tank across to the far beach
-    s = sky(*SKY) + poly([(0, 180), (BW, 180), (BW, BH), (0, BH)], WATER[1])
-    s += poly([(0, 200), (230, 190), (260, BH), (0, BH)], GRASS[1])
-    s += poly([(660, 190), (BW, 200), (BW, BH), (640, BH)], "#e4cf98")
-    s += base(80, 225, "#5f6f7c", NAVY[0]) + trees(215, 1, 20) + trees(215, 1, 32)
-    scenes.append(s + boat(450, 280, NAVY, 1.7, True) + arrow([(540, 250), (630, 235)]) + squad(730, 285, GERMANY, 1.0))
-    return {f"Campaign_Tutorial{k + 1}": svg(BW, BH, body) for k, body in enumerate(scenes)}
+    return {f"Campaign_Mission{k + 1}": svg(BW, BH, body) for k, body in enumerate(scenes)}
 
 
 def emblems():

@@ -4,7 +4,8 @@
     test_campaign_art.py SOURCE_TREE
 
 The generator, run into a fresh folder, writes exactly the files in assets/images/campaign, byte
-for byte; every picture the campaign's code names, each mission's and tutorial's background among them ("images/campaign/NAME.svg") is among them;
+for byte; every picture the campaign's code names ("images/campaign/NAME.svg"), each mission's
+background among them, is among them;
 every file is well-formed SVG.
 """
 
@@ -39,9 +40,7 @@ def main():
     for name in set(re.findall(r'"images/campaign/([A-Za-z_]+)\.svg"', source)):
         if name + ".svg" not in committed:
             problems.append(f"{name}: named by the game but not drawn")
-    backgrounds = [f"Campaign_Mission{n}" for n in range(1, 10)] + \
-        [f"Campaign_Tutorial{n}" for n in range(1, 4)]
-    for name in backgrounds:
+    for name in [f"Campaign_Mission{n}" for n in range(1, 10)]:
         if f"{name}.svg" not in committed:
             problems.append(f"{name}: the mission background is missing")
     for name in sorted(committed):
