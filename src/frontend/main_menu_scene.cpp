@@ -88,7 +88,10 @@ void MainMenuScene::BuildSaves(Element& root) {
             }
         }
     };
-    saves_->onClose = [this] { mainButtons_->SetVisible(true); };
+    saves_->onClose = [this] {
+        mainButtons_->SetVisible(true);
+        titleBlock_->SetVisible(true);
+    };
 
     replays_ = std::make_unique<SavesPanel>(root, context_.store, context_.texts,
                                             SavesPanelUse::load, kReplaysFolder);
@@ -480,6 +483,8 @@ void MainMenuScene::PressLoad() {
         saves_->message.SetText(context_.texts.GetLocalizedValue("noSavedMatch"));
     }
     mainButtons_->SetVisible(false);
+    // The list is tall; on a 16:9 screen it needs the title's room.
+    titleBlock_->SetVisible(false);
 }
 
 void MainMenuScene::ResumeSave(int saveNumber) {

@@ -33,9 +33,7 @@ void CheckScreen(FrontEnd& app, const std::string& screen, WindowSize window) {
     const UiRect inside{-0.5f, -0.5f, static_cast<float>(window.width) + 1.0f,
                         static_cast<float>(window.height) + 1.0f};
     const Element& title = app.Find("titleBlock");
-    // The list of saves still opens over the title on a 1080-line screen, which is the main
-    // menu's layout to mend; its controls must lie inside the window all the same.
-    const bool titleShown = title.IsShown() && screen != "saves list";
+    const bool titleShown = title.IsShown();
     const Element& version = app.Find("versionLabel");
     int checked = 0;
     std::function<void(const Element&)> visit = [&](const Element& element) {

@@ -80,6 +80,7 @@ TEST_F(MainMenuSavesTest, WithNoSaveBothSaySoAndCloseBackToTheMainButtons) {
         ASSERT_TRUE(fresh.Press(button));
         fresh.RunSeconds(0.3);
         EXPECT_TRUE(fresh.Shown("SavesPanel"));
+        EXPECT_FALSE(fresh.Shown("titleBlock")) << "the tall list takes the title's room";
         EXPECT_EQ(static_cast<Text&>(fresh.Find("SavesPanel/message")).GetText(),
                   "There is no saved match yet.");
         EXPECT_EQ(fresh.Settings().Read(kResumeSaveNumber), 0);
@@ -87,6 +88,7 @@ TEST_F(MainMenuSavesTest, WithNoSaveBothSaySoAndCloseBackToTheMainButtons) {
         fresh.RunSeconds(0.3);
         EXPECT_FALSE(fresh.Shown("SavesPanel"));
         EXPECT_TRUE(fresh.Shown("mainButtons"));
+        EXPECT_TRUE(fresh.Shown("titleBlock"));
         EXPECT_EQ(fresh.scene().Name(), kMainMenuSceneName);
     }
 }
