@@ -100,8 +100,10 @@ Button& EditorHost::SmallButton(Element& parent, std::string name, std::string k
 
 void EditorHost::BuildTopBar(Element& root) {
     Panel& bar = root.Add<Panel>("editorBar");
-    Place(bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {}, {1900.0f, kBarHeight + 12.0f});
-    const Vec2 size{150.0f, kBarHeight};
+    // Eleven buttons and the size field within the 1600 units every window shows; a long label
+    // takes two lines of small text.
+    Place(bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {}, {1580.0f, kBarHeight + 12.0f});
+    const Vec2 size{128.0f, kBarHeight};
     float x = 6.0f;
     const auto add = [&](std::string name, std::string key, std::function<void()> onClick) {
         Button& button =

@@ -58,9 +58,8 @@ class TextFit : public ::testing::TestWithParam<WindowSize> {
             screens(app, language);
         }
     }
-    void Check(FrontEnd& app, const std::string& screen, bool insideTheWindow = true) const {
-        FitCheck(*font).Screen(app.ui(), insideTheWindow ? std::optional(GetParam()) : std::nullopt,
-                               screen);
+    void Check(FrontEnd& app, const std::string& screen) const {
+        FitCheck(*font).Screen(app.ui(), GetParam(), screen);
     }
 
     // The play scene in a mode the main menu stores before opening it.
@@ -119,14 +118,12 @@ TEST_P(TextFit, TheCampaignsMissionPanelFitsWithTheRealFontInEveryLanguage) {
 TEST_P(TextFit, TheMapEditorsBarsAndPanelsFitWithTheRealFontInEveryLanguage) {
     InEveryLanguage([&](FrontEnd& app, const LanguageEntry& language) {
         ASSERT_NO_FATAL_FAILURE(OpenThePlaySceneIn(app, language, kModeMapEditor));
-        // Its top bar is wider than a window 1024 or 1280 pixels wide, whatever the language:
-        // here only the texts are checked.
         ASSERT_TRUE(app.Press("editTerrain"));
         app.RunSeconds(0.3);
-        Check(app, "terrain tools", false);
+        Check(app, "terrain tools");
         ASSERT_TRUE(app.Press("addUnits"));
         app.RunSeconds(0.3);
-        Check(app, "unit tools", false);
+        Check(app, "unit tools");
     });
 }
 
