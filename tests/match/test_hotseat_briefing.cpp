@@ -45,10 +45,32 @@ constexpr std::string_view kFront = R"(
     unit -1,-3 kind=52 owner=3 label=prowler
 )";
 
+// Player 1 watches both ends of the middle row, not its centre: player 2's scout crosses it.
+constexpr std::string_view kGap = R"(
+        . . . . .
+       . . . . . .
+      . . . . . . .
+     . . . . . . . .
+    . . . . . . . . .
+     . . . . . . . .
+      . . . . . . .
+       . . . . . .
+        . . . . .
+    player 1 human team=0 faction=0 start=1 color=0 credits=500
+    player 2 human team=0 faction=0 start=2 color=1 credits=500
+    base 0,4 type=0 owner=1
+    base 0,-4 type=0 owner=2
+    start 0,4
+    start 0,-4
+    unit -3,0 kind=0 owner=1 label=west
+    unit 3,0 kind=0 owner=1 label=east
+    unit -1,0 kind=4 owner=2 label=crosser
+)";
+
 class HotseatBriefingTest : public MatchTest {
   protected:
-    void StartHotSeat(bool secondHuman = true) {
-        InstallBoard("Front", kFront);
+    void StartHotSeat(bool secondHuman = true, std::string_view board = kFront) {
+        InstallBoard("Front", board);
         Open();
         Choose("Front.txt");
         Row(1).info.isHumanPlayer = secondHuman;
@@ -249,6 +271,33 @@ TEST_F(HotseatBriefingTest, TheGhostsWalkOnlyTheSeenCellsAndGoWithTheirEvent) {
     EXPECT_TRUE(hitShown);  // and its shot's damage rose over the riflemen
     // The summary shows no unit of the playback.
     EXPECT_TRUE(Briefer().IsSummaryShown());
+    EXPECT_TRUE(Briefer().Ghosts().empty());
+}
+
+// Where the scout was out of sight between two seen cells, its ghost does not glide across: it
+// shows again where it came back into sight.
+TEST_F(HotseatBriefingTest, AGhostJumpsOverCellsTheSideDidNotSee) {
+    StartHotSeat(true, kGap);
+    EndTurn();
+    LiftCover();
+    Move(UnitAt({-1, 0}), {1, 0});
+    EndTurn();
+    LiftCover();
+    ASSERT_TRUE(Briefer().IsReplaying());
+    const std::vector<BriefingEvent>& events = Briefer().Shown().events;
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events[0].cells, (std::vector<HexPoint>{{-1, 0}, {1, 0}}));
+    std::vector<HexPoint> walked;
+    for (int frame = 0; frame < 60 * 10 && Briefer().IsReplaying(); ++frame) {
+        Briefer().Update(1.0 / 60.0);
+        for (const BriefingGhost& ghost : Briefer().Ghosts()) {
+            EXPECT_EQ(ghost.from, ghost.to) << "a glide over an unseen cell";
+            if (walked.empty() || walked.back() != ghost.from) {
+                walked.push_back(ghost.from);
+            }
+        }
+    }
+    EXPECT_EQ(walked, events[0].cells);
     EXPECT_TRUE(Briefer().Ghosts().empty());
 }
 
