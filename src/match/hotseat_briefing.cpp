@@ -47,6 +47,16 @@ Vec3 CameraTargetOver(const BoardRegistry& board, HexPoint cell, float z) {
     return Vec3{world.x, world.y + kCameraRaise, z};
 }
 
+// A fight seen from both ends is framed between them, so both units are in view.
+Vec3 CameraTargetFor(const BoardRegistry& board, const BriefingEvent& event, float z) {
+    if (event.kind != BriefingEventKind::attack || event.cells.size() < 2) {
+        return CameraTargetOver(board, FocusOf(event), z);
+    }
+    const Vec3 a = CameraTargetOver(board, event.cells.front(), z);
+    const Vec3 b = CameraTargetOver(board, event.cells.back(), z);
+    return Vec3{(a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f, z};
+}
+
 Panel& Hidden(Panel& panel) {
     panel.SetVisible(false);
     return panel;
@@ -221,7 +231,7 @@ void HotseatBriefing::ShowStep() {
                       : kBriefingEventSeconds;
     stepLeft_ = stepLength_;
     PlaceGhosts(0.0);
-    camera_.SetCameraTarget(CameraTargetOver(board, FocusOf(event), cameraBefore_.z));
+    camera_.SetCameraTarget(CameraTargetFor(board, event, cameraBefore_.z));
     // The flashes are the screen's own: they take nothing from the match.
     if (event.kind == BriefingEventKind::attack) {
         battle_.PlayEffect(event.damage >= 0 ? PoolEffect::rocketExplosion : PoolEffect::machineGun,

@@ -224,6 +224,7 @@ TEST_F(HotseatBriefingTest, TheGhostsWalkOnlyTheSeenCellsAndGoWithTheirEvent) {
     const std::vector<BriefingEvent>& events = Briefer().Shown().events;
     // By event: the cells its ghosts showed at, in order, each once.
     std::vector<std::vector<HexPoint>> walked(events.size());
+    std::vector<bool> framed(events.size(), false);
     bool glided = false;
     bool hitShown = false;
     for (int frame = 0; frame < 60 * 120 && Briefer().IsReplaying(); ++frame) {
@@ -233,6 +234,14 @@ TEST_F(HotseatBriefingTest, TheGhostsWalkOnlyTheSeenCellsAndGoWithTheirEvent) {
         }
         const std::size_t step = Briefer().StepShown();
         const BriefingEvent& event = events[step];
+        if (event.kind == BriefingEventKind::attack && !framed[step]) {
+            // The fight is framed between its two ends.
+            const Vec2 a = Board().layout.ToWorld(event.cells.front());
+            const Vec2 b = Board().layout.ToWorld(event.cells.back());
+            ASSERT_FALSE(camera.targets.empty());
+            EXPECT_FLOAT_EQ(camera.targets.back().x, (a.x + b.x) / 2.0f);
+            framed[step] = true;
+        }
         const auto recorded = [&](HexPoint p) {
             return std::find(event.cells.begin(), event.cells.end(), p) != event.cells.end();
         };
@@ -269,6 +278,7 @@ TEST_F(HotseatBriefingTest, TheGhostsWalkOnlyTheSeenCellsAndGoWithTheirEvent) {
     }
     EXPECT_TRUE(glided);    // the raider went from cell to cell in sight
     EXPECT_TRUE(hitShown);  // and its shot's damage rose over the riflemen
+    EXPECT_TRUE(std::find(framed.begin(), framed.end(), true) != framed.end());
     // The summary shows no unit of the playback.
     EXPECT_TRUE(Briefer().IsSummaryShown());
     EXPECT_TRUE(Briefer().Ghosts().empty());
