@@ -6,6 +6,7 @@
 #include "model/location.h"
 #include "model/unit_catalogue.h"
 #include "platform/text_lookup.h"
+#include "rules/movement.h"
 #include "turns/map_generator.h"
 #include "ui/element.h"
 #include "ui/panel_animation.h"
@@ -44,6 +45,16 @@ HexPoint FocusOf(const BriefingEvent& event) {
 Vec3 CameraTargetOver(const BoardRegistry& board, HexPoint cell, float z) {
     const Vec2 world = board.layout.ToWorld(cell);
     return Vec3{world.x, world.y + kCameraRaise, z};
+}
+
+// A fight seen from both ends is framed between them, so both units are in view.
+Vec3 CameraTargetFor(const BoardRegistry& board, const BriefingEvent& event, float z) {
+    if (event.kind != BriefingEventKind::attack || event.cells.size() < 2) {
+        return CameraTargetOver(board, FocusOf(event), z);
+    }
+    const Vec3 a = CameraTargetOver(board, event.cells.front(), z);
+    const Vec3 b = CameraTargetOver(board, event.cells.back(), z);
+    return Vec3{(a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f, z};
 }
 
 Panel& Hidden(Panel& panel) {
@@ -214,17 +225,95 @@ void HotseatBriefing::ShowStep() {
     caption.SetText(BriefingCaption(event, board, texts_));
     stepText.SetText(std::to_string(step_ + 1) + " / " + std::to_string(shown_.events.size()));
     cellShown_ = 0;
-    stepLeft_ = event.kind == BriefingEventKind::move
-                    ? kBriefingMoveCellSeconds * static_cast<double>(event.cells.size()) +
-                          kBriefingMoveCellSeconds
-                    : kBriefingEventSeconds;
-    camera_.SetCameraTarget(CameraTargetOver(board, FocusOf(event), cameraBefore_.z));
+    stepLength_ = event.kind == BriefingEventKind::move
+                      ? kBriefingMoveCellSeconds * static_cast<double>(event.cells.size()) +
+                            kBriefingMoveCellSeconds
+                      : kBriefingEventSeconds;
+    stepLeft_ = stepLength_;
+    PlaceGhosts(0.0);
+    camera_.SetCameraTarget(CameraTargetFor(board, event, cameraBefore_.z));
     // The flashes are the screen's own: they take nothing from the match.
     if (event.kind == BriefingEventKind::attack) {
         battle_.PlayEffect(event.damage >= 0 ? PoolEffect::rocketExplosion : PoolEffect::machineGun,
                            FocusOf(event), 0.0f);
     } else if (event.kind == BriefingEventKind::loss) {
         battle_.PlayEffect(PoolEffect::vehicleExplosion, FocusOf(event), 0.0f);
+    }
+}
+
+void HotseatBriefing::PlaceGhosts(double spent) {
+    ghosts_.clear();
+    const BriefingEvent& event = shown_.events[step_];
+    if (event.cells.empty()) {
+        return;
+    }
+    const HexLayout& layout = map_->board.layout;
+    const auto part = static_cast<float>(std::clamp(spent / stepLength_, 0.0, 1.0));
+    const HexPoint first = event.cells.front();
+    const HexPoint last = event.cells.back();
+    switch (event.kind) {
+        case BriefingEventKind::move: {
+            // A cell at a time along the seen path; where the unit was out of sight between two
+            // seen cells it does not glide across, it shows again where it came back into sight.
+            const std::size_t end = event.cells.size() - 1;
+            const double walked = std::max(0.0, spent / kBriefingMoveCellSeconds);
+            const std::size_t at = std::min(end, static_cast<std::size_t>(walked));
+            BriefingGhost ghost{event.unitId, event.player, event.cells[at], event.cells[at]};
+            if (at < end) {
+                const HexPoint next = event.cells[at + 1];
+                const auto along = static_cast<float>(walked - static_cast<double>(at));
+                if (HexDistance(event.cells[at], next) == 1) {
+                    ghost.to = next;
+                    ghost.progress = along;
+                } else if (along >= 0.5f) {
+                    ghost.from = ghost.to = next;
+                }
+                ghost.facesLeft = IsMoveLeftOrRight(layout, event.cells[at], next);
+            } else if (end > 0) {
+                ghost.facesLeft = IsMoveLeftOrRight(layout, event.cells[end - 1], last);
+            }
+            ghost.alpha = kBriefingGhostAlpha;
+            ghosts_.push_back(ghost);
+            return;
+        }
+        case BriefingEventKind::attack: {
+            // Each side of the fight that was in sight, facing the other; the damage rises over
+            // the target once the shot is fired.
+            const bool both = event.unitId != kUnknownUnit && event.otherUnitId != kUnknownUnit;
+            if (event.unitId != kUnknownUnit) {
+                ghosts_.push_back({event.unitId, event.player, first, first, 0.0f,
+                                   both && IsMoveLeftOrRight(layout, first, last),
+                                   kBriefingGhostAlpha});
+            }
+            if (event.otherUnitId != kUnknownUnit) {
+                BriefingGhost target{event.otherUnitId,
+                                     event.otherPlayer,
+                                     last,
+                                     last,
+                                     0.0f,
+                                     both && IsMoveLeftOrRight(layout, last, first),
+                                     kBriefingGhostAlpha};
+                constexpr float kShot = 0.25f;
+                if (event.damage >= 0 && part >= kShot) {
+                    target.damage = event.damage;
+                    target.damageRise = (part - kShot) / (1.0f - kShot);
+                }
+                ghosts_.push_back(target);
+            }
+            return;
+        }
+        case BriefingEventKind::loss:
+            // The unit lost fades in its explosion.
+            ghosts_.push_back({event.unitId, event.player, first, first, 0.0f, false,
+                               kBriefingGhostAlpha * (1.0f - part)});
+            return;
+        case BriefingEventKind::recruit:
+            // The new unit fades in where it came.
+            ghosts_.push_back({event.unitId, event.player, first, first, 0.0f, false,
+                               kBriefingGhostAlpha * part});
+            return;
+        case BriefingEventKind::capture:
+            return;
     }
 }
 
@@ -240,10 +329,10 @@ void HotseatBriefing::Update(double seconds) {
     }
     stepLeft_ -= seconds;
     const BriefingEvent& event = shown_.events[step_];
+    const double spent = stepLength_ - stepLeft_;
+    PlaceGhosts(spent);
     if (event.kind == BriefingEventKind::move) {
         // The camera walks the seen path, a cell at a time.
-        const double spent = kBriefingMoveCellSeconds * static_cast<double>(event.cells.size()) +
-                             kBriefingMoveCellSeconds - stepLeft_;
         const auto reached = std::min(event.cells.size() - 1,
                                       static_cast<std::size_t>(spent / kBriefingMoveCellSeconds));
         if (reached != cellShown_) {
@@ -264,6 +353,7 @@ void HotseatBriefing::Update(double seconds) {
 
 void HotseatBriefing::ShowSummary() {
     state_ = State::summary;
+    ghosts_.clear();
     ClosePanel(BriefingBar);
     summaryText.SetText(BriefingSummaryText(shown_.summary, map_->board, shownPlayer_, texts_));
     OpenPanel(BriefingSummaryPanel);
@@ -287,6 +377,7 @@ bool HotseatBriefing::Skip() {
 
 void HotseatBriefing::Close() {
     state_ = State::idle;
+    ghosts_.clear();
     BriefingBlocker.SetVisible(false);
     ClosePanel(BriefingBar);
     ClosePanel(BriefingSummaryPanel);

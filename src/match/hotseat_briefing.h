@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "match/briefing_recorder.h"
 
@@ -27,6 +28,25 @@ class TurnCamera;
 // How long the playback dwells on each kind of event, and on each seen cell of a move.
 inline constexpr double kBriefingMoveCellSeconds = 0.25;
 inline constexpr double kBriefingEventSeconds = 0.8;
+
+// A unit shown by the playback alone, where the board may hold nothing now: the kind and owner
+// the side saw, `progress` of the way from one seen cell of its path to the next (both the same
+// cell while it stands), and a damage number rising over a target hit in sight. Only the screen
+// draws it; the board's units never learn of it.
+struct BriefingGhost {
+    int unitId = kUnknownUnit;
+    int owner = 0;
+    HexPoint from{};
+    HexPoint to{};
+    float progress = 0.0f;
+    bool facesLeft = false;
+    float alpha = 1.0f;
+    int damage = -1;       // none when negative
+    float damageRise = 0;  // 0 as the number appears, 1 when it is gone
+};
+
+// How see-through the playback's units are, so they never pass for the board's own.
+inline constexpr float kBriefingGhostAlpha = 0.7f;
 
 // One line for an event, in the dictionary's language.
 std::string BriefingCaption(const BriefingEvent& event, const BoardRegistry& board,
@@ -63,6 +83,8 @@ class HotseatBriefing {
     // What the playback tells, in order.
     const Briefing& Shown() const { return shown_; }
     std::size_t StepShown() const { return step_; }
+    // The units the playback shows this frame; none once it is over or skipped.
+    const std::vector<BriefingGhost>& Ghosts() const { return ghosts_; }
 
     BriefingRecorder recorder;
     Panel& BriefingBlocker;
@@ -79,6 +101,8 @@ class HotseatBriefing {
     enum class State { idle, replaying, summary };
 
     void ShowStep();
+    // The current event's units, `spent` seconds into it.
+    void PlaceGhosts(double spent);
     void ShowSummary();
     void Close();
 
@@ -95,6 +119,8 @@ class HotseatBriefing {
     bool stepStarted_ = false;
     std::size_t cellShown_ = 0;
     double stepLeft_ = 0.0;
+    double stepLength_ = 0.0;
+    std::vector<BriefingGhost> ghosts_;
     Vec3 cameraBefore_{};
 };
 

@@ -153,6 +153,13 @@ void ScenarioHost::Frame(double seconds) {
 WorldLook ScenarioHost::Look() {
     WorldLook look = PaletteLook(manager_.map().board, context_.settings);
     look.cellTints = threats_.Tints();
+    briefingGhosts_.clear();
+    for (const BriefingGhost& ghost : manager_.briefing.Ghosts()) {
+        briefingGhosts_.push_back(
+            {ghost.unitId, ghost.owner, ghost.from, ghost.to, ghost.progress, ghost.facesLeft,
+             ghost.alpha, ghost.damage >= 0 ? std::to_string(ghost.damage) : "", ghost.damageRise});
+    }
+    look.ghosts = briefingGhosts_;
     return look;
 }
 

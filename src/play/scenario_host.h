@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "match/game_manager.h"
 #include "match/turn_speed.h"
@@ -125,6 +126,8 @@ class ScenarioHost {
     TurnPace pace_;
     ActionMenuButtons actionMenu_;
     ThreatOverlay threats_;
+    // The hot-seat briefing's units of this frame, as the board draws them.
+    std::vector<UnitGhost> briefingGhosts_;
     Button& threatButton_;
     bool boardPending_ = false;  // a map was chosen; its board is shown whole once built
     // Where the camera looked while the whole board was shown.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "model/unit_catalogue.h"
 #include "rules/attack_animations.h"
+#include "rules/combat.h"
 #include "rules/walk.h"
 
 namespace hexfront {
@@ -222,6 +224,31 @@ void AddDisplays(const UnitCharacter& unit, Vec2 at, int order, const DisplayRul
     }
 }
 
+// The pictures of a unit of that kind: its body (or its infantry figures, each as shadow, body
+// and owner layer, an animated figure showing its frame in place of the body at rest) and its
+// owner's colour. A unit facing left mirrors its box.
+void AddUnitParts(int unitId, Vec2 at, int order, float scale, bool facesLeft, Color owner,
+                  float alpha, const UnitAnimation* animation, const WorldPictures& pictures,
+                  Emitter& emit) {
+    const float width = emit.CellSize().x;
+    const std::span<const UnitPart> parts = pictures.UnitParts(unitId);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const UnitPart& part = parts[i];
+        PictureId picture = part.picture;
+        const std::size_t figure = i / 3;
+        const bool figurePart = InfantryFigureCount(unitId) > 0 && i % 3 != 0;
+        if (animation != nullptr && figurePart && figure < animation->figures.size() &&
+            animation->figures[figure]) {
+            picture =
+                part.owner ? animation->figures[figure]->owner : animation->figures[figure]->body;
+        }
+        const float dx = (facesLeft ? -part.offset.x : part.offset.x) * width * scale;
+        emit.AddSized(picture, {part.size * width, part.size * width}, WorldLayer::units,
+                      order + part.orderOffset, {at.x + dx, at.y + part.offset.y * width * scale},
+                      part.owner ? owner : Color{}, facesLeft, scale, alpha);
+    }
+}
+
 void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldPictures& pictures,
              const WorldLook& look, const WorldAnimations* animations, Emitter& emit) {
     const UnitView& v = unit.view;
@@ -246,24 +273,7 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
         emit.AddSized(pictures.selectionRing, box, WorldLayer::units,
                       order + kSelectionRingOrderOffset, at);
     }
-    // A unit facing left mirrors its box. Infantry figures come as shadow, body and owner layer;
-    // an animated figure shows its frame in place of the body at rest.
-    const std::span<const UnitPart> parts = pictures.UnitParts(unit.UNIT_ID);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const UnitPart& part = parts[i];
-        PictureId picture = part.picture;
-        const std::size_t figure = i / 3;
-        const bool figurePart = InfantryFigureCount(unit.UNIT_ID) > 0 && i % 3 != 0;
-        if (animation != nullptr && figurePart && figure < animation->figures.size() &&
-            animation->figures[figure]) {
-            picture =
-                part.owner ? animation->figures[figure]->owner : animation->figures[figure]->body;
-        }
-        const float dx = (facesLeft ? -part.offset.x : part.offset.x) * width * scale;
-        emit.AddSized(picture, {part.size * width, part.size * width}, WorldLayer::units,
-                      order + part.orderOffset, {at.x + dx, at.y + part.offset.y * width * scale},
-                      part.owner ? owner : Color{}, facesLeft, scale);
-    }
+    AddUnitParts(unit.UNIT_ID, at, order, scale, facesLeft, owner, 1.0f, animation, pictures, emit);
     if (animation != nullptr) {
         if (const UnitExtras* extras = pictures.Extras(unit.UNIT_ID)) {
             if (animation->dust && extras->dust) {
@@ -297,6 +307,51 @@ void AddUnit(const UnitCharacter& unit, const BoardRegistry& board, const WorldP
     }
     if (animations != nullptr) {
         AddDisplays(unit, at, order, animations->displays, owner, pictures, du, emit);
+    }
+}
+
+// Where a ghost of that kind stands on a cell: as a unit would, a ground unit raised on a hill.
+Vec2 GhostStanding(const BoardRegistry& board, const UnitKind* kind, HexPoint point,
+                   Vec3 unitOffset) {
+    const Vec2 centre = board.layout.ToWorld(point);
+    const WalkableCell* cell = board.GetCellWithPoint(point);
+    const bool ground = kind != nullptr && (kind->typeOfUnit == TypeOfUnit::heavyArmor ||
+                                            kind->typeOfUnit == TypeOfUnit::lightArmor ||
+                                            kind->typeOfUnit == TypeOfUnit::infantry);
+    const float raise = cell != nullptr && cell->hasHill && ground ? kHillRaise : 0.0f;
+    const float du = WorldPerDesignUnit(board);
+    return {centre.x + unitOffset.x * du, centre.y + (unitOffset.y + raise) * du};
+}
+
+// Aircraft draw over what stands on the cells they fly above.
+constexpr int kGhostAircraftOrderRaise = 20;
+// The damage number rises this far over a ghost, in the design's units.
+constexpr float kGhostHitRise = 60.0f;
+
+void AddGhost(const UnitGhost& ghost, const BoardRegistry& board, const WorldPictures& pictures,
+              const WorldLook& look, Emitter& emit) {
+    const WalkableCell* from = board.GetCellWithPoint(ghost.from);
+    const WalkableCell* to = board.GetCellWithPoint(ghost.to);
+    if (from == nullptr || to == nullptr) {
+        return;
+    }
+    const UnitKind* kind = FindUnitKind(ghost.unitId);
+    const float t = std::clamp(ghost.progress, 0.0f, 1.0f);
+    const Vec2 a = GhostStanding(board, kind, ghost.from, look.unitOffset);
+    const Vec2 b = GhostStanding(board, kind, ghost.to, look.unitOffset);
+    const Vec2 at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    const bool air = kind != nullptr && kind->typeOfUnit == TypeOfUnit::aircraft;
+    const int order =
+        std::max(from->myLayerOrder, to->myLayerOrder) + (air ? kGhostAircraftOrderRaise : 0);
+    const Color owner = DrawnOwnerColour(look, ghost.owner, board.GetPlayerColor(ghost.owner));
+    AddUnitParts(ghost.unitId, at, order, look.unitScale, ghost.facesLeft, owner, ghost.alpha,
+                 nullptr, pictures, emit);
+    if (!ghost.hit.empty()) {
+        const float du = WorldPerDesignUnit(board);
+        const float rise = std::clamp(ghost.hitRise, 0.0f, 1.0f);
+        AddText(ghost.hit, {at.x, at.y + kGhostHitRise * rise * du}, kNumberGlyphHeight * du,
+                kHitNumberColour, 1.0f - rise * rise, WorldLayer::effects,
+                order + kNumberOrderOffset, pictures, emit);
     }
 }
 
@@ -374,6 +429,9 @@ void BuildWorldSprites(const BoardRegistry& board, std::span<const EffectView> e
     }
     for (const auto& unit : board.listOfUnitsCharacters) {
         AddUnit(*unit, board, pictures, look, animations, emit);
+    }
+    for (const UnitGhost& ghost : look.ghosts) {
+        AddGhost(ghost, board, pictures, look, emit);
     }
     for (const EffectView& effect : effects) {
         if (effect.shown && effect.effectNumber >= 0 && effect.effectNumber < kEffectPictures) {

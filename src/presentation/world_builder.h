@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,22 @@ struct CellTint {
     Color tint;
 };
 
+// A picture of a unit drawn for the screen alone, where no unit of the board stands now (the
+// hot-seat briefing's replay of another player's move or fight): a unit of that kind, owner and
+// facing, `progress` of the way from one cell to the next, without status displays, with a
+// damage number rising over it when `hit` is not empty.
+struct UnitGhost {
+    int unitId = 0;
+    int owner = 0;
+    HexPoint from;
+    HexPoint to;
+    float progress = 0.0f;
+    bool facesLeft = false;
+    float alpha = 1.0f;
+    std::string hit;
+    float hitRise = 0.0f;  // 0 as the number appears, 1 when it is gone
+};
+
 // What the world's look depends on beyond the board.
 struct WorldLook {
     float unitScale = 1.0f;  // the unit-size option: 0.8, 1 or 1.2
@@ -89,6 +106,7 @@ struct WorldLook {
     // palette replaces them; empty draws the colours the board gave its units and bases.
     std::vector<Color> ownerColours;
     std::span<const CellTint> cellTints;
+    std::span<const UnitGhost> ghosts;  // drawn over the board's units
 };
 
 // The owner colours of a palette by player number: each player's colour number looked up in

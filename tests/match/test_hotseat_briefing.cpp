@@ -45,10 +45,32 @@ constexpr std::string_view kFront = R"(
     unit -1,-3 kind=52 owner=3 label=prowler
 )";
 
+// Player 1 watches both ends of the middle row, not its centre: player 2's scout crosses it.
+constexpr std::string_view kGap = R"(
+        . . . . .
+       . . . . . .
+      . . . . . . .
+     . . . . . . . .
+    . . . . . . . . .
+     . . . . . . . .
+      . . . . . . .
+       . . . . . .
+        . . . . .
+    player 1 human team=0 faction=0 start=1 color=0 credits=500
+    player 2 human team=0 faction=0 start=2 color=1 credits=500
+    base 0,4 type=0 owner=1
+    base 0,-4 type=0 owner=2
+    start 0,4
+    start 0,-4
+    unit -3,0 kind=0 owner=1 label=west
+    unit 3,0 kind=0 owner=1 label=east
+    unit -1,0 kind=4 owner=2 label=crosser
+)";
+
 class HotseatBriefingTest : public MatchTest {
   protected:
-    void StartHotSeat(bool secondHuman = true) {
-        InstallBoard("Front", kFront);
+    void StartHotSeat(bool secondHuman = true, std::string_view board = kFront) {
+        InstallBoard("Front", board);
         Open();
         Choose("Front.txt");
         Row(1).info.isHumanPlayer = secondHuman;
@@ -189,6 +211,106 @@ TEST_F(HotseatBriefingTest, TheBriefingShowsOnlyWhatTheSideSaw) {
     EXPECT_FALSE(Briefer().BriefingBlocker.IsVisible());
 }
 
+// The cell a ghost shows at: where it stands, or the nearer end of its glide.
+HexPoint GhostCell(const BriefingGhost& ghost) {
+    return ghost.progress < 0.5f ? ghost.from : ghost.to;
+}
+
+TEST_F(HotseatBriefingTest, TheGhostsWalkOnlyTheSeenCellsAndGoWithTheirEvent) {
+    StartHotSeat();
+    PlayTheSecondHumansTurn();
+    LiftCover();
+    ASSERT_TRUE(Briefer().IsReplaying());
+    const std::vector<BriefingEvent>& events = Briefer().Shown().events;
+    // By event: the cells its ghosts showed at, in order, each once.
+    std::vector<std::vector<HexPoint>> walked(events.size());
+    std::vector<bool> framed(events.size(), false);
+    bool glided = false;
+    bool hitShown = false;
+    for (int frame = 0; frame < 60 * 120 && Briefer().IsReplaying(); ++frame) {
+        Briefer().Update(1.0 / 60.0);
+        if (!Briefer().IsReplaying()) {
+            break;
+        }
+        const std::size_t step = Briefer().StepShown();
+        const BriefingEvent& event = events[step];
+        if (event.kind == BriefingEventKind::attack && !framed[step]) {
+            // The fight is framed between its two ends.
+            const Vec2 a = Board().layout.ToWorld(event.cells.front());
+            const Vec2 b = Board().layout.ToWorld(event.cells.back());
+            ASSERT_FALSE(camera.targets.empty());
+            EXPECT_FLOAT_EQ(camera.targets.back().x, (a.x + b.x) / 2.0f);
+            framed[step] = true;
+        }
+        const auto recorded = [&](HexPoint p) {
+            return std::find(event.cells.begin(), event.cells.end(), p) != event.cells.end();
+        };
+        for (const BriefingGhost& ghost : Briefer().Ghosts()) {
+            // Only the cells the side saw, of the event being told, and within its sight.
+            EXPECT_TRUE(recorded(ghost.from) && recorded(ghost.to))
+                << "step " << step << " at " << ghost.from.x << "," << ghost.from.y;
+            for (const HexPoint p : {ghost.from, ghost.to}) {
+                EXPECT_LE(std::min(HexDistance(p, {-2, 0}), HexDistance(p, {-4, 0})), 2)
+                    << p.x << "," << p.y;
+            }
+            EXPECT_LT(ghost.alpha, 1.0f);
+            if (event.kind == BriefingEventKind::move) {
+                EXPECT_EQ(ghost.unitId, event.unitId);
+                EXPECT_EQ(ghost.owner, event.player);
+                std::vector<HexPoint>& cells = walked[step];
+                if (cells.empty() || cells.back() != GhostCell(ghost)) {
+                    cells.push_back(GhostCell(ghost));
+                }
+                glided = glided || (ghost.from != ghost.to && ghost.progress > 0.0f);
+            }
+            hitShown = hitShown || (event.kind == BriefingEventKind::attack &&
+                                    ghost.damage == event.damage && ghost.to == event.cells.back());
+        }
+        if (event.kind == BriefingEventKind::move || event.kind == BriefingEventKind::attack) {
+            EXPECT_EQ(Briefer().Ghosts().size(),
+                      event.kind == BriefingEventKind::move ? 1u : event.cells.size());
+        }
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == BriefingEventKind::move) {
+            EXPECT_EQ(walked[i], events[i].cells) << "event " << i;
+        }
+    }
+    EXPECT_TRUE(glided);    // the raider went from cell to cell in sight
+    EXPECT_TRUE(hitShown);  // and its shot's damage rose over the riflemen
+    EXPECT_TRUE(std::find(framed.begin(), framed.end(), true) != framed.end());
+    // The summary shows no unit of the playback.
+    EXPECT_TRUE(Briefer().IsSummaryShown());
+    EXPECT_TRUE(Briefer().Ghosts().empty());
+}
+
+// Where the scout was out of sight between two seen cells, its ghost does not glide across: it
+// shows again where it came back into sight.
+TEST_F(HotseatBriefingTest, AGhostJumpsOverCellsTheSideDidNotSee) {
+    StartHotSeat(true, kGap);
+    EndTurn();
+    LiftCover();
+    Move(UnitAt({-1, 0}), {1, 0});
+    EndTurn();
+    LiftCover();
+    ASSERT_TRUE(Briefer().IsReplaying());
+    const std::vector<BriefingEvent>& events = Briefer().Shown().events;
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events[0].cells, (std::vector<HexPoint>{{-1, 0}, {1, 0}}));
+    std::vector<HexPoint> walked;
+    for (int frame = 0; frame < 60 * 10 && Briefer().IsReplaying(); ++frame) {
+        Briefer().Update(1.0 / 60.0);
+        for (const BriefingGhost& ghost : Briefer().Ghosts()) {
+            EXPECT_EQ(ghost.from, ghost.to) << "a glide over an unseen cell";
+            if (walked.empty() || walked.back() != ghost.from) {
+                walked.push_back(ghost.from);
+            }
+        }
+    }
+    EXPECT_EQ(walked, events[0].cells);
+    EXPECT_TRUE(Briefer().Ghosts().empty());
+}
+
 TEST_F(HotseatBriefingTest, AKillByAnUnseenEnemyIsUnknown) {
     StartHotSeat();
     // The riflemen's loss came from no one in sight.
@@ -222,10 +344,12 @@ TEST_F(HotseatBriefingTest, SkipGoesToTheSummaryAndThenEndsIt) {
     const Vec2 over = Board().layout.ToWorld(first.cells.front());
     ASSERT_FALSE(camera.targets.empty());
     EXPECT_FLOAT_EQ(camera.targets.back().x, over.x);
+    EXPECT_FALSE(Briefer().Ghosts().empty());
     ASSERT_TRUE(ui.Press("BriefingBar/skip"));
     Settle();
     EXPECT_TRUE(Briefer().IsSummaryShown());
     EXPECT_FALSE(Briefer().BriefingBar.IsVisible());
+    EXPECT_TRUE(Briefer().Ghosts().empty());
     EXPECT_TRUE(Briefer().Skip());
     Settle();
     EXPECT_FALSE(Briefer().IsShowing());
@@ -253,11 +377,23 @@ TEST_F(HotseatBriefingTest, TheMatchDoesNotDependOnTheBriefing) {
         PlayTheSecondHumansTurn();
         LiftCover();
         ASSERT_TRUE(Briefer().IsShowing());
+        const std::uint64_t before = HashMatchState(Board());
         if (watch) {
-            PlayThroughTheBriefing();
+            // The playback's units come and go without the board's noticing.
+            bool ghostsShown = false;
+            for (int frame = 0; frame < 60 * 120 && Briefer().IsReplaying(); ++frame) {
+                Briefer().Update(1.0 / 60.0);
+                ghostsShown = ghostsShown || !Briefer().Ghosts().empty();
+            }
+            EXPECT_TRUE(ghostsShown);
+            EXPECT_EQ(HashMatchState(Board()), before);
+        } else {
+            Briefer().Update(1.0 / 60.0);
+            EXPECT_FALSE(Briefer().Ghosts().empty());
         }
         while (Briefer().Skip()) {
         }
+        EXPECT_TRUE(Briefer().Ghosts().empty());
         Settle();
         EndTurn();
         LiftCover();

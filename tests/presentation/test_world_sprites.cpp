@@ -336,6 +336,45 @@ TEST(WorldSprites, CellShadesLieOverTheGroundUnderTheUnits) {
     EXPECT_LT(DrawnAt(b, b.pictures.cellShade), DrawnAt(b, b.pictures.UnitGroup(29)));
 }
 
+// A ghost draws the unit pictures of its kind, see-through, between its two cells, in its
+// owner's colour and facing, with its damage number over it; one off the board draws nothing.
+TEST(WorldSprites, AGhostDrawsItsKindBetweenTwoCells) {
+    BoardFixture f = BoardFromText(kBoard);
+    const std::vector<UnitGhost> ghosts{{9, 2, {0, -1}, {0, 0}, 0.5f, true, 0.7f, "4", 0.0f},
+                                        {9, 2, {9, 9}, {9, 9}, 0.0f, false, 0.7f, "", 0.0f}};
+    Built plain;
+    Build(f, plain);
+    WorldLook look;
+    look.ghosts = ghosts;
+    Built b;
+    Build(f, b, {}, look);
+
+    std::vector<const WorldSprite*> bodies;
+    for (const WorldSprite& sprite : b.sprites) {
+        if (sprite.picture == *b.pictures.UnitGroup(9) && sprite.alpha < 1.0f) {
+            bodies.push_back(&sprite);
+        }
+    }
+    ASSERT_EQ(bodies.size(), 1u) << "one ghost on the board, none off it";
+    const WorldSprite& body = *bodies.front();
+    EXPECT_FLOAT_EQ(body.alpha, 0.7f);
+    EXPECT_TRUE(body.flipX);
+    const Vec2 a = f.board.layout.ToWorld({0, -1});
+    const Vec2 c = f.board.layout.ToWorld({0, 0});
+    EXPECT_NEAR(body.position.x, (a.x + c.x) / 2.0f, 1e-3f);
+    // Its owner layer takes the owner's colour.
+    EXPECT_TRUE(std::any_of(b.sprites.begin(), b.sprites.end(), [&](const WorldSprite& s) {
+        return s.alpha < 1.0f && s.tint == f.board.GetPlayerColor(2);
+    }));
+    // The damage number's glyph, over the ghost.
+    const std::optional<PictureId> four = b.pictures.Glyph('4');
+    EXPECT_EQ(std::count_if(b.sprites.begin(), b.sprites.end(),
+                            [&](const WorldSprite& s) { return s.picture == *four; }),
+              std::count_if(plain.sprites.begin(), plain.sprites.end(), [&](const WorldSprite& s) {
+                  return s.picture == *four;
+              }) + 1);
+}
+
 TEST(Camera, MapsTheWorldToTheScreenAndBack) {
     Camera camera;
     camera.position = {50.0f, -20.0f};
